@@ -1,0 +1,4 @@
+// Calculator 8: the corner reflector.
+#pragma once
+
+void CalcCornerReflector();

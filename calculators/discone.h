@@ -1,0 +1,4 @@
+// Calculator 7: the discone antenna.
+#pragma once
+
+void CalcDiscone();

@@ -1,0 +1,5 @@
+// Calculator 3: leakage through a dish's reflector mesh.
+#pragma once
+
+void CalcMeshLeakage();
+long double DbToRatio(long double db);

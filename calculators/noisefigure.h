@@ -1,0 +1,5 @@
+// Calculator 9: noise figure from a hot/cold Y-factor measurement.
+#pragma once
+
+void CalcNoiseFigure();
+long double TempToNoiseFigure(long double kelvin);

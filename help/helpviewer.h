@@ -1,0 +1,9 @@
+// The help viewer: pages through the document 28 lines at a time.
+#pragma once
+#include <cstdint>
+
+extern int16_t HelpTopLine;
+
+void RunHelpViewer();
+
+void ResetHelpViewer();

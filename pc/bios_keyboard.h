@@ -1,0 +1,15 @@
+// The BIOS keyboard services (INT 16h). A key is its character code in the low byte and
+// its scan code in the high byte, as a 101/102-key keyboard's BIOS reports it.
+#pragma once
+#include <cstdint>
+
+uint16_t BiosReadKey();                 // 10h: waits (idling the host) for a key and removes it
+bool BiosKeyWaiting(uint16_t* key);     // 11h: a key is waiting; it stays in the buffer
+uint16_t BiosShiftState();              // 12h: AL shift flags (bit 0 right Shift), AH extended flags
+bool BiosStoreKey(uint8_t character, uint8_t scan);  // 05h: false when the buffer is full
+
+// Host side: a key pressed, and the shift state that is held.
+void PcPressKey(uint8_t character, uint8_t scan);
+void PcSetShiftState(uint16_t flags);
+// Ctrl+Break: the program ends with code 255 at its next keyboard or DOS call.
+void PcPressBreak();

@@ -1,0 +1,31 @@
+// Run-time faults of the program's code: division by zero (200), floating-point overflow
+// (205) and invalid operation (207) are trapped while the program runs; Ctrl+Break ends
+// with 255. Host calls made from the emulated PC run with the traps masked.
+#pragma once
+#include <cstdint>
+
+struct PcRunResult {
+  int code = 0;             // the code given to PcEndRun, or the fault code
+  bool hasLocation = false; // a fault: segment and offset name where it happened
+  uint16_t segment = 0, offset = 0;
+  bool stopped = false;     // the host stopped the run (PcStopRun)
+};
+
+// Runs body with the floating-point traps on; returns when body returns (code 0), ends the
+// run with PcEndRun, faults, or the host stops it.
+PcRunResult PcRunGuarded(void (*body)());
+[[noreturn]] void PcEndRun(int code);
+// Host side: abandon the run at once (no termination handler runs).
+[[noreturn]] void PcStopRun();
+// Makes a pending x87 exception (for example an overflow when storing into a float) fault now.
+void PcCheckFpu();
+// Masks the traps while host or library code runs; restores them when it goes out of scope.
+class PcTrapsOff {
+ public:
+  PcTrapsOff();
+  ~PcTrapsOff();
+  PcTrapsOff(const PcTrapsOff&) = delete;
+  PcTrapsOff& operator=(const PcTrapsOff&) = delete;
+ private:
+  int saved_;
+};

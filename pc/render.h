@@ -1,0 +1,16 @@
+// Turns the emulated screen into what a monitor shows: RGB pixels in the colours of the
+// palette (EGA six-bit values: each of r, g, b is 0x00, 0x55, 0xAA or 0xFF), and, for the
+// headless dumps, the characters that can be read in each cell.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Width and height of the displayed screen: 640x480 in mode 12h, 640x400 in mode 3.
+int RenderWidth();
+int RenderHeight();
+// Writes RenderWidth() x RenderHeight() pixels as 0x00RRGGBB.
+void RenderFrame(uint32_t* pixels);
+uint32_t RenderBorderRgb();
+uint32_t EgaToRgb(uint8_t sixBit);
+// The screen as UTF-8 text: one line per text row, each exactly 80 characters.
+std::string RenderText();

@@ -1,0 +1,6 @@
+// The PC speaker: timer channel 2 (ports 42h, 43h) and port 61h bits 0 and 1.
+#pragma once
+#include <cstdint>
+
+void PortOut(uint16_t port, uint8_t value);
+uint8_t PortIn(uint16_t port);

@@ -1,0 +1,31 @@
+// VGA adapter state: planar video memory of mode 12h, the text buffer of mode 3, the
+// attribute palette and the border. Direct processor access behaves as with the adapter in
+// its mode-set register state: a written byte goes into all four planes (colour 15 where a
+// bit is 1, colour 0 where it is 0), a read returns plane 0.
+#pragma once
+#include <cstdint>
+
+constexpr int VgaPlaneBytes = 65536;
+constexpr int VgaBytesPerLine = 80;
+
+struct VgaState {
+  uint8_t mode = 3;                     // 3 = 80x25 text, 0x12 = 640x480x16
+  uint8_t planes[4][VgaPlaneBytes];     // mode 12h bit planes, segment A000h
+  uint16_t text[80 * 50];               // mode 3 cells: character | attribute << 8
+  int textRows = 25;
+  uint8_t palette[16];                  // attribute palette registers: six-bit rgbRGB values
+  uint8_t border = 0;                   // six-bit overscan colour
+  uint8_t cursorRow = 0, cursorCol = 0; // BIOS cursor of page 0
+  uint8_t activePage = 0;
+  uint32_t generation = 0;              // counts every change of what is visible
+};
+
+extern VgaState Vga;
+
+// Direct access to video memory at segment A000h.
+uint8_t VgaReadByte(uint16_t offset);
+void VgaWriteByte(uint16_t offset, uint8_t value);
+
+// Colour (0..15) of one pixel of the mode 12h screen.
+uint8_t VgaPixel(int x, int y);
+void VgaSetPixel(int x, int y, uint8_t colour);

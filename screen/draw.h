@@ -1,0 +1,7 @@
+// The pixel, line and circle primitives of the sketches.
+#pragma once
+#include <cstdint>
+
+void PutPixel(int16_t x, int16_t y);
+void DrawLine(int16_t x, int16_t y, int16_t length, uint8_t pattern);
+void DrawCircle(int16_t cx, int16_t cy, int16_t r);

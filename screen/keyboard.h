@@ -1,0 +1,9 @@
+// Keyboard reading: characters upper-cased, the comma read as a point.
+#pragma once
+#include <cstdint>
+
+extern uint8_t LastScan;
+
+uint8_t ReadKey();
+
+void ResetKeyboard();

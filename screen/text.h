@@ -1,0 +1,20 @@
+// Text output into the graphics screen: BIOS string writes in TextColour, direct glyph
+// copies from the program's own FontTable, double-size text, window clearing and reading
+// text back from the screen.
+#pragma once
+#include <cstdint>
+#include <string>
+
+extern uint8_t FontTable[256][16];
+extern uint8_t TextColour;
+extern std::string WriteBuffer;
+extern std::string ScreenText;
+
+void LoadFont();
+void DrawText(uint8_t col, int16_t row, const std::string& s);
+void DrawBigText(uint8_t col, uint8_t row, const std::string& s);
+void ClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t bottom);
+void WriteText(uint8_t col, uint8_t row, const std::string& s);
+void ReadScreenText(uint8_t x0, uint8_t row, uint8_t count);
+
+void ResetText();

@@ -1,0 +1,10 @@
+// The main menu and the global keys.
+#pragma once
+#include <cstdint>
+
+extern int16_t MenuChoice;
+extern const char* const MenuTitles[10];
+
+[[noreturn]] void RunMainMenu();
+
+void ResetMainMenu();
