@@ -1,0 +1,12 @@
+// The executable's seal: after linking, the build appends a trailer holding a CRC-32 of
+// every byte before it. A sealed image whose bytes no longer match fails the start-up
+// check; an image without a trailer passes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+uint32_t Crc32(const uint8_t* data, size_t size);
+// The trailer for an image of these bytes.
+std::vector<uint8_t> SealTrailer(const std::vector<uint8_t>& image);
+bool ImageIntact(const std::vector<uint8_t>& image);
