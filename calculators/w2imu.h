@@ -8,3 +8,5 @@ extern std::string W2imuFdText;
 extern const char* const W2imuSketchLabels[10];
 
 void DesignW2imuHorn(uint8_t mode);     // 2 = compute and show, 1 = compute only
+
+void ResetW2imu();

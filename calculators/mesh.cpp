@@ -1,0 +1,68 @@
+#include "calculators/mesh.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+
+namespace {
+
+// Each wire is two lines 5 pixels apart; the marks pick out one spacing and one wire.
+const int16_t MeshWireRows[10] = {91, 96, 143, 148, 195, 200, 247, 252, 299, 304};
+const int16_t MeshMarkRows[4] = {93, 145, 195, 200};
+const int16_t MeshWireColumns[10] = {31, 36, 83, 88, 135, 140, 187, 192, 239, 244};
+const int16_t MeshMarkColumns[2] = {138, 190};
+
+struct MeshResult {
+  const char* label;
+  int16_t row;
+  uint8_t mode;
+};
+const MeshResult MeshResults[3] = {{"Leakage through mesh", 15, 15},
+                                   {"Resultant  gain loss", 17, 15},
+                                   {"Ground noise leakage", 19, 17}};
+
+void DrawMeshSketch() {
+  for (int16_t y : MeshWireRows) DrawLine(16, y, 29, 0xFF);
+  for (int16_t y : MeshMarkRows) DrawLine(266, y, 3, 0xFF);
+  for (int16_t x : MeshWireColumns) DrawLine(x, 80, 235, 1);
+  for (int16_t x : MeshMarkColumns) DrawLine(x, 330, 30, 1);
+  DrawText(38, 7, "Centre to centre spacing");
+  DrawText(8, 23, "Centre to centre spacing");
+  DrawText(38, 12, "Wire diameter");
+  DrawText(20, 21, "S");
+  DrawText(35, 7, "S");
+}
+
+}  // namespace
+
+long double DbToRatio(long double db) {
+  float x = (float)db;
+  return (float)std::exp((long double)x / 10.0f * 2.3025851f);
+}
+
+void CalcMeshLeakage() {
+  if (FirstDraw) DrawMeshSketch();
+  long double lambda = WavelengthMm;
+  SetFieldLimits(26, (float)(lambda / 50.0f), (float)(lambda / 5.0f));
+  long double s = ParamValue[20];
+  SetFieldLimits(25, (float)(s / 25.0f), (float)(s / 3.0f));
+  long double wire = ParamValue[19];
+
+  float a = (float)(s * 2.0f / wire / 57.29578f);
+  float t = (float)-((long double)8.6858892f * std::log(0.245f / (s / lambda)) +
+                     1.9L * (1.0f / (std::sin((long double)a) / std::cos((long double)a))));
+  float p = (float)(1.0f / DbToRatio(-t));
+  float g = (float)(-(long double)4.3429446f * std::log(1.0f - (long double)p));
+  float n = (float)((long double)p * 290.0f);
+
+  const float values[3] = {t, g, n};
+  for (int i = 0; i < 3; ++i) {
+    if (FirstDraw) DrawText(50, MeshResults[i].row, MeshResults[i].label);
+    DrawText(70, MeshResults[i].row, FormatValue(values[i], MeshResults[i].mode));
+  }
+}

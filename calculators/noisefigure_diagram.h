@@ -1,0 +1,9 @@
+// The block diagram of the hot/cold measurement and the captions of the result list.
+#pragma once
+#include <cstdint>
+
+// Result rows 21..27: label at column 12, value at column 30 in this FormatValue mode.
+extern const char* const NoiseFigureLabels[7];
+extern const uint8_t NoiseFigureResultModes[7];
+
+void DrawNoiseFigureDiagram();

@@ -1,0 +1,101 @@
+#include "calculators/w2imu.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/w2imu_sketch.h"
+#include "screen/text.h"
+
+float W2imuDims[9];
+std::string W2imuFdText;
+
+const char* const W2imuSketchLabels[10] = {
+    "Probe L",    "< End cap", "N connector", "Angle",        "Diameter B",
+    "Length B",   "Diameter A", "Length A",   "Probe length", "Probe position"};
+
+namespace {
+
+// The published design in hundredths, entries 2..8 as in W2imuDims.
+const int16_t W2imuBookTable[9] = {0, 0, 3000, 130, 136, 71, 80, 23, 35};
+
+struct W2imuValuePlace {
+  uint8_t col, row, mode;
+};
+const W2imuValuePlace W2imuValuePlaces[9] = {
+    {0, 0, 0},   {0, 0, 0},  {43, 4, 4}, {13, 12, 6}, {17, 21, 6},
+    {51, 12, 6}, {58, 17, 6}, {70, 9, 6}, {61, 4, 6}};
+
+// A damaged configuration file can hold any F/D; below about 0.5178 the TM mode of
+// section B is cut off and the length formula has no answer. The field's own limits keep
+// every value the editor accepts, so out-of-range values are pulled back to them.
+float W2imuFormulaFd() {
+  if (!(ParamValue[17] >= ParamMin[17])) ParamValue[17] = ParamMin[17];
+  if (ParamValue[17] > ParamMax[17]) ParamValue[17] = ParamMax[17];
+  return ParamValue[17];
+}
+
+// Reciprocal guide wavelength (per metre) of a mode whose cut-off is cutoffFactor x DB.
+long double GuideWaveNumber(float cutoffFactor) {
+  long double ratio = 1.0L / ((long double)cutoffFactor * W2imuDims[3]);
+  return 1.0L / ((long double)Wavelength / std::sqrt(1.0L - ratio * ratio));
+}
+
+void ComputeW2imuDims() {
+  for (int k = 2; k <= 8; ++k) W2imuDims[k] = (float)(W2imuBookTable[k] / (long double)100.0f);
+  if (W2imuScaled) {
+    ParamValue[17] = 0.55f;
+  } else {
+    float fd = W2imuFormulaFd();
+    W2imuDims[3] = (float)((long double)fd * 2.355f);
+    W2imuDims[2] = (float)((long double)44.6f / W2imuDims[3]);
+    long double kTe = GuideWaveNumber(1.706f);
+    long double kTm = GuideWaveNumber(0.82f);
+    W2imuDims[4] = (float)(((long double)0.75f / (kTe - kTm)) / Wavelength);
+  }
+  W2imuDims[2] = (float)((long double)W2imuDims[2] / WavelengthMm);
+
+  char text[16];
+  std::snprintf(text, sizeof text, "%5.2f", (double)ParamValue[17]);
+  W2imuFdText = std::string(text).substr(0, 8);
+}
+
+void ShowW2imuResults() {
+  DrawBigText(24, 1, "for");
+  DrawBigText(27, 1, FormatValue(ParamValue[11], 2));
+  DrawText(1, 25, "Suitable for a F/D ratio of");
+  const char* note;
+  if (W2imuScaled) {
+    FirstFieldRow = 26;
+    CurrentRow = 26;
+    note = "Scaled dimensions for output waveguide.";
+  } else {
+    DrawText(1, 25, "formulas");
+    FirstFieldRow = 25;
+    note = "Output waveguide dimensions from QUELM ";
+  }
+  DrawText(1, 24, note);
+  DrawText(28, 25, W2imuFdText);
+
+  TextColour = 14;
+  for (int k = 2; k <= 8; ++k) {
+    const W2imuValuePlace& place = W2imuValuePlaces[k];
+    WriteText(place.col, place.row,
+              FormatValue((float)((long double)W2imuDims[k] * WavelengthMm), place.mode));
+  }
+}
+
+}  // namespace
+
+void DesignW2imuHorn(uint8_t mode) {
+  if (FirstDraw) DrawW2imuSketch();
+  ComputeW2imuDims();
+  if (mode > 1) ShowW2imuResults();
+}
+
+void ResetW2imu() {
+  for (float& d : W2imuDims) d = 0.0f;
+  W2imuFdText.clear();
+}

@@ -1,0 +1,4 @@
+// The side view of the W2IMU horn with its dimension lines and fixed labels.
+#pragma once
+
+void DrawW2imuSketch();
