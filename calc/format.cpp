@@ -1,0 +1,104 @@
+#include "calc/format.h"
+
+#include <bit>
+#include <cmath>
+
+std::string NumberText;
+std::string FieldText[28];
+int16_t FormatRow = 26;
+const char* const UnitSuffix[11] = {" to ", " ", " GHz", " m  ", " deg", " dB ",
+                                    " mm", " K  ", "  ", " dBi", " ohm"};
+
+namespace {
+
+constexpr size_t NumberWidth = 6;
+constexpr size_t FieldTextWidth = 10;
+constexpr int ScratchSlot = 27;
+
+// The value in fixed point with the given decimals (0..3). A Single is m x 2^e with m below
+// 2^24, so the scaled value m x 10^d x 2^e is rounded exactly in integers. A value exactly
+// halfway between two texts rounds away from zero (0.0625 with three decimals gives 0.063).
+// Values of 2^23 and more are integers and only ever get 0 decimals here.
+std::string FixedText(float value, int decimals) {
+  static constexpr unsigned PowersOfTen[4] = {1, 10, 100, 1000};
+  uint32_t bits = std::bit_cast<uint32_t>(value);
+  bool negative = (bits >> 31) != 0;
+  int biased = static_cast<int>((bits >> 23) & 0xFF);
+  uint32_t fraction = bits & 0x7FFFFF;
+  if (biased == 0xFF) {
+    if (fraction != 0) return "NAN";
+    return negative ? "-INF" : "INF";
+  }
+  unsigned __int128 mantissa = biased != 0 ? (fraction | 0x800000u) : fraction;
+  int exponent = biased != 0 ? biased - 150 : -149;
+  unsigned __int128 scaled = mantissa * PowersOfTen[decimals];
+  unsigned __int128 units = 0;
+  if (exponent >= 0) {
+    units = scaled << exponent;
+  } else if (-exponent < 40) {  // scaled is below 2^34: longer shifts round to zero
+    int shift = -exponent;
+    units = scaled >> shift;
+    unsigned __int128 remainder = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    if (remainder >= (static_cast<unsigned __int128>(1) << (shift - 1))) ++units;
+  }
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(units % 10)));
+    units /= 10;
+  } while (units != 0);
+  if (digits.size() < static_cast<size_t>(decimals) + 1) {
+    digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+  }
+  if (decimals > 0) digits.insert(digits.size() - static_cast<size_t>(decimals), 1, '.');
+  // The sign follows the value, as the standard real-to-text conversion does: a small
+  // negative value shows as -0.000.
+  if (negative && value != 0.0f) digits.insert(digits.begin(), '-');
+  return digits;
+}
+
+}  // namespace
+
+// The decimals follow the magnitude: 3 below 10, 2 below 100, 1 below 1000, else 0. The
+// factor just above 10^12 moves each decade boundary down by 0.005 %, so a value whose
+// rounded text would already reach the next decade gets the shorter form (9.9996 -> 10.00).
+std::string FormatValue(float value, uint8_t mode) {
+  long double x = std::fabs(static_cast<long double>(value)) * 1000049999872.0f + 9.9999997e-21f;
+  long double decade = std::log(x) / 2.3025851f;
+  // Infinities and NaNs never reach a stored value; they only need a defined path here.
+  int n = decade < 100 ? static_cast<int>(decade) : 100;
+  int decimals = 15 - n;
+  if (decimals > 3) decimals = 3;
+  if (mode > 10) {
+    --decimals;
+    mode = static_cast<uint8_t>(mode - 10);
+  }
+  if (decimals < 0) decimals = 0;
+
+  NumberText = FixedText(value, decimals);
+  if (NumberText.size() < NumberWidth) {
+    NumberText.insert(0, NumberWidth - NumberText.size(), ' ');
+  } else {
+    NumberText.resize(NumberWidth);
+  }
+  std::string result = NumberText + (mode <= 10 ? UnitSuffix[mode] : "");
+  if (FormatRow >= 0 && FormatRow <= ScratchSlot) {
+    FieldText[FormatRow] = result.substr(0, FieldTextWidth);
+  }
+  return result;
+}
+
+std::string FormatPadded3(int16_t n, char pad) {
+  std::string s = std::to_string(n);
+  if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
+  if (pad != ' ') {
+    if (n < 10) s[1] = '0';
+    if (n < 100) s[0] = pad;
+  }
+  return s;
+}
+
+void ResetFormat() {
+  NumberText.clear();
+  for (std::string& text : FieldText) text.clear();
+  FormatRow = 26;
+}

@@ -1,0 +1,72 @@
+#include "screen/text.h"
+
+#include <cstring>
+
+#include "pc/bios_video.h"
+#include "pc/vga.h"
+
+uint8_t FontTable[256][16];
+uint8_t TextColour = 15;
+std::string WriteBuffer;
+std::string ScreenText;
+
+namespace {
+
+constexpr size_t MaxTextLength = 80;
+constexpr size_t ScreenTextCapacity = 32;
+// Attributes from here up clear the cells to colour 3 before the BIOS draws into them.
+constexpr uint8_t FirstClearingColour = 0x96;
+constexpr uint8_t ClearedCellColour = 3;
+
+}  // namespace
+
+void LoadFont() {
+  BiosFontInfo info = BiosGetFontInfo(6);
+  std::memcpy(FontTable, info.glyphs, sizeof FontTable);
+}
+
+void DrawText(uint8_t col, int16_t row, const std::string& s) {
+  size_t length = s.size() < MaxTextLength ? s.size() : MaxTextLength;
+  // Rows up to 30 are text rows (16 pixel lines each); anything larger is a pixel line.
+  uint16_t stride = row <= 30 ? 1280 : 80;
+  uint16_t base = static_cast<uint16_t>(static_cast<uint16_t>(row) * stride + col);
+  for (size_t i = 0; i < length; ++i) {
+    const uint8_t* glyph = FontTable[static_cast<uint8_t>(s[i])];
+    for (uint16_t y = 0; y < 16; ++y) {
+      VgaWriteByte(static_cast<uint16_t>(base + 80 * y + i), glyph[y]);
+    }
+  }
+}
+
+void ClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
+  BiosClearWindow(attr, left, top, right, bottom);
+}
+
+void WriteText(uint8_t col, uint8_t row, const std::string& s) {
+  WriteBuffer = s.substr(0, MaxTextLength);
+  // An empty text clears nothing: its window would end left of where it starts.
+  if (TextColour >= FirstClearingColour && !WriteBuffer.empty()) {
+    ClearWindow(ClearedCellColour, col, row,
+                static_cast<uint8_t>(col + WriteBuffer.size() - 1), row);
+  }
+  BiosWriteString(0, TextColour, row, col, reinterpret_cast<const uint8_t*>(WriteBuffer.data()),
+                  static_cast<int>(WriteBuffer.size()));
+}
+
+void ReadScreenText(uint8_t x0, uint8_t row, uint8_t count) {
+  size_t length = count < ScreenTextCapacity ? count : ScreenTextCapacity;
+  ScreenText.assign(length, ' ');
+  for (size_t i = 1; i <= length; ++i) {
+    BiosSetCursor(0, row, static_cast<uint8_t>(x0 + i));
+    uint8_t ch = BiosReadCharAtCursor(0);
+    // The full block is what a cell on a coloured background reads as.
+    ScreenText[i - 1] = (ch == 0xDB || ch <= 0x20) ? ' ' : static_cast<char>(ch);
+  }
+}
+
+void ResetText() {
+  std::memset(FontTable, 0, sizeof FontTable);
+  TextColour = 15;
+  WriteBuffer.clear();
+  ScreenText.clear();
+}
