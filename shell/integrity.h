@@ -9,4 +9,8 @@
 uint32_t Crc32(const uint8_t* data, size_t size);
 // The trailer for an image of these bytes.
 std::vector<uint8_t> SealTrailer(const std::vector<uint8_t>& image);
+// The image ends in a trailer (whether or not its CRC matches).
+bool ImageSealed(const std::vector<uint8_t>& image);
+// Bytes of the trailer at the end of a sealed image.
+constexpr size_t SealTrailerSize = 8;
 bool ImageIntact(const std::vector<uint8_t>& image);

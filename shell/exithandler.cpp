@@ -1,0 +1,73 @@
+// The termination handler: every ending of the program passes through it once.
+#include <string>
+
+#include "calc/format.h"
+#include "pc/bios_video.h"
+#include "screen/keyboard.h"
+#include "screen/text.h"
+#include "shell/screenframe.h"
+#include "shell/startup.h"
+
+const char* const ExitMessages[5] = {
+    "",
+    " VELDRAN.EXE has a virus! ",
+    "  Needs DOS 4 or higher.  ",
+    "Needs a VGA colour monitor",
+    "The programme has crashed!",
+};
+
+bool FaultHasLocation = false;
+uint16_t FaultSegment = 0, FaultOffset = 0;
+
+namespace {
+
+constexpr int CrashReason = 4;
+
+const char* FaultName(int code) {
+  switch (code) {
+    case 207: return "Invalid floating point operation";
+    case 205: return "Floating point overflow";
+    case 200: return "Divide by zero";
+    default: return nullptr;
+  }
+}
+
+std::string FormatWord(uint16_t value) { return FormatPadded3(int16_t(value), ' '); }
+
+void ShowReport() {
+  int code = HaltReason;
+  if (const char* name = FaultName(code)) WriteText(39, 10, name);
+  if (code > 3) {
+    WriteText(29, 10, "Error");
+    WriteText(35, 10, FormatPadded3(int16_t(code), ' '));
+    WriteText(27, 8, "Error Address =      :");
+    WriteText(43, 8, FormatWord(FaultSegment));
+    WriteText(49, 8, FormatWord(FaultOffset));
+    code = CrashReason;
+  } else if (code > 1) {
+    WriteText(30, 8, "Programme can't run");
+  }
+  HaltReason = code;
+  WriteText(26, 6, ExitMessages[code]);
+  WriteText(34, 14, "Press a key");
+  ReadKey();
+}
+
+}  // namespace
+
+void ExitHandler() {
+  // The page layout; the clock leaves TextColour at 15 for every line of the report.
+  SetColours(0, 3);
+  if (FaultHasLocation || HaltReason != 0) ShowReport();
+  RestoreEntryScreen();
+}
+
+void RestoreEntryScreen() {
+  BiosSelectPage(0);
+  BiosSetVideoMode(EntryVideoMode);
+  BiosLoadRomFont(ExitFontCode);
+  FaultHasLocation = false;
+  FaultSegment = 0;
+  FaultOffset = 0;
+  HaltReason = 0;
+}

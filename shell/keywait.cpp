@@ -1,0 +1,68 @@
+// The key wait: a blinking cursor (3 ticks on, 3 off), the clock refreshed each time the
+// cursor goes off, and, for waits below the visible screen, the right-Shift key turned into
+// a keystroke. Between passes the PC idles until a key or the next blink change.
+#include "calc/fieldedit.h"
+#include "pc/bios_keyboard.h"
+#include "pc/bios_video.h"
+#include "pc/timer.h"
+#include "pc/vga.h"
+#include "screen/text.h"
+#include "shell/screenframe.h"
+
+bool CursorShown = false;
+uint16_t LastTick = 0;
+
+namespace {
+
+constexpr uint16_t BlinkTicks = 3;
+constexpr uint8_t ShiftKeyCharacter = 0x1F;
+
+void DrawCursor(uint8_t col, uint8_t row) {
+  if (InsertMode) {
+    DrawText(col, row, "\xDB");
+  } else {
+    VgaWriteByte(uint16_t(row * 1280 + 1040 + col), 0xFF);
+    VgaWriteByte(uint16_t(row * 1280 + 1120 + col), 0xFF);
+  }
+}
+
+// The tick at which the blink phase next changes; the counter's wrap to 0 starts an even
+// phase of its own.
+uint16_t NextBlinkTick(uint16_t tick) {
+  const uint32_t next = (uint32_t(tick) / BlinkTicks + 1) * BlinkTicks;
+  return next > 0xFFFF ? 0 : uint16_t(next);
+}
+
+bool ShiftKeyHeld() {
+  const uint16_t state = BiosShiftState();
+  const uint8_t flags = uint8_t(state & 0xFF), extended = uint8_t(state >> 8);
+  return (flags & 1) != 0 || extended > 3;
+}
+
+}  // namespace
+
+void WaitForKey(uint8_t col, uint8_t row) {
+  BiosSetCursor(0, row, col);
+  const uint8_t saved = BiosReadCharAtCursor(0);
+  for (;;) {
+    uint16_t key;
+    const bool waiting = BiosKeyWaiting(&key);
+    LastTick = ReadTickCounter();
+    const bool evenPhase = (LastTick / BlinkTicks) % 2 == 0;
+    if (evenPhase && !CursorShown) {
+      DrawCursor(col, row);
+      CursorShown = true;
+    }
+    if ((!evenPhase && CursorShown) || waiting) {
+      DrawText(col, row, std::string(1, char(saved)));
+      ShowClock();
+      CursorShown = false;
+    }
+    if (row >= 30 && !waiting && ShiftKeyHeld()) {
+      BiosStoreKey(ShiftKeyCharacter, 0);
+      return;
+    }
+    if (waiting) return;
+    PcIdleUntilKeyOrTick(NextBlinkTick(LastTick));
+  }
+}

@@ -1,0 +1,28 @@
+// Putting the whole program back to its load-time state, so a run can start afresh.
+#include "calc/fieldedit.h"
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/waveguides.h"
+#include "files/export.h"
+#include "help/helpviewer.h"
+#include "screen/keyboard.h"
+#include "screen/text.h"
+#include "shell/mainmenu.h"
+#include "shell/screenframe.h"
+#include "shell/startup.h"
+
+void ResetProgram() {
+  ResetText();
+  ResetKeyboard();
+  ResetFormat();
+  ResetParams();
+  ResetFieldEdit();
+  ResetPage();
+  ResetMainMenu();
+  ResetScreenFrame();
+  ResetExport();
+  ResetHelpViewer();
+  ResetWaveguides();
+  ResetStartUp();
+}
