@@ -6,3 +6,5 @@ extern float DishRadius;
 
 void CalcDish(uint8_t mode);            // 2 = page recalculation, 1 = computation only
 void ShowDishResults(int16_t lastRow);  // 28 = screen, 58 = design-data file
+
+void ResetDish();

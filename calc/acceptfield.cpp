@@ -1,0 +1,76 @@
+// Taking the edited field off the screen into ParamValue, or refusing it with " Error" and
+// the beep.
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "calc/fieldedit.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/waveguides.h"
+#include "pc/speaker.h"
+#include "pc/timer.h"
+#include "screen/text.h"
+#include "shell/screenframe.h"
+
+namespace {
+
+constexpr uint16_t TimerControl = 0x43;
+constexpr uint16_t TimerChannel2 = 0x42;
+constexpr uint16_t SpeakerPort = 0x61;
+
+void SpeakerOn() {
+  PortOut(TimerControl, 0xB6);    // channel 2, square wave, low byte then high byte
+  PortOut(TimerChannel2, 0xA0);   // divisor 1440: about 829 Hz
+  PortOut(TimerChannel2, 0x05);
+  PortOut(SpeakerPort, static_cast<uint8_t>(PortIn(SpeakerPort) | 3));
+}
+
+void SpeakerOff() { PortOut(SpeakerPort, static_cast<uint8_t>(PortIn(SpeakerPort) & ~3)); }
+
+// " Error" stays until bit 4 of the ticks counted from the tick before the key is set; the
+// beep stops from the ninth. The ticks are 16-bit and wrap. Instead of polling the counter
+// the wait sleeps until the next tick at which something changes.
+void RejectField() {
+  DrawText(68, CurrentRow, " Error");
+  const uint16_t t0 = static_cast<uint16_t>(LastTick - 1);
+  if (BeepOn) SpeakerOn();
+  for (;;) {
+    LastTick = ReadTickCounter();
+    const uint16_t elapsed = static_cast<uint16_t>(LastTick - t0);
+    if (elapsed >= 9) SpeakerOff();
+    if (elapsed & 16) break;
+    const uint16_t next = elapsed < 9 ? 9 : static_cast<uint16_t>((elapsed | 15) + 1);
+    PcIdleUntilTick(static_cast<uint16_t>(t0 + next));
+  }
+}
+
+// The value must lie within the limits as they are shown. It is compared as the Single it
+// would be stored as, so that typing a limit exactly as displayed is accepted at either end.
+bool WithinShownLimits(long double value) {
+  if (!(std::fabs(value) <= static_cast<long double>(FLT_MAX))) return false;
+  const float stored = static_cast<float>(value);
+  return LimitLow <= stored && stored <= LimitHigh;
+}
+
+}  // namespace
+
+void AcceptField() {
+  const int j = CalcValueBase[CurrentCalc] + CurrentRow;
+  FieldEdited = false;
+  ReadScreenText(67, static_cast<uint8_t>(CurrentRow), 7);  // columns 68..74
+  std::string text = ScreenText;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  const long double value = TextToReal(text, &ValCode);
+  if (ValCode == 0 && WithinShownLimits(value)) {
+    ParamValue[j] = static_cast<float>(value);
+    // The dish frequency and the W2IMU/mesh frequency are one design frequency.
+    if (j == 11 || j == 18) {
+      ParamValue[11] = ParamValue[j];
+      ParamValue[18] = ParamValue[j];
+    }
+  } else {
+    RejectField();
+  }
+  if (CurrentCalc == 4) CheckPyramidalWaveguide();
+}

@@ -1,0 +1,126 @@
+// The dish's result list and parabolic curve table, on the screen or into the dish
+// design-data file beside the W2IMU horn it feeds.
+#include <cmath>
+#include <string>
+
+#include "calc/format.h"
+#include "calc/params.h"
+#include "calculators/dish.h"
+#include "calculators/w2imu.h"
+#include "files/export.h"
+#include "screen/text.h"
+
+namespace {
+
+using Ext = long double;
+
+struct DishResult {
+  const char* label;
+  int index;
+  uint8_t mode;
+  int16_t screenRow;  // 0: not shown on the screen
+};
+
+const DishResult DishResults[10] = {
+    {"", 0, 0, 0},
+    {"       Antenna diameter", 12, 3, 4},
+    {"     V F Focal distance", 13, 3, 0},
+    {"      Antenna F/D ratio", 14, 8, 0},
+    {"Optimum feed beam width", 8, 4, 6},
+    {"Space taper at dish rim", 9, 15, 8},
+    {"      Antenna frequency", 11, 2, 10},
+    {"  Gain at 55% efficency", 7, 19, 12},
+    {"      Antenna beamwidth", 6, 4, 14},
+    {"Maximum  mesh hole size", 10, 6, 16},
+};
+
+// Spaces before the horn values of items 2..8, so each starts at character 52 of its line.
+const int HornValueIndent[9] = {0, 0, 13, 10, 10, 8, 10, 6, 4};
+
+const char* const CurveHeadings[4] = {
+    "  Parabolic curve in millimetres",
+    "  Radius  Radius  Height  Depth ",
+    "  along   along    from   from  ",
+    "   V X     V R      XX     RR   ",
+};
+
+constexpr int ScreenLastRow = 28;
+
+std::string HornPart(int item) {
+  if (item == 1) {
+    return "  N.B. For dish F/D" + W2imuFdText + " and" + FormatValue(ParamValue[11], 2);
+  }
+  if (item == 9) return std::string(13, ' ');
+  // Entry item + 2 of the sketch labels, counted from 1: "Angle" .. "Probe position".
+  const std::string label = W2imuSketchLabels[item + 1];
+  const float value = static_cast<float>(static_cast<Ext>(W2imuDims[item]) * WavelengthMm);
+  return std::string(HornValueIndent[item], ' ') + label + FormatValue(value, item == 2 ? 4 : 6);
+}
+
+void ShowResultList(bool toScreen) {
+  for (int item = 1; item <= 9; ++item) {
+    const DishResult& result = DishResults[item];
+    ScreenText = FormatValue(ParamValue[result.index], result.mode);
+    if (toScreen) {
+      if (result.screenRow == 0) continue;
+      DrawText(67, result.screenRow, ScreenText);
+      DrawText(44, result.screenRow, result.label);
+    } else {
+      WriteBuffer = HornPart(item);
+      WriteDataLine(std::string(result.label) + ScreenText + WriteBuffer);
+      if (item == 9) WriteDataLine("");
+    }
+  }
+}
+
+// One row of the curve at radius x (mm) along the vertex plane: x, the arc length from the
+// vertex, the height above the vertex plane and the depth below the rim plane.
+std::string CurveRow(float x) {
+  const Ext focalMm = static_cast<Ext>(4.0f) * 1000.0f * ParamValue[13];
+  const float h = static_cast<float>(static_cast<Ext>(x) * x / focalMm);
+  const float d = static_cast<float>(static_cast<Ext>(x) * 2.0f);
+  const float e = static_cast<float>(std::sqrt(static_cast<Ext>(h) * h * 4.0f + static_cast<Ext>(d) * d / 4.0f));
+  const Ext hx = h, dx = d, ex = e;
+  const float s = static_cast<float>(
+      (dx * dx / (8.0f * hx) * std::log((4.0f * hx + 2.0f * ex) / dx) + ex) / 2.0f);
+  return FormatValue(x, 18) + FormatValue(s, 18) + FormatValue(h, 18) +
+         FormatValue(static_cast<float>(static_cast<Ext>(ParamValue[15]) * 1000.0f - h), 11);
+}
+
+void ShowCurveTable(int16_t lastRow) {
+  const bool toScreen = lastRow == ScreenLastRow;
+  float x = 0.004f;  // the vertex row; 0 would divide by zero
+  int rimCount = 1;
+  TextColour = 4;
+  for (int q = 3; q <= lastRow; ++q) {
+    std::string line;
+    if (q <= 6) {
+      line = CurveHeadings[q - 3];
+    } else {
+      line = CurveRow(x);
+      x = static_cast<float>(static_cast<Ext>(x) + ParamValue[16]);
+      const Ext rimMm = static_cast<Ext>(DishRadius) * 1000.0f;
+      if (!(x < rimMm)) {
+        x = static_cast<float>(rimMm);
+        ++rimCount;
+      }
+    }
+    if (toScreen) {
+      if (q >= 7) TextColour = 14;
+      WriteText(10, static_cast<uint8_t>(q), line);
+      TextColour = 15;
+      // Rows after the rim row are blanked.
+      if (rimCount > 3) ClearWindow(0, 10, static_cast<uint8_t>(q), 40, static_cast<uint8_t>(q));
+    } else {
+      WriteDataLine(line);
+      if (rimCount > 2) break;
+    }
+  }
+}
+
+}  // namespace
+
+void ShowDishResults(int16_t lastRow) {
+  ShowResultList(lastRow == ScreenLastRow);
+  ShowCurveTable(lastRow);
+}
