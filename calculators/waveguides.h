@@ -2,10 +2,38 @@
 #pragma once
 #include <cstdint>
 
+struct WaveguideEntry {
+  int16_t WrNumber;          // standard guides only
+  float BandLow, BandHigh;   // recommended band, GHz
+  float Width, Height;       // inside dimensions, mm
+};
+
+constexpr int16_t FirstWaveguide = 3;
+constexpr int16_t UserWaveguide = 25;
+
+// Entries FirstWaveguide..UserWaveguide; entries 0 to 2 do not exist. The band of the user
+// entry follows the page's width and height (UpdateUserWaveguideBand).
+extern WaveguideEntry WaveguideTable[26];
+
+// The guide in use, mirrored in ParamValue[3].
 extern int16_t CurrentWaveguide;
 
+// Leaves the display name of entry k in ScreenText: "User  ", or "WR n" padded to 7.
+void WaveguideName(int16_t k);
 void WaveguideMenu();
 void CheckPyramidalWaveguide();
 void UpdateUserWaveguideBand();
+
+// True when the guide in use, the frequency, the width and the height of the pyramidal page
+// fit together: a guide of the table, the frequency within its band (the user guide's band
+// brought up to date first), the width-to-height ratio within 1.8 to 2.5, and a standard
+// guide's width and height its own.
+bool PyramidalWaveguideConsistent();
+// For a state that is not consistent (values from a damaged configuration file): keeps the
+// frequency and makes the user guide fit it, as a new frequency entry does, without the menu.
+void RepairPyramidalWaveguide();
+// Takes CurrentWaveguide back from ParamValue[3] after the configuration file is loaded:
+// rounded, halves to even; a number outside the table selects the user guide.
+void SetCurrentWaveguideFromParam();
 
 void ResetWaveguides();

@@ -1,0 +1,175 @@
+#include "calculators/horns.h"
+
+#include <cmath>
+
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/hornsketch.h"
+#include "calculators/waveguides.h"
+#include "screen/text.h"
+
+float HornResults[28];
+
+namespace {
+
+using Real = long double;
+
+constexpr float K20 = 8.685889f;   // 20 / ln 10
+constexpr float K10 = 4.3429446f;  // 10 / ln 10
+constexpr float ConicalLossTerms[4] = {0.8037581f, -0.9859142f, 19.893229f, -8.033082f};
+constexpr Real Pi = 3.14159265358979323846264338327950288L;
+
+constexpr int16_t PyramidalCalc = 4;
+constexpr int16_t FirstResultRow = 18, LastResultRow = 27;
+// FormatValue modes of rows 18..27; the pyramidal horn's row 21 is a length.
+constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
+
+// Every named value is kept as a Single before it is used again.
+Real Single(Real x) { return static_cast<float>(x); }
+Real Sq(Real x) { return x * x; }
+
+float& FieldValue(int16_t row) { return ParamValue[CalcValueBase[CurrentCalc] + row]; }
+
+bool ClampField(int16_t row, Real low, Real high) {
+  float& v = FieldValue(row);
+  const float before = v;
+  if (!(v >= low)) {
+    v = low;
+  } else if (!(v <= high)) {
+    v = high;
+  }
+  return !(v == before);
+}
+
+bool KeepWithinFactorTwo(int16_t row) {
+  const int16_t k = CalcLimitBase[CurrentCalc] + row;
+  return ClampField(row, ParamMin[k] / 2.0L, ParamMax[k] * 2.0L);
+}
+
+void DesignPyramidalHorn() {
+  WaveguideName(CurrentWaveguide);
+  DrawText(1, 10, ScreenText);
+
+  const Real lambda = WavelengthMm;
+  const Real g = ParamValue[22], w = ParamValue[23], h = ParamValue[24];
+  const Real q = Single(Sq(std::fabs(ParamMax[23] - g) / 25.0f));
+  const Real a = Single(std::exp((g - 7.1f + q) / K20));
+  const Real b = Single(std::exp((g - 9.02L - q) / K20));
+  const Real hw = Single(a * lambda);
+  const Real eh = Single(b * lambda);
+  const HornApex apex = PyramidalApex(ParamValue[22], eh, WavelengthMm);
+  const Real t = apex.Length;
+  const Real al = Single((1 - h / eh) * t);
+  const Real al2 = Single(al * al);
+  const Real lh = Single(std::sqrt(Sq((hw - w) / 2) + al2) * (hw / (hw - w)));
+  const Real rh = Single(std::sqrt(lh * lh - Sq(hw / 2)));
+  const Real dw = Single(Sq(hw - w) / 4);
+
+  HornResults[18] = al;
+  HornResults[19] = hw;
+  HornResults[20] = eh;
+  HornResults[26] = (std::log(hw * eh / (lambda * lambda)) * K10 + 9.113L) -
+                    (std::exp(((lh - rh) / lambda) * std::log(9.45L)) - 1.306f);
+  HornResults[27] = (lh - rh) / lambda * 360;
+  HornResults[22] = std::sqrt(Sq(eh - h) / 4 + al2);
+  HornResults[23] = std::sqrt(al2 + dw);
+  HornResults[21] = std::sqrt(Sq(HornResults[22]) + dw);
+  HornResults[24] = 70.0f / a;
+  HornResults[25] = 51 / b;
+}
+
+void DesignConicalHorn() {
+  const Real lambda = WavelengthMm;
+  SetFieldLimits(24, Single(lambda / 1.706f), Single(lambda / 1.306f));
+  const Real dwg = ParamValue[25], g = ParamValue[27];
+  const Real d = Single(lambda * std::exp((g - 7.1f) / K20));
+  const HornApex apex = ConicalApex(d, WavelengthMm);
+  const Real l = apex.Length, s = apex.Slant;
+  const Real phase = Single(d * d / (8 * lambda * s));
+  Real loss = 0;
+  for (int i = 0; i <= 3; ++i) {
+    loss = Single(std::exp(i * std::log(phase)) * ConicalLossTerms[i] + loss);
+  }
+
+  HornResults[19] = l;
+  HornResults[20] = d;
+  HornResults[23] = s;
+  HornResults[26] = std::log(Pi * d / lambda) * K20 - loss;
+  HornResults[21] = 180 * d / s;
+  HornResults[18] = (1 - dwg / d) * l;
+  HornResults[22] = HornResults[18] / l * s;
+  HornResults[27] = std::atan((d / 2) / l) * 57.29578f * 2;
+  HornResults[24] = 70.0f * lambda / d;
+  HornResults[25] = 60 * lambda / d;
+}
+
+void ShowHornResults() {
+  for (int16_t j = FirstResultRow; j <= LastResultRow; ++j) {
+    uint8_t mode = ResultModes[j - FirstResultRow];
+    if (j == 21 && CurrentCalc == PyramidalCalc) mode += 2;
+    DrawText(20, j, FormatValue(HornResults[j], mode));
+  }
+}
+
+}  // namespace
+
+HornApex PyramidalApex(float g, float eh, float lambda) {
+  const Real l = lambda, halfHeight = eh / 2.0L;
+  Real t = Single(std::exp((g - 10.0L) / K10) * l);
+  Real s = Single(std::sqrt(t * t + Sq(halfHeight)));
+  int passes = 0;
+  do {
+    t = Single(t + (s - (l / 4 + t)) * t / l * 3);
+    s = Single(std::sqrt(t * t + Sq(halfHeight)));
+    ++passes;
+  } while (!((s - t) / l > 0.24995L));
+  return {static_cast<float>(t), static_cast<float>(s), passes};
+}
+
+HornApex ConicalApex(float d, float lambda) {
+  const Real l = lambda, radius = d / 2.0L;
+  Real length = Single(Real(d) * d / (3 * l));
+  Real s = Single(std::sqrt(length * length + Sq(radius)));
+  int passes = 0;
+  do {
+    length = Single(length + length * (s - (0.3822f * l + length)) / l);
+    s = Single(std::sqrt(length * length + Sq(radius)));
+    ++passes;
+  } while (!((s - length) / l > 0.3819f));
+  return {static_cast<float>(length), static_cast<float>(s), passes};
+}
+
+bool KeepHornInputsInRange() {
+  const bool pyramidal = CurrentCalc == PyramidalCalc;
+  const int16_t frequencyRow = pyramidal ? 23 : 25;
+  const int16_t gainRow = frequencyRow + 1;
+  const int16_t gainLimit = CalcLimitBase[CurrentCalc] + gainRow;
+  ClampField(gainRow, ParamMin[gainLimit], ParamMax[gainLimit]);
+  const bool frequencyChanged = KeepWithinFactorTwo(frequencyRow);
+  if (pyramidal) {
+    KeepWithinFactorTwo(25);
+    KeepWithinFactorTwo(26);
+  }
+  return frequencyChanged;
+}
+
+void DesignOptimumHorn() {
+  if (FirstDraw) DrawHornSketch();
+  if (KeepHornInputsInRange()) {
+    // The results must belong to the frequency the page shows.
+    Wavelength = 0.299793f / static_cast<Real>(ParamValue[CalcFreqIndex[CurrentCalc]]);
+    WavelengthMm = static_cast<Real>(Wavelength) * 1000.0f;
+  }
+  if (CurrentCalc == PyramidalCalc) {
+    RepairPyramidalWaveguide();
+    DesignPyramidalHorn();
+  } else {
+    DesignConicalHorn();
+  }
+  ShowHornResults();
+}
+
+void ResetHorns() {
+  for (float& r : HornResults) r = 0;
+}

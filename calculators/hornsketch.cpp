@@ -1,0 +1,116 @@
+#include "calculators/hornsketch.h"
+
+#include <cstdint>
+
+#include "calc/params.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+
+const char* const HornResultLabels[13] = {
+    "  Axial length AL", "H plane  width HW", "E plane height EH", " Corner length CL",
+    "  Slant length S1", "  Slant length S2", "H plane beamwidth", "E plane beamwidth",
+    "  Calculated gain", "   HW phase error", "Length to apex MA", " Horn diameter EH",
+    "  Developed angle",
+};
+
+namespace {
+
+struct SketchLine {
+  int16_t X, Y, Length;
+  uint8_t Pattern;
+};
+
+// The pyramidal horn seen from the front: mouth, HW extension lines, guide, HW dimension.
+const SketchLine PyramidalFrontLines[11] = {
+    {400, 90, 180, 1},     {600, 90, 180, 1},     {400, 280, 20, 1},     {600, 280, 20, 1},
+    {480, 170, 21, 1},     {520, 170, 21, 1},     {392, 90, 25, 0xFF},   {392, 270, 25, 0xFF},
+    {472, 169, 5, 0xFF},   {472, 191, 5, 0xFF},   {392, 295, 25, 0xFF},
+};
+
+// Lines both horns share, with x and y halved so that they fit in bytes.
+struct HalvedSketchLine {
+  uint8_t HalfX, HalfY, Length, Pattern;
+};
+const HalvedSketchLine SharedLines[12] = {
+    {251, 45, 74, 1},      // front view centre line, dashed
+    {156, 45, 180, 1},     // mouth, side view
+    {180, 45, 180, 1},     // EH dimension line
+    {48, 85, 20, 1},       // open end of the feeding guide
+    {76, 85, 20, 1},       // throat
+    {156, 37, 12, 1},      // AL extension line at the mouth
+    {76, 35, 90, 1},       // AL extension line at the throat
+    {44, 95, 7, 0xFF},     // guide, lower wall
+    {44, 85, 7, 0xFF},     // guide, upper wall
+    {164, 45, 6, 0xFF},    // EH extension line, top
+    {164, 135, 6, 0xFF},   // EH extension line, bottom
+    {72, 40, 20, 0xFF},    // AL dimension line
+};
+
+void DrawConicalFront() {
+  DrawCircle(502, 180, 90);
+  DrawCircle(502, 180, 15);
+  DrawLine(132, 195, 80, 1);     // extension line at the apex
+  DrawLine(128, 273, 22, 0xFF);  // MA dimension line
+  DrawLine(176, 158, 44, 1);     // flare angle marker, dashed
+}
+
+void DrawPyramidalFront() {
+  for (const SketchLine& line : PyramidalFrontLines) {
+    DrawLine(line.X, line.Y, line.Length, line.Pattern);
+  }
+  DrawText(60, 18, " HW ");
+  // The corner edges from the mouth corners to the guide corners.
+  for (int16_t t = 90; t <= 170; ++t) {
+    PutPixel(t + 310, t);
+    PutPixel(t + 310, 360 - t);
+    PutPixel(690 - t, t);
+    PutPixel(690 - t, 360 - t);
+  }
+  DrawText(55, 8, "CL");
+}
+
+}  // namespace
+
+void DrawHornSketch() {
+  const bool conical = CurrentCalc == 5;
+  TextColour = 15;
+  DrawText(58, 4, "FRONT VIEW");
+  if (conical) {
+    DrawConicalFront();
+  } else {
+    DrawPyramidalFront();
+  }
+  const int16_t centreLineStart = conical ? 496 : 516;
+
+  for (int16_t j = 18; j <= 27; ++j) DrawText(2, j, HornResultLabels[j - 18]);
+  if (conical) {
+    for (int16_t j = 19; j <= 21; ++j) DrawText(2, j, HornResultLabels[j - 9]);
+    DrawText(21, 174, "FA");
+    DrawText(26, 267, " MA ");
+    DrawText(5, 27, "Flare angle FA");
+  }
+
+  for (const HalvedSketchLine& line : SharedLines) {
+    DrawLine(2 * line.HalfX, 2 * line.HalfY, line.Length, line.Pattern);
+  }
+  DrawLine(centreLineStart, 180, 11, 0xF0);
+  DrawText(62, 8, "S1");
+  DrawText(69, 173, "S2");
+  DrawText(27, 174, "SIDE VIEW");
+
+  // Side-view flare from the apex to the mouth corners: dotted inside the guide, solid
+  // from the throat on.
+  for (int16_t t = 132; t <= 312; ++t) {
+    if (t % 4 == 0 || t > 152) {
+      const int16_t y = t / 2;
+      PutPixel(t, 246 - y);
+      PutPixel(t, y + 114);
+    }
+  }
+
+  TextColour = 4;
+  WriteText(4, 17, "Horn data");
+  DrawText(27, 72, " AL ");
+  DrawText(44, 11, "EH");
+  DrawText(1, 11, "Waveguide\x1A");
+}
