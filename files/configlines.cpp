@@ -1,0 +1,133 @@
+#include "files/configlines.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "calc/fieldedit.h"
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/waveguides.h"
+#include "files/export.h"
+#include "shell/screenframe.h"
+
+// Fields that only take typed values keep their limits; fields that the program derives or
+// clamps itself get room for every value it stores (helix turns from the gain mode, a
+// frequency or width set by the waveguide check, the dish results).
+const float ConfigLineMin[41] = {
+    0.0f,
+    -32768.0f, -32768.0f, -32768.0f, -32768.0f, -32768.0f,  // options and colour steps
+    -FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX,       // dish results
+    0.1f, 0.01f, 0.001f, 0.2505f, 0.0001f, 0.01f,           // dish
+    0.52f, 0.1f,                                            // W2IMU F/D, shared frequency
+    0.0001f, 0.001f,                                        // mesh
+    0.5f, 9.0f, 2.0f, 1.0f,                                 // pyramidal horn
+    0.1f, 0.75f, 9.0f,                                      // conical horn
+    0.125f, 4.0f, 0.001f, 10.0f,                            // helix
+    10.0f, 1.0f, 0.001f, 1.0f, 0.0f, -273.0f, 0.0f,         // noise figure
+    0.1f, 0.1f};                                            // discone, corner reflector
+const float ConfigLineMax[41] = {
+    0.0f,
+    32767.0f, 32767.0f, 32767.0f, 32767.0f, 32767.0f,
+    FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX,
+    50.0f, 1000.0f, 1000.0f, 2.0f, 100.0f, 100000.0f,
+    0.77f, 50.0f,
+    10000.0f, 10000.0f,
+    60.0f, 30.0f, 400.0f, 200.0f,
+    1000.0f, 50.0f, 30.0f,
+    5.0f, 40.0f, 1000.0f, 17.9f,
+    999999.0f, 1000000.0f, 100.0f, 100.0f, 100.0f, 1000.0f, 100.0f,
+    3.0f, 3.0f};
+
+namespace {
+
+// The nearest integer; halves go to the even neighbour.
+long double RoundHalfEven(long double x) {
+  const long double below = std::floor(x);
+  const long double rest = x - below;
+  if (rest > 0.5L) return below + 1.0L;
+  if (rest < 0.5L) return below;
+  return std::fmod(below, 2.0L) == 0.0L ? below : below + 1.0L;
+}
+
+bool InConfigRange(int line, long double x) {
+  return x >= ConfigLineMin[line] && x <= ConfigLineMax[line];
+}
+
+// The dish's 16: the largest Single below it.
+constexpr float DishSixteen = 15.999999f;
+
+// Whether the F/D ratio that the dish derives from a focal distance, or from a depth, is one
+// a line may hold.
+bool FocusFits(float diameter, float focus) {
+  return diameter > 0.0f && InConfigRange(14, static_cast<float>(focus / static_cast<long double>(diameter)));
+}
+bool DepthFits(float diameter, float depth) {
+  return depth > 0.0f &&
+         InConfigRange(14, static_cast<float>(diameter / (static_cast<long double>(DishSixteen) * depth)));
+}
+
+}  // namespace
+
+void TakeConfigState(ConfigState* state) {
+  for (int i = 1; i <= 40; ++i) state->value[i] = ParamValue[i];
+  state->veeAngleChoice = VeeAngleChoice;
+  state->lengthChoice = LengthChoice;
+  state->currentWaveguide = CurrentWaveguide;
+  state->foregroundStep = ForegroundStep;
+  state->backgroundStep = BackgroundStep;
+}
+
+void ApplyConfigState(const ConfigState& state) {
+  for (int i = 1; i <= 40; ++i) ParamValue[i] = state.value[i];
+  VeeAngleChoice = state.veeAngleChoice;
+  LengthChoice = state.lengthChoice;
+  CurrentWaveguide = state.currentWaveguide;
+  ForegroundStep = state.foregroundStep;
+  BackgroundStep = state.backgroundStep;
+}
+
+bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
+  int16_t code = 0;
+  const long double number = TextToReal(text, &code);
+  if (code != 0 || !InConfigRange(line, number)) return false;
+  if (line <= 5) {
+    const int16_t whole = static_cast<int16_t>(RoundHalfEven(number));
+    switch (line) {
+      case 1:
+        if ((whole & 15) > 2) return false;
+        state->veeAngleChoice = whole & 15;
+        break;
+      case 2:
+        if ((whole & 15) > 1) return false;
+        state->lengthChoice = whole & 15;
+        break;
+      case 3:
+        if (whole < 3 || whole > 25) return false;
+        state->currentWaveguide = whole;
+        break;
+      case 4:
+        state->foregroundStep = whole & 15;
+        break;
+      default:
+        state->backgroundStep = whole & 15;
+        break;
+    }
+  }
+  state->value[line] = static_cast<float>(number);
+  return true;
+}
+
+void MendDishShape(ConfigState* state) {
+  const float diameter = state->value[12];
+  const long double ratio = state->value[14];
+  if (!FocusFits(diameter, state->value[13])) state->value[13] = static_cast<float>(ratio * diameter);
+  if (!DepthFits(diameter, state->value[15])) {
+    state->value[15] = static_cast<float>(static_cast<long double>(diameter) * diameter /
+                                          (static_cast<long double>(DishSixteen) * state->value[13]));
+  }
+}
+
+void WriteConfigLines() {
+  for (int i = 1; i <= 40; ++i) WriteDataLine(FormatValue(ParamValue[i], 1));
+}

@@ -1,0 +1,27 @@
+// The lines of the configuration file VELDRAN_.CFG: what each may hold, and their writing.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The values a line may bring in. Every value the program itself can store lies inside;
+// beyond them some page would divide by zero, overflow, find no end to a search or show
+// NaN, so a value outside is ignored like a line that is no number.
+extern const float ConfigLineMin[41];
+extern const float ConfigLineMax[41];
+
+// Everything a load can change, so that a load is applied whole or not at all.
+struct ConfigState {
+  float value[41];
+  int16_t veeAngleChoice, lengthChoice, currentWaveguide, foregroundStep, backgroundStep;
+};
+
+void TakeConfigState(ConfigState* state);
+void ApplyConfigState(const ConfigState& state);
+// One line as read (at most its first six characters) into state; false when ignored.
+bool ReadConfigLine(int line, const std::string& text, ConfigState* state);
+// A focal distance or depth that, with the diameter, would put the focus in or beyond the
+// rim plane (or too far out) is derived from the F/D ratio instead, as the dish does itself.
+void MendDishShape(ConfigState* state);
+
+// The 40 lines, to the open DataFile.
+void WriteConfigLines();

@@ -1,0 +1,43 @@
+#include "help/helpdoc.h"
+
+const char* const HelpHeadings[14] = {
+    "Brief description", "Entering new data", "Dish design      ", "Feed horn design ",
+    "Dish surface info", "Optimum gain horn", "My design method ", "Horn construction",
+    "Helical antenna  ", "Discone antenna  ", "Corner reflector ", "Noise figure calc",
+    "Distribution etc ", "V.D.  12 Jun 2011"};
+
+std::string* HelpLines = nullptr;
+
+namespace {
+
+// Stored lines followed by a paragraph blank, and the last stored line of each section,
+// after which a blank and the next heading follow.
+const int ParagraphEnds[8] = {0, 35, 42, 80, 95, 114, 145, 256};
+const int SectionEnds[14] = {11, 26, 51, 64, 74, 106, 136, 154, 167, 192, 208, 235, 283, 291};
+
+bool IsOneOf(int i, const int* list, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (list[k] == i) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void AssembleHelp() {
+  // The document is built once for the whole run; a second assembly refills the same lines.
+  if (HelpLines == nullptr) HelpLines = new std::string[328];
+  for (int i = 0; i < 328; ++i) HelpLines[i].assign(77, ' ');
+  int skip = 0;
+  int heading = 0;
+  for (int i = 0; i < 292; ++i) {
+    HelpLines[i + skip] = HelpText[i];
+    if (IsOneOf(i, ParagraphEnds, 8)) {
+      skip += 1;
+    } else if (IsOneOf(i, SectionEnds, 14)) {
+      skip += 2;
+      HelpLines[i + skip].replace(0, 17, HelpHeadings[heading]);
+      ++heading;
+    }
+  }
+}

@@ -1,0 +1,78 @@
+#include "help/helpviewer.h"
+
+#include "calc/fieldedit.h"
+#include "calc/page.h"
+#include "files/export.h"
+#include "help/helpdoc.h"
+#include "screen/keyboard.h"
+#include "screen/text.h"
+#include "shell/screenframe.h"
+
+int16_t HelpTopLine = 0;
+
+namespace {
+
+const int HeadingLines[14] = {14, 31, 60, 75, 87, 123, 156, 177, 192, 219, 237, 266, 317, 327};
+
+bool IsHeadingLine(int line) {
+  for (int heading : HeadingLines) {
+    if (heading == line) return true;
+  }
+  return false;
+}
+
+void ShowHelpPage() {
+  for (int row = 0; row < 28; ++row) {
+    const int line = HelpTopLine + row;
+    if (line == 0 || IsHeadingLine(line)) {
+      TextColour = line == 0 ? 0x0A : 0x04;
+      WriteText(1, static_cast<uint8_t>(row), HelpLines[line]);
+    } else {
+      DrawText(1, static_cast<int16_t>(row), HelpLines[line]);
+    }
+  }
+}
+
+// The new top line for a paging key; false for a key that closes the viewer.
+bool MoveHelpTopLine(uint8_t key) {
+  if (key == ' ') {
+    HelpTopLine = static_cast<int16_t>(HelpTopLine + 27);
+    if (HelpTopLine == 327) HelpTopLine = 0;
+    return true;
+  }
+  if (key != 0 && key != 0xE0) return false;
+  switch (LastScan) {
+    case 0x48: HelpTopLine = static_cast<int16_t>(HelpTopLine - 1); return true;
+    case 0x50: HelpTopLine = static_cast<int16_t>(HelpTopLine + 1); return true;
+    case 0x49: HelpTopLine = static_cast<int16_t>(HelpTopLine - 27); return true;
+    case 0x51: HelpTopLine = static_cast<int16_t>(HelpTopLine + 27); return true;
+    case 0x47: HelpTopLine = 0; return true;
+    case 0x4F: HelpTopLine = 300; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void RunHelpViewer() {
+  if (FieldEdited) Recalculate();
+  SetColours(0, 3);
+  DrawText(12, 29, "Use Page Up/Down, Home/End \x18\x19 or Space Bar, other key to exit");
+  for (;;) {
+    ShowHelpPage();
+    ShowFileStatus(28);
+    WaitForKey(0, 30);
+    const uint8_t key = ReadKey();
+    if (key == 'S' || key == 'W') {
+      SaveDataFile(8);
+    } else if (!MoveHelpTopLine(key)) {
+      break;
+    }
+    if (HelpTopLine > 300) HelpTopLine = 300;
+    if (HelpTopLine < 0) HelpTopLine = 0;
+  }
+  FirstDraw = true;
+  LimitsShownRow = 0;
+}
+
+void ResetHelpViewer() { HelpTopLine = 0; }
