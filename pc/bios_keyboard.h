@@ -11,5 +11,13 @@ bool BiosStoreKey(uint8_t character, uint8_t scan);  // 05h: false when the buff
 // Host side: a key pressed, and the shift state that is held.
 void PcPressKey(uint8_t character, uint8_t scan);
 void PcSetShiftState(uint16_t flags);
+// The right Shift (or other flags) held only until the program has read its next key.
+void PcHoldShiftUntilKeyRead(uint16_t flags);
+// Keys in the buffer and the shift state, as the host's idle loop sees them.
+int PcKeysWaiting();
+uint16_t PcShiftState();
 // Ctrl+Break: the program ends with code 255 at its next keyboard or DOS call.
 void PcPressBreak();
+
+// Empty buffer, nothing held.
+void BiosKeyboardReset();

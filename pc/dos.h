@@ -22,10 +22,14 @@ struct DosFindData {
 bool DosFindFirst(const std::string& pattern, DosFindData* data);
 bool DosFindNext(DosFindData* data);
 
+// Names are DOS names of the configured directory only: a name that is not a valid 8.3
+// name (a path, "..", a wildcard) is refused. An existing file whose name differs only in
+// case is the same file, also when it is created, replaced or renamed onto.
 // Handles: -1 on failure.
 int DosCreate(const std::string& name);     // 3Ch: creates or truncates
 int DosOpen(const std::string& name);       // 3Dh, read only
-// 3Fh/40h: bytes moved, or -1 on an error.
+// 3Fh/40h: bytes moved (a write moves fewer than count when the disc is full), or -1 on
+// an error.
 int DosRead(int handle, void* buffer, int count);
 int DosWrite(int handle, const void* buffer, int count);
 bool DosClose(int handle);                  // 3Eh (for a written file: flushed to disc)
@@ -43,4 +47,8 @@ struct DosFaults {
   bool failRead = false;
   bool failRename = false;
 };
+// Each armed fault fires once, at the next call of its kind.
 void DosInjectFaults(const DosFaults& faults);
+
+// All files closed, no fault armed.
+void DosReset();

@@ -19,6 +19,16 @@ PcRunResult PcRunGuarded(void (*body)());
 [[noreturn]] void PcStopRun();
 // Makes a pending x87 exception (for example an overflow when storing into a float) fault now.
 void PcCheckFpu();
+// Ctrl+Break (and a terminal's SIGINT while a run is guarded) is only noted; the run ends
+// with 255 at the program's next keyboard or DOS call, which call PcActOnBreak.
+void PcRequestBreak();
+bool PcBreakRequested();
+void PcActOnBreak();
+// A guarded run is in progress (PcEndRun and PcStopRun need one).
+bool PcRunActive();
+// No break pending (power-on state).
+void FaultReset();
+
 // Masks the traps while host or library code runs; restores them when it goes out of scope.
 class PcTrapsOff {
  public:

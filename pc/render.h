@@ -12,5 +12,13 @@ int RenderHeight();
 void RenderFrame(uint32_t* pixels);
 uint32_t RenderBorderRgb();
 uint32_t EgaToRgb(uint8_t sixBit);
-// The screen as UTF-8 text: one line per text row, each exactly 80 characters.
+// The screen as UTF-8 text: one line per text row, each exactly 80 characters and ended
+// by a line feed (30 rows in mode 12h, the text rows in mode 3).
 std::string RenderText();
+
+// The same for a saved copy of the adapter (a screen that is no longer displayed).
+struct VgaState;
+int RenderWidth(const VgaState& vga);
+int RenderHeight(const VgaState& vga);
+void RenderFrame(const VgaState& vga, uint32_t* pixels);
+std::string RenderText(const VgaState& vga);

@@ -4,3 +4,6 @@
 
 void PortOut(uint16_t port, uint8_t value);
 uint8_t PortIn(uint16_t port);
+
+// Speaker off, timer channel 2 not programmed.
+void SpeakerReset();

@@ -26,6 +26,12 @@ extern VgaState Vga;
 uint8_t VgaReadByte(uint16_t offset);
 void VgaWriteByte(uint16_t offset, uint8_t value);
 
-// Colour (0..15) of one pixel of the mode 12h screen.
+// Colour (0..15) of one pixel of the mode 12h screen; pixels outside video memory read 0
+// and are not written.
 uint8_t VgaPixel(int x, int y);
 void VgaSetPixel(int x, int y, uint8_t colour);
+
+// The adapter after power-on: text mode 3 with textRows rows, blank screen, default palette.
+void VgaReset(int textRows);
+// The VGA's palette after a mode set.
+extern const uint8_t VgaDefaultPalette[16];

@@ -1,0 +1,48 @@
+// The emulated PC's host for scripted runs: the clock is virtual and the keys come from
+// the tokens, which are handed over one by one each time the program waits.
+#pragma once
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/tokens.h"
+#include "hosts/headless/virtual_clock.h"
+#include "pc/host.h"
+#include "pc/vga.h"
+
+class HeadlessHost : public PcHost {
+ public:
+  HeadlessHost(VirtualClock clock, std::vector<Token> tokens, std::string outDir,
+               std::string speakerLog, std::ostream* errors);
+  ~HeadlessHost() override;
+
+  uint32_t Ticks() override;
+  PcDateTime Now() override;
+  void Idle(bool keyWait, uint16_t untilTick) override;
+  void SpeakerChanged(bool on, uint16_t divisor) override;
+  void BeforeModeChange(uint8_t newMode) override;
+
+  // After the program ended by itself: the final dump of the screen before the last mode
+  // change, and the tokens it left unused named on the error stream.
+  void FinishAfterProgramEnd();
+  // Dump names written so far, and whether every dump could be written.
+  const std::vector<std::string>& DumpNames() const { return dumpNames_; }
+  bool DumpsWritten() const { return dumpsOk_; }
+
+ private:
+  void Advance(uint32_t ticks);
+  void WriteDump(const std::string& name, const VgaState& screen);
+
+  VirtualClock clock_;
+  std::vector<Token> tokens_;
+  size_t next_ = 0;
+  uint32_t waitLeft_ = 0;     // ticks of the current wait:N not yet passed
+  std::string outDir_;
+  std::FILE* speakerLog_ = nullptr;
+  std::ostream* errors_;
+  std::unique_ptr<VgaState> beforeModeChange_;
+  std::vector<std::string> dumpNames_;
+  bool dumpsOk_ = true;
+};

@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "hosts/headless/runner.h"
+
+int main(int argc, char** argv) {
+  return HeadlessMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

@@ -1,0 +1,173 @@
+#include "hosts/headless/options.h"
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+const char* const HeadlessUsage =
+    "usage: veldran-headless [options] [TOKEN ...]\n"
+    "  --dir DIR          the program's current directory (default: here)\n"
+    "  --script FILE      read tokens from FILE ('#' starts a comment)\n"
+    "  --out DIR          where dumps are written (default: here)\n"
+    "  --clock YYYY-MM-DDTHH:MM:SS   start of the virtual clock (default: now)\n"
+    "  --dos MAJOR.MINOR  DOS version reported (default 7.10)\n"
+    "  --display vga|vga-mono|ega|mda   display reported (default vga)\n"
+    "  --free-kb N        free space of the drive in KiB (default: the real one)\n"
+    "  --speaker-log FILE append 'on TICK' / 'off TICK' per speaker switch\n"
+    "tokens: key names (Enter, Esc, F1, Alt+X, ...), single characters, type:TEXT,\n"
+    "  RShift, Ctrl+Break, wait:N, dump:NAME\n";
+
+namespace {
+
+bool Digits(const std::string& s, size_t from, size_t count, int* value) {
+  if (from + count > s.size()) return false;
+  *value = 0;
+  for (size_t i = from; i < from + count; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    *value = *value * 10 + (s[i] - '0');
+  }
+  return true;
+}
+
+bool ParseClock(const std::string& s, VirtualClock* clock) {
+  int y, mo, d, h, mi, se;
+  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' ||
+      s[16] != ':') {
+    return false;
+  }
+  if (!Digits(s, 0, 4, &y) || !Digits(s, 5, 2, &mo) || !Digits(s, 8, 2, &d) ||
+      !Digits(s, 11, 2, &h) || !Digits(s, 14, 2, &mi) || !Digits(s, 17, 2, &se)) {
+    return false;
+  }
+  if (!ValidDate(y, mo, d) || h > 23 || mi > 59 || se > 59) return false;
+  *clock = ClockAt(y, mo, d, h, mi, se);
+  return true;
+}
+
+VirtualClock LocalNow() {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  int year = local.tm_year + 1900;
+  if (!ValidDate(year, 1, 1)) year = year < 1980 ? 1980 : 2099;
+  return ClockAt(year, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                 local.tm_sec > 59 ? 59 : local.tm_sec);
+}
+
+// "7.10" is 7 and 10, "5.00" 5 and 0; a single minor digit is tenths ("7.1" is 7.10).
+bool ParseDos(const std::string& s, PcConfig* config) {
+  size_t point = s.find('.');
+  if (point == std::string::npos || point == 0 || point > 3) return false;
+  size_t minorDigits = s.size() - point - 1;
+  int major, minor;
+  if (minorDigits < 1 || minorDigits > 2 || !Digits(s, 0, point, &major) ||
+      !Digits(s, point + 1, minorDigits, &minor) || major > 255) {
+    return false;
+  }
+  config->dosMajor = major;
+  config->dosMinor = minorDigits == 1 ? minor * 10 : minor;
+  return true;
+}
+
+bool ParseDisplay(const std::string& s, PcConfig* config) {
+  if (s == "vga") config->display = PcDisplay::Vga;
+  else if (s == "vga-mono") config->display = PcDisplay::VgaMono;
+  else if (s == "ega") config->display = PcDisplay::Ega;
+  else if (s == "mda") config->display = PcDisplay::Mda;
+  else return false;
+  return true;
+}
+
+bool ParseKiB(const std::string& s, long long* value) {
+  if (s.empty() || s.size() > 15) return false;
+  *value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    *value = *value * 10 + (c - '0');
+  }
+  return true;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options,
+                  std::string* error) {
+  bool clockGiven = false;
+  std::vector<std::string> scriptWords, commandWords;
+  size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help") {
+      options->help = true;
+      return true;
+    }
+    if (a.size() < 2 || a.compare(0, 2, "--") != 0) break;
+    if (i + 1 == args.size()) {
+      *error = a + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (a == "--dir") {
+      if (!IsDirectory(value)) {
+        *error = "--dir: no such directory: " + value;
+        return false;
+      }
+      options->config.directory = value;
+    } else if (a == "--out") {
+      if (!IsDirectory(value) && mkdir(value.c_str(), 0777) != 0) {
+        *error = "--out: cannot make the directory " + value;
+        return false;
+      }
+      options->outDir = value;
+    } else if (a == "--script") {
+      std::ifstream in(value, std::ios::binary);
+      if (!in) {
+        *error = "--script: cannot read " + value;
+        return false;
+      }
+      std::ostringstream text;
+      text << in.rdbuf();
+      for (std::string& w : SplitScript(text.str())) scriptWords.push_back(std::move(w));
+    } else if (a == "--clock") {
+      if (!ParseClock(value, &options->clock)) {
+        *error = "--clock: not a date and time YYYY-MM-DDTHH:MM:SS (1980-2099): " + value;
+        return false;
+      }
+      clockGiven = true;
+    } else if (a == "--dos") {
+      if (!ParseDos(value, &options->config)) {
+        *error = "--dos: not a version MAJOR.MINOR: " + value;
+        return false;
+      }
+    } else if (a == "--display") {
+      if (!ParseDisplay(value, &options->config)) {
+        *error = "--display: one of vga, vga-mono, ega, mda: " + value;
+        return false;
+      }
+    } else if (a == "--free-kb") {
+      if (!ParseKiB(value, &options->config.freeKiB)) {
+        *error = "--free-kb: not a number of KiB: " + value;
+        return false;
+      }
+    } else if (a == "--speaker-log") {
+      options->speakerLog = value;
+    } else {
+      *error = "unknown option: " + a;
+      return false;
+    }
+  }
+  commandWords.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  for (const auto* words : {&scriptWords, &commandWords}) {
+    for (const std::string& w : *words) {
+      if (!ParseToken(w, &options->tokens, error)) return false;
+    }
+  }
+  if (!clockGiven) options->clock = LocalNow();
+  return true;
+}

@@ -1,0 +1,23 @@
+// The command line of veldran-headless.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "hosts/headless/tokens.h"
+#include "hosts/headless/virtual_clock.h"
+#include "pc/host.h"
+
+struct HeadlessOptions {
+  PcConfig config;
+  VirtualClock clock;
+  std::string outDir = ".";
+  std::string speakerLog;
+  std::vector<Token> tokens;
+  bool help = false;
+};
+
+// False, with a message, for an unknown option or token or a value that is not valid.
+// Tokens of --script come first, those of the command line after them.
+bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options,
+                  std::string* error);
+extern const char* const HeadlessUsage;

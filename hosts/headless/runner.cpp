@@ -1,0 +1,45 @@
+#include "hosts/headless/runner.h"
+
+#include <memory>
+
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/options.h"
+#include "shell/startup.h"
+
+namespace {
+
+// The host of the last run stays alive until the next one.
+std::unique_ptr<HeadlessHost> LastHost;
+
+}  // namespace
+
+int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const HeadlessExtras& extras, HeadlessOutcome* outcome) {
+  HeadlessOptions options;
+  std::string error;
+  if (!ParseOptions(args, &options, &error)) {
+    err << "veldran-headless: " << error << "\n" << HeadlessUsage;
+    return 2;
+  }
+  if (options.help) {
+    out << HeadlessUsage;
+    return 0;
+  }
+  options.config.entryTextRows = extras.entryTextRows;
+
+  LastHost.reset();
+  LastHost = std::make_unique<HeadlessHost>(options.clock, options.tokens, options.outDir,
+                                            options.speakerLog, &err);
+  PcReset(options.config, LastHost.get());
+  ResetProgram();
+  int code = RunProgram();
+  if (code >= 0) LastHost->FinishAfterProgramEnd();
+
+  if (outcome != nullptr) {
+    outcome->dumpNames = LastHost->DumpNames();
+    outcome->directory = options.config.directory;
+    outcome->outDir = options.outDir;
+  }
+  if (!LastHost->DumpsWritten()) return 1;
+  return code >= 0 ? code : 0;
+}

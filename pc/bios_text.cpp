@@ -1,0 +1,140 @@
+// Video BIOS text services: write string, read character, clear window, in the text
+// mode (cells of character and attribute) and in mode 12h (glyphs drawn into the planes).
+#include <cstring>
+
+#include "pc/bios_video.h"
+#include "pc/rom_font.h"
+#include "pc/vga.h"
+
+namespace {
+
+constexpr int CellBytes = 16 * VgaBytesPerLine;  // one text row of mode 12h in a plane
+
+int ScreenRows() { return Vga.mode == 0x12 ? 30 : Vga.textRows; }
+
+// Draws the ROM glyph of code into cell (col, row) of mode 12h: set pixels colour attr&15
+// (XOR into the screen when bit 7 is set), clear pixels 0 (or left alone for XOR).
+void DrawCell(uint8_t code, uint8_t attr, int row, int col) {
+  const uint8_t* glyph = &RomFont8x16[code * 16];
+  uint8_t colour = attr & 15;
+  bool xorMode = (attr & 0x80) != 0;
+  for (int y = 0; y < 16; ++y) {
+    int offset = row * CellBytes + y * VgaBytesPerLine + col;
+    if (offset >= VgaPlaneBytes) return;
+    for (int p = 0; p < 4; ++p) {
+      uint8_t bits = (colour >> p & 1) ? glyph[y] : 0;
+      uint8_t& b = Vga.planes[p][offset];
+      b = xorMode ? static_cast<uint8_t>(b ^ bits) : bits;
+    }
+  }
+}
+
+void PutCell(uint8_t code, uint8_t attr, int row, int col) {
+  if (Vga.mode == 0x12) {
+    DrawCell(code, attr, row, col);
+  } else if (row < 50) {
+    Vga.text[row * 80 + col] = static_cast<uint16_t>(code | attr << 8);
+  }
+}
+
+void FillCells(uint8_t attr, int left, int top, int right, int bottom) {
+  for (int row = top; row <= bottom; ++row) {
+    if (Vga.mode == 0x12) {
+      uint8_t colour = attr & 15;
+      for (int y = 0; y < 16; ++y) {
+        int offset = row * CellBytes + y * VgaBytesPerLine;
+        for (int p = 0; p < 4; ++p) {
+          std::memset(&Vga.planes[p][offset + left], (colour >> p & 1) ? 0xFF : 0x00,
+                      right - left + 1);
+        }
+      }
+    } else {
+      for (int col = left; col <= right; ++col) {
+        Vga.text[row * 80 + col] = static_cast<uint16_t>(0x20 | attr << 8);
+      }
+    }
+  }
+}
+
+// The teletype scroll at the bottom row: everything moves up one row, the new bottom
+// row is blank.
+void ScrollUpOne() {
+  int rows = ScreenRows();
+  if (Vga.mode == 0x12) {
+    for (auto& plane : Vga.planes) {
+      std::memmove(plane, plane + CellBytes, (rows - 1) * CellBytes);
+    }
+    FillCells(0, 0, rows - 1, 79, rows - 1);
+  } else {
+    std::memmove(Vga.text, Vga.text + 80, (rows - 1) * 80 * sizeof Vga.text[0]);
+    FillCells(0x07, 0, rows - 1, 79, rows - 1);
+  }
+}
+
+void NewLine(int* row) {
+  if (*row == ScreenRows() - 1) {
+    ScrollUpOne();
+  } else if (*row < 50) {
+    ++*row;
+  }
+}
+
+}  // namespace
+
+void BiosWriteString(uint8_t page, uint8_t attr, uint8_t row, uint8_t col, const uint8_t* chars,
+                     int count) {
+  if (page != 0) return;
+  int r = row, c = col;
+  for (int i = 0; i < count; ++i) {
+    switch (chars[i]) {
+      case 7:  // the bell: the write-string service sounds it, the screen is untouched
+        break;
+      case 8:
+        if (c > 0) --c;
+        break;
+      case 10:
+        NewLine(&r);
+        break;
+      case 13:
+        c = 0;
+        break;
+      default:
+        if (c < 80) PutCell(chars[i], attr, r, c);
+        if (++c >= 80) {
+          c = 0;
+          NewLine(&r);
+        }
+        break;
+    }
+  }
+  Vga.cursorRow = static_cast<uint8_t>(r);
+  Vga.cursorCol = static_cast<uint8_t>(c);
+  ++Vga.generation;
+}
+
+uint8_t BiosReadCharAtCursor(uint8_t page) {
+  if (page != 0) return 0;
+  int row = Vga.cursorRow, col = Vga.cursorCol;
+  if (col >= 80) return 0;
+  if (Vga.mode != 0x12) return row < 50 ? static_cast<uint8_t>(Vga.text[row * 80 + col]) : 0;
+  uint8_t pattern[16];
+  for (int y = 0; y < 16; ++y) {
+    int offset = row * CellBytes + y * VgaBytesPerLine + col;
+    if (offset >= VgaPlaneBytes) return 0;
+    pattern[y] = Vga.planes[0][offset] | Vga.planes[1][offset] | Vga.planes[2][offset] |
+                 Vga.planes[3][offset];
+  }
+  for (int code = 0; code < 256; ++code) {
+    if (std::memcmp(pattern, &RomFont8x16[code * 16], 16) == 0) return static_cast<uint8_t>(code);
+  }
+  return 0;
+}
+
+void BiosClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
+  int lastRow = ScreenRows() - 1;
+  int r = right > 79 ? 79 : right;
+  int b = bottom > lastRow ? lastRow : bottom;
+  if (left > r || top > b) return;
+  FillCells(attr, left, top, r, b);
+  ++Vga.generation;
+}

@@ -1,0 +1,151 @@
+// Traps of the program's arithmetic faults.
+//
+// While PcRunGuarded runs the program, division by zero, overflow and invalid operation
+// are unmasked (x87 and SSE) and a SIGFPE handler turns the fault into a jump back to
+// PcRunGuarded with the run-time fault code. An x87 exception is only raised at the next
+// x87 instruction that waits, so PcCheckFpu issues one where a report must not be late.
+//
+// The fault location: the faulting instruction's offset from the start of the
+// executable's own image, split into a 16-bit segment (offset >> 16) and a 16-bit offset,
+// so that the same build reports the same numbers for the same fault. A fault inside a
+// shared library (outside the executable's code) is reported at 0:0.
+#include "pc/fault.h"
+
+#include <csetjmp>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fenv.h>
+
+extern "C" const char __executable_start;
+extern "C" const char etext;
+
+namespace {
+
+constexpr int Traps = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+
+struct RunFrame {
+  sigjmp_buf jump;
+  PcRunResult result;
+  RunFrame* outer = nullptr;
+};
+
+RunFrame* CurrentRun = nullptr;
+volatile sig_atomic_t BreakRequested = 0;
+
+int FaultCode(int siCode) {
+  switch (siCode) {
+    case FPE_INTDIV:
+    case FPE_FLTDIV:
+      return 200;
+    case FPE_FLTOVF:
+      return 205;
+    default:
+      return 207;
+  }
+}
+
+void OnFpe(int, siginfo_t* info, void*) {
+  RunFrame* frame = CurrentRun;
+  if (frame == nullptr) {
+    signal(SIGFPE, SIG_DFL);
+    return;
+  }
+  frame->result.code = FaultCode(info->si_code);
+  frame->result.hasLocation = true;
+  auto address = reinterpret_cast<uintptr_t>(info->si_addr);
+  auto start = reinterpret_cast<uintptr_t>(&__executable_start);
+  auto end = reinterpret_cast<uintptr_t>(&etext);
+  uintptr_t offset = address >= start && address < end ? address - start : 0;
+  frame->result.segment = static_cast<uint16_t>(offset >> 16);
+  frame->result.offset = static_cast<uint16_t>(offset);
+  siglongjmp(frame->jump, 1);
+}
+
+void OnInterrupt(int) { BreakRequested = 1; }
+
+[[noreturn]] void JumpBack(RunFrame* frame, const char* what) {
+  if (frame == nullptr) {
+    std::fprintf(stderr, "%s outside a guarded run\n", what);
+    std::abort();
+  }
+  siglongjmp(frame->jump, 1);
+}
+
+}  // namespace
+
+PcRunResult PcRunGuarded(void (*body)()) {
+  RunFrame frame;
+  frame.outer = CurrentRun;
+  fenv_t savedEnvironment;
+  fegetenv(&savedEnvironment);
+
+  struct sigaction fpe = {}, oldFpe = {}, interrupt = {}, oldInterrupt = {};
+  fpe.sa_sigaction = OnFpe;
+  fpe.sa_flags = SA_SIGINFO;
+  sigemptyset(&fpe.sa_mask);
+  sigaction(SIGFPE, &fpe, &oldFpe);
+  interrupt.sa_handler = OnInterrupt;
+  sigemptyset(&interrupt.sa_mask);
+  sigaction(SIGINT, &interrupt, &oldInterrupt);
+
+  CurrentRun = &frame;
+  if (sigsetjmp(frame.jump, 1) == 0) {
+    feclearexcept(FE_ALL_EXCEPT);
+    feenableexcept(Traps);
+    body();
+    PcCheckFpu();
+    fedisableexcept(FE_ALL_EXCEPT);
+  }
+  // The handler ran on a fresh FPU state, so nothing is pending when the environment
+  // of the caller is put back.
+  fesetenv(&savedEnvironment);
+  CurrentRun = frame.outer;
+  sigaction(SIGFPE, &oldFpe, nullptr);
+  sigaction(SIGINT, &oldInterrupt, nullptr);
+  return frame.result;
+}
+
+void PcEndRun(int code) {
+  if (CurrentRun != nullptr) {
+    CurrentRun->result = PcRunResult{};
+    CurrentRun->result.code = code;
+  }
+  JumpBack(CurrentRun, "PcEndRun");
+}
+
+void PcStopRun() {
+  if (CurrentRun != nullptr) {
+    CurrentRun->result = PcRunResult{};
+    CurrentRun->result.stopped = true;
+  }
+  JumpBack(CurrentRun, "PcStopRun");
+}
+
+void PcCheckFpu() { __asm__ __volatile__("fwait" ::: "memory"); }
+
+void PcRequestBreak() { BreakRequested = 1; }
+
+bool PcBreakRequested() { return BreakRequested != 0; }
+
+void PcActOnBreak() {
+  if (BreakRequested == 0 || CurrentRun == nullptr) return;
+  BreakRequested = 0;
+  PcEndRun(255);
+}
+
+bool PcRunActive() { return CurrentRun != nullptr; }
+
+void FaultReset() { BreakRequested = 0; }
+
+// Flags raised by host code while the traps are masked are dropped, so that unmasking
+// them again cannot fault on something the program did not do.
+PcTrapsOff::PcTrapsOff() : saved_(fegetexcept()) {
+  if (saved_ != 0) fedisableexcept(FE_ALL_EXCEPT);
+}
+
+PcTrapsOff::~PcTrapsOff() {
+  if (saved_ == 0) return;
+  feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(saved_);
+}

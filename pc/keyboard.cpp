@@ -1,0 +1,97 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "pc/bios_keyboard.h"
+#include "pc/fault.h"
+#include "pc/host.h"
+#include "pc/timer.h"
+
+namespace {
+
+constexpr int BufferSize = 16;
+
+uint16_t Buffer[BufferSize];
+int Head = 0;
+int Count = 0;
+uint16_t Shift = 0;
+bool ShiftUntilRead = false;
+
+PcHost* Host() {
+  PcHost* host = PcCurrentHost();
+  if (host == nullptr) {
+    std::fprintf(stderr, "keyboard wait without a host\n");
+    std::abort();
+  }
+  return host;
+}
+
+}  // namespace
+
+uint16_t BiosReadKey() {
+  PcActOnBreak();
+  while (Count == 0) {
+    // No deadline: the furthest tick the 16-bit counter can name.
+    uint16_t untilTick = static_cast<uint16_t>(ReadTickCounter() - 1);
+    {
+      PcTrapsOff off;
+      Host()->Idle(true, untilTick);
+    }
+    PcActOnBreak();
+  }
+  uint16_t key = Buffer[Head];
+  Head = (Head + 1) % BufferSize;
+  --Count;
+  if (ShiftUntilRead) {
+    ShiftUntilRead = false;
+    Shift = 0;
+  }
+  return key;
+}
+
+bool BiosKeyWaiting(uint16_t* key) {
+  PcActOnBreak();
+  if (Count == 0) return false;
+  if (key != nullptr) *key = Buffer[Head];
+  return true;
+}
+
+uint16_t BiosShiftState() {
+  PcActOnBreak();
+  return Shift;
+}
+
+bool BiosStoreKey(uint8_t character, uint8_t scan) {
+  PcActOnBreak();
+  if (Count == BufferSize) return false;
+  Buffer[(Head + Count) % BufferSize] = static_cast<uint16_t>(character | scan << 8);
+  ++Count;
+  return true;
+}
+
+void PcPressKey(uint8_t character, uint8_t scan) {
+  if (Count == BufferSize) return;  // a full buffer drops the key, as the BIOS does
+  Buffer[(Head + Count) % BufferSize] = static_cast<uint16_t>(character | scan << 8);
+  ++Count;
+}
+
+void PcSetShiftState(uint16_t flags) {
+  Shift = flags;
+  ShiftUntilRead = false;
+}
+
+void PcHoldShiftUntilKeyRead(uint16_t flags) {
+  Shift = flags;
+  ShiftUntilRead = true;
+}
+
+int PcKeysWaiting() { return Count; }
+
+uint16_t PcShiftState() { return Shift; }
+
+void PcPressBreak() { PcRequestBreak(); }
+
+void BiosKeyboardReset() {
+  Head = Count = 0;
+  Shift = 0;
+  ShiftUntilRead = false;
+}

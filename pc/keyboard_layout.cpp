@@ -1,0 +1,136 @@
+#include "pc/keyboard_layout.h"
+
+#include <cstring>
+
+namespace {
+
+struct Key {
+  const char* name;
+  uint8_t character, scan;
+};
+
+const Key NamedKeys[] = {
+    {"Enter", 13, 0x1C},     {"Esc", 27, 0x01},       {"Backspace", 8, 0x0E},
+    {"Tab", 9, 0x0F},        {"Space", 32, 0x39},     {"Shift+Tab", 0, 0x0F},
+    {"Ctrl+Enter", 10, 0x1C}, {"Up", 0xE0, 0x48},     {"Down", 0xE0, 0x50},
+    {"Left", 0xE0, 0x4B},    {"Right", 0xE0, 0x4D},   {"Home", 0xE0, 0x47},
+    {"End", 0xE0, 0x4F},     {"PgUp", 0xE0, 0x49},    {"PgDn", 0xE0, 0x51},
+    {"Ins", 0xE0, 0x52},     {"Del", 0xE0, 0x53},
+};
+
+// Characters in US layout order of their scan codes: unshifted, then shifted.
+struct Typed {
+  char plain, shifted;
+  uint8_t scan;
+};
+
+const Typed TypedKeys[] = {
+    {'1', '!', 0x02}, {'2', '@', 0x03}, {'3', '#', 0x04}, {'4', '$', 0x05}, {'5', '%', 0x06},
+    {'6', '^', 0x07}, {'7', '&', 0x08}, {'8', '*', 0x09}, {'9', '(', 0x0A}, {'0', ')', 0x0B},
+    {'-', '_', 0x0C}, {'=', '+', 0x0D}, {'q', 'Q', 0x10}, {'w', 'W', 0x11}, {'e', 'E', 0x12},
+    {'r', 'R', 0x13}, {'t', 'T', 0x14}, {'y', 'Y', 0x15}, {'u', 'U', 0x16}, {'i', 'I', 0x17},
+    {'o', 'O', 0x18}, {'p', 'P', 0x19}, {'[', '{', 0x1A}, {']', '}', 0x1B}, {'a', 'A', 0x1E},
+    {'s', 'S', 0x1F}, {'d', 'D', 0x20}, {'f', 'F', 0x21}, {'g', 'G', 0x22}, {'h', 'H', 0x23},
+    {'j', 'J', 0x24}, {'k', 'K', 0x25}, {'l', 'L', 0x26}, {';', ':', 0x27}, {'\'', '"', 0x28},
+    {'`', '~', 0x29}, {'\\', '|', 0x2B}, {'z', 'Z', 0x2C}, {'x', 'X', 0x2D}, {'c', 'C', 0x2E},
+    {'v', 'V', 0x2F}, {'b', 'B', 0x30}, {'n', 'N', 0x31}, {'m', 'M', 0x32}, {',', '<', 0x33},
+    {'.', '>', 0x34}, {'/', '?', 0x35}, {' ', ' ', 0x39},
+};
+
+// Function keys F1..F12: scan codes plain, with Shift, with Ctrl, with Alt.
+const uint8_t FunctionScans[4][12] = {
+    {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x42, 0x43, 0x44, 0x85, 0x86},
+    {0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x87, 0x88},
+    {0x5E, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x89, 0x8A},
+    {0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71, 0x8B, 0x8C},
+};
+
+struct Keypad {
+  const char* name;
+  uint8_t character;   // with Num Lock on (or a key Num Lock does not change)
+  uint8_t scan;
+  bool cursorWithoutNumLock;
+};
+
+const Keypad KeypadKeys[] = {
+    {"KP7", '7', 0x47, true},  {"KP8", '8', 0x48, true},  {"KP9", '9', 0x49, true},
+    {"KP4", '4', 0x4B, true},  {"KP5", '5', 0x4C, true},  {"KP6", '6', 0x4D, true},
+    {"KP1", '1', 0x4F, true},  {"KP2", '2', 0x50, true},  {"KP3", '3', 0x51, true},
+    {"KP0", '0', 0x52, true},  {"KP.", '.', 0x53, true},  {"KP-", '-', 0x4A, false},
+    {"KP+", '+', 0x4E, false}, {"KP*", '*', 0x37, false}, {"KP/", '/', 0xE0, false},
+    {"KPEnter", 13, 0xE0, false},
+};
+
+bool SameText(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+bool Set(uint8_t c, uint8_t s, uint8_t* character, uint8_t* scan) {
+  *character = c;
+  *scan = s;
+  return true;
+}
+
+// The number after a prefix such as "F" or "Alt+F", 1..12.
+int FunctionNumber(const std::string& name, const char* prefix) {
+  size_t n = std::strlen(prefix);
+  if (name.size() <= n || strncasecmp(name.c_str(), prefix, n) != 0) return 0;
+  std::string digits = name.substr(n);
+  if (digits.size() > 2 || digits[0] == '0') return 0;
+  int value = 0;
+  for (char d : digits) {
+    if (d < '0' || d > '9') return 0;
+    value = value * 10 + (d - '0');
+  }
+  return value >= 1 && value <= 12 ? value : 0;
+}
+
+const Typed* TypedFor(char c) {
+  for (const Typed& t : TypedKeys) {
+    if (t.plain == c || t.shifted == c) return &t;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool PcKeyForCharacter(char c, uint8_t* character, uint8_t* scan) {
+  const Typed* t = TypedFor(c);
+  if (t == nullptr) return false;
+  return Set(static_cast<uint8_t>(c), t->scan, character, scan);
+}
+
+bool PcKeyByName(const std::string& name, uint8_t* character, uint8_t* scan) {
+  if (name.size() == 1) return name[0] != ' ' && PcKeyForCharacter(name[0], character, scan);
+  for (const Key& k : NamedKeys) {
+    if (SameText(name, k.name)) return Set(k.character, k.scan, character, scan);
+  }
+  static const char* const FunctionPrefixes[4] = {"F", "Shift+F", "Ctrl+F", "Alt+F"};
+  for (int kind = 0; kind < 4; ++kind) {
+    if (int f = FunctionNumber(name, FunctionPrefixes[kind])) {
+      return Set(0, FunctionScans[kind][f - 1], character, scan);
+    }
+  }
+  bool alt = name.size() == 5 && strncasecmp(name.c_str(), "Alt+", 4) == 0;
+  bool ctrl = name.size() == 6 && strncasecmp(name.c_str(), "Ctrl+", 5) == 0;
+  if (alt || ctrl) {
+    char c = name.back();
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z') {
+      uint8_t s = TypedFor(c)->scan;
+      return Set(alt ? 0 : static_cast<uint8_t>(c - 'A' + 1), s, character, scan);
+    }
+    if (alt && c >= '0' && c <= '9') {
+      // Alt+1..Alt+9 are 78h..80h, Alt+0 81h
+      return Set(0, static_cast<uint8_t>(c == '0' ? 0x81 : 0x78 + (c - '1')), character, scan);
+    }
+  }
+  return false;
+}
+
+bool PcKeypadKey(const std::string& name, bool numLock, uint8_t* character, uint8_t* scan) {
+  for (const Keypad& k : KeypadKeys) {
+    if (!SameText(name, k.name)) continue;
+    if (!numLock && k.cursorWithoutNumLock) return Set(0, k.scan, character, scan);
+    return Set(k.character, k.scan, character, scan);
+  }
+  return false;
+}

@@ -1,0 +1,54 @@
+#include "pc/vga.h"
+
+#include <cstring>
+
+VgaState Vga;
+
+const uint8_t VgaDefaultPalette[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
+                                       0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+
+uint8_t VgaReadByte(uint16_t offset) { return Vga.planes[0][offset]; }
+
+void VgaWriteByte(uint16_t offset, uint8_t value) {
+  bool changed = false;
+  for (auto& plane : Vga.planes) {
+    changed |= plane[offset] != value;
+    plane[offset] = value;
+  }
+  if (changed) ++Vga.generation;
+}
+
+uint8_t VgaPixel(int x, int y) {
+  if (x < 0 || x >= 640 || y < 0) return 0;
+  int offset = y * VgaBytesPerLine + x / 8;
+  if (offset >= VgaPlaneBytes) return 0;
+  int bit = 7 - x % 8;
+  uint8_t colour = 0;
+  for (int p = 0; p < 4; ++p) colour |= ((Vga.planes[p][offset] >> bit) & 1) << p;
+  return colour;
+}
+
+void VgaSetPixel(int x, int y, uint8_t colour) {
+  if (x < 0 || x >= 640 || y < 0) return;
+  int offset = y * VgaBytesPerLine + x / 8;
+  if (offset >= VgaPlaneBytes) return;
+  uint8_t mask = static_cast<uint8_t>(0x80 >> (x % 8));
+  for (int p = 0; p < 4; ++p) {
+    uint8_t& b = Vga.planes[p][offset];
+    b = static_cast<uint8_t>((colour >> p & 1) ? (b | mask) : (b & ~mask));
+  }
+  ++Vga.generation;
+}
+
+void VgaReset(int textRows) {
+  uint32_t generation = Vga.generation;
+  Vga.mode = 3;
+  std::memset(Vga.planes, 0, sizeof Vga.planes);
+  for (auto& cell : Vga.text) cell = 0x0720;
+  Vga.textRows = textRows;
+  std::memcpy(Vga.palette, VgaDefaultPalette, sizeof Vga.palette);
+  Vga.border = 0;
+  Vga.cursorRow = Vga.cursorCol = 0;
+  Vga.activePage = 0;
+  Vga.generation = generation + 1;
+}
