@@ -108,6 +108,14 @@ bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options
       return true;
     }
     if (a.size() < 2 || a.compare(0, 2, "--") != 0) break;
+    static const char* const Known[] = {"--dir",  "--out",     "--script",  "--clock",
+                                        "--dos",  "--display", "--free-kb", "--speaker-log"};
+    bool known = false;
+    for (const char* k : Known) known |= a == k;
+    if (!known) {
+      *error = "unknown option: " + a;
+      return false;
+    }
     if (i + 1 == args.size()) {
       *error = a + " needs a value";
       return false;
@@ -155,11 +163,8 @@ bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options
         *error = "--free-kb: not a number of KiB: " + value;
         return false;
       }
-    } else if (a == "--speaker-log") {
-      options->speakerLog = value;
     } else {
-      *error = "unknown option: " + a;
-      return false;
+      options->speakerLog = value;
     }
   }
   commandWords.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
