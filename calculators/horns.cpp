@@ -29,24 +29,6 @@ constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
 Real Single(Real x) { return static_cast<float>(x); }
 Real Sq(Real x) { return x * x; }
 
-float& FieldValue(int16_t row) { return ParamValue[CalcValueBase[CurrentCalc] + row]; }
-
-bool ClampField(int16_t row, Real low, Real high) {
-  float& v = FieldValue(row);
-  const float before = v;
-  if (!(v >= low)) {
-    v = low;
-  } else if (!(v <= high)) {
-    v = high;
-  }
-  return !(v == before);
-}
-
-bool KeepWithinFactorTwo(int16_t row) {
-  const int16_t k = CalcLimitBase[CurrentCalc] + row;
-  return ClampField(row, ParamMin[k] / 2.0L, ParamMax[k] * 2.0L);
-}
-
 void DesignPyramidalHorn() {
   WaveguideName(CurrentWaveguide);
   DrawText(1, 10, ScreenText);
@@ -140,28 +122,11 @@ HornApex ConicalApex(float d, float lambda) {
   return {static_cast<float>(length), static_cast<float>(s), passes};
 }
 
-bool KeepHornInputsInRange() {
-  const bool pyramidal = CurrentCalc == PyramidalCalc;
-  const int16_t frequencyRow = pyramidal ? 23 : 25;
-  const int16_t gainRow = frequencyRow + 1;
-  const int16_t gainLimit = CalcLimitBase[CurrentCalc] + gainRow;
-  ClampField(gainRow, ParamMin[gainLimit], ParamMax[gainLimit]);
-  const bool frequencyChanged = KeepWithinFactorTwo(frequencyRow);
-  if (pyramidal) {
-    KeepWithinFactorTwo(25);
-    KeepWithinFactorTwo(26);
-  }
-  return frequencyChanged;
-}
-
 void DesignOptimumHorn() {
   if (FirstDraw) DrawHornSketch();
-  if (KeepHornInputsInRange()) {
-    // The results must belong to the frequency the page shows.
-    Wavelength = 0.299793f / static_cast<Real>(ParamValue[CalcFreqIndex[CurrentCalc]]);
-    WavelengthMm = static_cast<Real>(Wavelength) * 1000.0f;
-  }
   if (CurrentCalc == PyramidalCalc) {
+    // A configuration file may pair a guide with a frequency, width or height that do not
+    // fit it; with a guide that fits, the aperture is always wider and higher than the guide.
     RepairPyramidalWaveguide();
     DesignPyramidalHorn();
   } else {

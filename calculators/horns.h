@@ -20,11 +20,4 @@ HornApex PyramidalApex(float g, float eh, float lambda);
 // error.
 HornApex ConicalApex(float d, float lambda);
 
-// Brings back the inputs of the current horn page (CurrentCalc 4 or 5) that lie where no
-// entry can put them, so they can only come from a damaged configuration file: the gain into
-// its limits, the frequency (and on the pyramidal page the width and height, which the
-// waveguide check may move past their limits) into half the lower to twice the upper limit.
-// True when the frequency changed.
-bool KeepHornInputsInRange();
-
 void ResetHorns();

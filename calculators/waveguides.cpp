@@ -7,7 +7,6 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/horns.h"
 #include "screen/keyboard.h"
 #include "screen/text.h"
 #include "shell/screenframe.h"
@@ -128,7 +127,6 @@ bool PyramidalWaveguideConsistent() {
   const long double w = Width(), h = Height();
   if (k < FirstWaveguide || k > UserWaveguide) return false;
   if (k == UserWaveguide) {
-    if (!(w > 0 && h > 0)) return false;
     UpdateUserWaveguideBand();
   } else if (!SameDimension(Width(), WaveguideTable[k].Width) ||
              !SameDimension(Height(), WaveguideTable[k].Height)) {
@@ -140,7 +138,6 @@ bool PyramidalWaveguideConsistent() {
 
 void CheckPyramidalWaveguide() {
   if (CurrentCalc != 4) return;
-  KeepHornInputsInRange();
   if ((CurrentRow == 25 || CurrentRow == 26) && ValCode == 0) SetCurrentWaveguide(UserWaveguide);
   if (PyramidalWaveguideConsistent()) return;
 
@@ -168,15 +165,6 @@ void RepairPyramidalWaveguide() {
   Width() = 220.0f / static_cast<long double>(Frequency());
   Height() = Width() / 2.1L;
   UpdateUserWaveguideBand();
-}
-
-void SetCurrentWaveguideFromParam() {
-  const long double n = std::nearbyint(static_cast<long double>(ParamValue[3]));
-  if (n >= FirstWaveguide && n <= UserWaveguide) {
-    CurrentWaveguide = static_cast<int16_t>(n);
-  } else {
-    SetCurrentWaveguide(UserWaveguide);
-  }
 }
 
 void ResetWaveguides() {

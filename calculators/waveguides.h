@@ -32,8 +32,4 @@ bool PyramidalWaveguideConsistent();
 // For a state that is not consistent (values from a damaged configuration file): keeps the
 // frequency and makes the user guide fit it, as a new frequency entry does, without the menu.
 void RepairPyramidalWaveguide();
-// Takes CurrentWaveguide back from ParamValue[3] after the configuration file is loaded:
-// rounded, halves to even; a number outside the table selects the user guide.
-void SetCurrentWaveguideFromParam();
-
 void ResetWaveguides();
