@@ -1,0 +1,72 @@
+// Converting the emulated screen into the pixels a monitor shows, as a host does for every
+// frame it presents.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "pc/bios_video.h"
+#include "pc/host.h"
+#include "pc/render.h"
+#include "pc/vga.h"
+
+namespace {
+
+class StillHost : public PcHost {
+ public:
+  uint32_t Ticks() override { return 0; }
+  PcDateTime Now() override { return {2024, 1, 1, 1, 12, 0, 0, 0}; }
+  void Idle(bool, uint16_t) override {}
+};
+
+StillHost Host;
+
+// Every pixel of the screen set, with all sixteen colours in varying runs, so that no
+// plane byte is uniformly 0 or 0xFF.
+void FillGraphicsScreen() {
+  uint32_t state = 12345;
+  for (int plane = 0; plane < 4; ++plane) {
+    for (int i = 0; i < VgaBytesPerLine * 480; ++i) {
+      state = state * 1103515245u + 12345u;
+      Vga.planes[plane][i] = static_cast<uint8_t>(state >> 16);
+    }
+  }
+  ++Vga.generation;
+}
+
+void FillTextScreen() {
+  for (int i = 0; i < 80 * 25; ++i) {
+    Vga.text[i] = static_cast<uint16_t>((i * 7) & 0xFF) | static_cast<uint16_t>(((i * 13) & 0x7F) << 8);
+  }
+  ++Vga.generation;
+}
+
+void BM_RenderGraphicsFrame(benchmark::State& state) {
+  PcReset(PcConfig{}, &Host);
+  BiosSetVideoMode(0x12);
+  FillGraphicsScreen();
+  std::vector<uint32_t> pixels(static_cast<size_t>(RenderWidth()) * RenderHeight());
+  for (auto _ : state) {
+    RenderFrame(pixels.data());
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pixels.size()));
+}
+BENCHMARK(BM_RenderGraphicsFrame);
+
+void BM_RenderTextFrame(benchmark::State& state) {
+  PcReset(PcConfig{}, &Host);
+  BiosSetVideoMode(3);
+  FillTextScreen();
+  std::vector<uint32_t> pixels(static_cast<size_t>(RenderWidth()) * RenderHeight());
+  for (auto _ : state) {
+    RenderFrame(pixels.data());
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pixels.size()));
+}
+BENCHMARK(BM_RenderTextFrame);
+
+}  // namespace

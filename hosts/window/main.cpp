@@ -1,0 +1,69 @@
+// The window program: the emulated PC in an SDL window, running the program on it.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "hosts/window/window_audio.h"
+#include "hosts/window/window_clock.h"
+#include "hosts/window/window_host.h"
+#include "hosts/window/window_options.h"
+#include "hosts/window/window_video.h"
+#include "pc/host.h"
+#include "shell/startup.h"
+
+namespace {
+
+int Fail(int status, const std::string& message) {
+  std::fprintf(stderr, "veldran: %s\n", message.c_str());
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  WindowCommandLine line = ParseWindowCommandLine(argc, argv);
+  switch (line.command) {
+    case WindowCommand::Help:
+      std::fputs(WindowUsage().c_str(), stdout);
+      return 0;
+    case WindowCommand::Version:
+      std::fputs(WindowVersion().c_str(), stdout);
+      return 0;
+    case WindowCommand::Invalid:
+      return Fail(2, line.error + " (see veldran --help)");
+    case WindowCommand::Run:
+      break;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(line.options.directory, error)) {
+    return Fail(2, "--dir: '" + line.options.directory + "' is not a directory");
+  }
+
+  SDL_SetMainReady();
+  // Ctrl+C in the terminal is a break for the program, not a request to close the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(0) != 0) return Fail(1, std::string("cannot start SDL (") + SDL_GetError() + ")");
+  std::string reason;
+  if (!OpenWindowVideo(line.options.scale, line.options.fullscreen, &reason)) {
+    SDL_Quit();
+    return Fail(1, "no display available (" + reason + ")");
+  }
+  OpenWindowAudio();
+  SDL_StartTextInput();
+  StartWindowClock();
+
+  WindowHost host;
+  PcConfig config;
+  config.directory = line.options.directory;
+  PcReset(config, &host);
+  ResetProgram();
+  int code = RunProgram();
+
+  CloseWindowAudio();
+  CloseWindowVideo();
+  SDL_Quit();
+  return code < 0 ? 1 : code;
+}

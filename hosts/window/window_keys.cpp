@@ -1,0 +1,222 @@
+#include "hosts/window/window_keys.h"
+
+#include <string>
+
+#include "hosts/window/window_shift.h"
+#include "hosts/window/window_video.h"
+#include "pc/bios_keyboard.h"
+#include "pc/cp437.h"
+#include "pc/keyboard_layout.h"
+
+namespace {
+
+// Characters typed on the main block arrive as text, so that they follow the user's
+// keyboard layout; the key-down that precedes such text is left alone. Keys translated
+// from their key-down swallow the text event that may follow them (keypad digits do).
+bool SwallowText = false;
+bool InsertOn = false;
+uint16_t ShiftGiven = 0;
+
+struct NamedScancode {
+  SDL_Scancode code;
+  const char* name;
+};
+
+const NamedScancode CursorAndEditKeys[] = {
+    {SDL_SCANCODE_RETURN, "Enter"}, {SDL_SCANCODE_ESCAPE, "Esc"},  {SDL_SCANCODE_BACKSPACE, "Backspace"},
+    {SDL_SCANCODE_TAB, "Tab"},      {SDL_SCANCODE_UP, "Up"},        {SDL_SCANCODE_DOWN, "Down"},
+    {SDL_SCANCODE_LEFT, "Left"},    {SDL_SCANCODE_RIGHT, "Right"},  {SDL_SCANCODE_HOME, "Home"},
+    {SDL_SCANCODE_END, "End"},      {SDL_SCANCODE_PAGEUP, "PgUp"},  {SDL_SCANCODE_PAGEDOWN, "PgDn"},
+    {SDL_SCANCODE_INSERT, "Ins"},   {SDL_SCANCODE_DELETE, "Del"},
+};
+
+const NamedScancode KeypadKeys[] = {
+    {SDL_SCANCODE_KP_0, "KP0"},          {SDL_SCANCODE_KP_1, "KP1"},        {SDL_SCANCODE_KP_2, "KP2"},
+    {SDL_SCANCODE_KP_3, "KP3"},          {SDL_SCANCODE_KP_4, "KP4"},        {SDL_SCANCODE_KP_5, "KP5"},
+    {SDL_SCANCODE_KP_6, "KP6"},          {SDL_SCANCODE_KP_7, "KP7"},        {SDL_SCANCODE_KP_8, "KP8"},
+    {SDL_SCANCODE_KP_9, "KP9"},          {SDL_SCANCODE_KP_PERIOD, "KP."},   {SDL_SCANCODE_KP_PLUS, "KP+"},
+    {SDL_SCANCODE_KP_MINUS, "KP-"},      {SDL_SCANCODE_KP_MULTIPLY, "KP*"}, {SDL_SCANCODE_KP_DIVIDE, "KP/"},
+    {SDL_SCANCODE_KP_ENTER, "KPEnter"},
+};
+
+template <size_t N>
+const char* NameOf(const NamedScancode (&table)[N], SDL_Scancode code) {
+  for (const NamedScancode& entry : table) {
+    if (entry.code == code) return entry.name;
+  }
+  return nullptr;
+}
+
+// The main block: letters, digits, punctuation and the space bar.
+bool TypingKey(SDL_Scancode code) {
+  return (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_0) || code == SDL_SCANCODE_SPACE ||
+         (code >= SDL_SCANCODE_MINUS && code <= SDL_SCANCODE_SLASH) || code == SDL_SCANCODE_NONUSBACKSLASH;
+}
+
+// The letter or digit a main-block key stands for with Ctrl or Alt: the one of the user's
+// layout where it has one, else the one at that place on a US keyboard.
+char LetterOrDigit(const SDL_Keysym& key) {
+  SDL_Keycode sym = key.sym;
+  if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<char>('A' + (sym - SDLK_a));
+  if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<char>('0' + (sym - SDLK_0));
+  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+    return static_cast<char>('A' + (key.scancode - SDL_SCANCODE_A));
+  }
+  if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9) {
+    return static_cast<char>('1' + (key.scancode - SDL_SCANCODE_1));
+  }
+  if (key.scancode == SDL_SCANCODE_0) return '0';
+  return 0;
+}
+
+bool Press(bool found, uint8_t character, uint8_t scan) {
+  if (found) PcPressKey(character, scan);
+  return found;
+}
+
+bool PressNamed(const std::string& name) {
+  uint8_t character = 0, scan = 0;
+  return Press(PcKeyByName(name, &character, &scan), character, scan);
+}
+
+// A key-down that the text event does not cover. Alt is taken before Ctrl before Shift, as
+// the BIOS does; a combination the BIOS tables have no code for is dropped.
+bool PressKeyDown(const SDL_Keysym& key) {
+  uint16_t mods = key.mod;
+  bool alt = (mods & KMOD_ALT) != 0;
+  bool ctrl = (mods & KMOD_CTRL) != 0;
+  bool shift = (mods & KMOD_SHIFT) != 0;
+  std::string prefix = alt ? "Alt+" : ctrl ? "Ctrl+" : shift ? "Shift+" : "";
+
+  if (TypingKey(key.scancode)) {
+    char c = LetterOrDigit(key);
+    return c != 0 && PressNamed(prefix + c);
+  }
+  if (key.scancode >= SDL_SCANCODE_F1 && key.scancode <= SDL_SCANCODE_F12) {
+    return PressNamed(prefix + "F" + std::to_string(key.scancode - SDL_SCANCODE_F1 + 1));
+  }
+  if (const char* name = NameOf(CursorAndEditKeys, key.scancode)) {
+    if (PressNamed(prefix + name)) return true;
+    return shift && !alt && !ctrl && PressNamed(name);  // Shift leaves these keys as they are
+  }
+  if (const char* name = NameOf(KeypadKeys, key.scancode)) {
+    if (alt || ctrl) return false;
+    // Shift inverts Num Lock on the keypad.
+    bool numLock = ((mods & KMOD_NUM) != 0) != shift;
+    uint8_t character = 0, scan = 0;
+    return Press(PcKeypadKey(name, numLock, &character, &scan), character, scan);
+  }
+  return false;
+}
+
+// The Ins key, on the grey block or as the keypad's 0 without Num Lock, switches the BIOS
+// insert state.
+bool IsInsert(const SDL_Keysym& key) {
+  if (key.scancode == SDL_SCANCODE_INSERT) return true;
+  if (key.scancode != SDL_SCANCODE_KP_0) return false;
+  return ((key.mod & KMOD_NUM) != 0) == ((key.mod & KMOD_SHIFT) != 0);
+}
+
+bool UpdateShiftState() {
+  const Uint8* held = SDL_GetKeyboardState(nullptr);
+  SDL_Keymod mods = SDL_GetModState();
+  HeldKeys keys;
+  keys.leftShift = held[SDL_SCANCODE_LSHIFT];
+  keys.rightShift = held[SDL_SCANCODE_RSHIFT];
+  keys.leftCtrl = held[SDL_SCANCODE_LCTRL];
+  keys.rightCtrl = held[SDL_SCANCODE_RCTRL];
+  keys.leftAlt = held[SDL_SCANCODE_LALT];
+  keys.rightAlt = held[SDL_SCANCODE_RALT];
+  keys.scrollLockKey = held[SDL_SCANCODE_SCROLLLOCK];
+  keys.numLockKey = held[SDL_SCANCODE_NUMLOCKCLEAR];
+  keys.capsLockKey = held[SDL_SCANCODE_CAPSLOCK];
+  keys.sysReqKey = held[SDL_SCANCODE_SYSREQ] || (held[SDL_SCANCODE_PRINTSCREEN] && (mods & KMOD_ALT));
+  keys.scrollLockOn = (mods & KMOD_SCROLL) != 0;
+  keys.numLockOn = (mods & KMOD_NUM) != 0;
+  keys.capsLockOn = (mods & KMOD_CAPS) != 0;
+  keys.insertOn = InsertOn;
+  uint16_t flags = ShiftFlags(keys);
+  if (flags == ShiftGiven) return false;
+  ShiftGiven = flags;
+  PcSetShiftState(flags);
+  return true;
+}
+
+bool KeyDown(const SDL_KeyboardEvent& event) {
+  const SDL_Keysym& key = event.keysym;
+  uint16_t mods = key.mod;
+  if ((mods & KMOD_ALT) && (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER)) {
+    SwallowText = true;
+    if (!event.repeat) ToggleWindowFullscreen();
+    return false;
+  }
+  if (key.scancode == SDL_SCANCODE_PAUSE && (mods & KMOD_CTRL)) {
+    SwallowText = true;
+    PcPressBreak();
+    return true;
+  }
+  if (!event.repeat && IsInsert(key)) InsertOn = !InsertOn;
+  bool shiftChanged = UpdateShiftState();
+  if (TypingKey(key.scancode) && !(mods & (KMOD_ALT | KMOD_CTRL))) return shiftChanged;
+  SwallowText = true;
+  return PressKeyDown(key) || shiftChanged;
+}
+
+// The code page 437 character for a Unicode one, 0 when the PC has none.
+uint8_t Cp437For(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
+  for (int code = 0x80; code <= 0xFF; ++code) {
+    if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) return static_cast<uint8_t>(code);
+  }
+  return 0;
+}
+
+// Decodes one UTF-8 character and advances past it; 0 for a malformed sequence.
+char32_t NextUtf8(const unsigned char*& p) {
+  unsigned char lead = *p++;
+  if (lead < 0x80) return lead;
+  int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (more < 0) return 0;
+  char32_t c = lead & (0x3F >> more);
+  for (int i = 0; i < more; ++i) {
+    if ((*p & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (*p++ & 0x3F);
+  }
+  return c;
+}
+
+bool Text(const char* text) {
+  if (SwallowText) {
+    SwallowText = false;
+    return false;
+  }
+  bool pressed = false;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0;) {
+    uint8_t code = Cp437For(NextUtf8(p));
+    if (code == 0) continue;
+    uint8_t character = code, scan = 0;
+    if (code < 0x80) PcKeyForCharacter(static_cast<char>(code), &character, &scan);
+    PcPressKey(character, scan);
+    pressed = true;
+  }
+  return pressed;
+}
+
+}  // namespace
+
+bool HandleWindowKeyEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      SwallowText = false;
+      return KeyDown(event.key);
+    case SDL_KEYUP:
+      SwallowText = false;
+      return UpdateShiftState();
+    case SDL_TEXTINPUT:
+      return Text(event.text.text);
+    case SDL_WINDOWEVENT:
+      return UpdateShiftState();
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,89 @@
+#include "hosts/window/window_options.h"
+
+#include <string_view>
+
+namespace {
+
+bool ParseScale(std::string_view text, int* scale) {
+  if (text.empty() || text.size() > 2) return false;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value < 1 || value > WindowMaxScale) return false;
+  *scale = value;
+  return true;
+}
+
+WindowCommandLine Invalid(std::string error) {
+  WindowCommandLine line;
+  line.command = WindowCommand::Invalid;
+  line.error = std::move(error);
+  return line;
+}
+
+}  // namespace
+
+WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
+  WindowCommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::string_view value;
+    bool inlineValue = false;
+    if (arg.starts_with("--")) {
+      size_t equals = arg.find('=');
+      if (equals != std::string_view::npos) {
+        value = arg.substr(equals + 1);
+        arg = arg.substr(0, equals);
+        inlineValue = true;
+      }
+    }
+    bool takesValue = arg == "--dir" || arg == "--scale";
+    if (!takesValue && inlineValue) return Invalid("option " + std::string(arg) + " takes no value");
+    if (takesValue && !inlineValue) {
+      if (i + 1 >= argc) return Invalid("option " + std::string(arg) + " needs a value");
+      value = argv[++i];
+    }
+
+    if (arg == "--help" || arg == "-h") {
+      line.command = WindowCommand::Help;
+    } else if (arg == "--version") {
+      if (line.command != WindowCommand::Help) line.command = WindowCommand::Version;
+    } else if (arg == "--fullscreen") {
+      line.options.fullscreen = true;
+    } else if (arg == "--dir") {
+      if (value.empty()) return Invalid("option --dir needs a directory");
+      line.options.directory = value;
+    } else if (arg == "--scale") {
+      if (!ParseScale(value, &line.options.scale)) {
+        return Invalid("option --scale needs a whole number from 1 to " + std::to_string(WindowMaxScale) +
+                       ", not '" + std::string(value) + "'");
+      }
+    } else if (arg.starts_with("-")) {
+      return Invalid("unknown option '" + std::string(argv[i]) + "'");
+    } else {
+      return Invalid("unexpected argument '" + std::string(argv[i]) + "' (the program takes no arguments)");
+    }
+  }
+  return line;
+}
+
+std::string WindowUsage() {
+  return "Usage: veldran [OPTION...]\n"
+         "Microwave antenna design calculator, shown on an emulated 640x480 VGA screen.\n"
+         "\n"
+         "  --dir DIR      the program's current directory: its configuration, design-data\n"
+         "                 and help files are read and written there (default: .)\n"
+         "  --scale N      show every screen pixel as N x N window pixels (1 to " +
+         std::to_string(WindowMaxScale) +
+         ";\n"
+         "                 default: the largest that fits the desktop, at least 2)\n"
+         "  --fullscreen   start on the whole desktop (Alt+Enter switches at any time)\n"
+         "  --help         show this help and exit\n"
+         "  --version      show the version and exit\n"
+         "\n"
+         "Closing the window ends the program as Alt+X does.\n";
+}
+
+std::string WindowVersion() { return "veldran 1.2\n"; }

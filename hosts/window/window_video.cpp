@@ -1,0 +1,105 @@
+#include "hosts/window/window_video.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "hosts/window/window_layout.h"
+#include "pc/render.h"
+#include "pc/vga.h"
+
+namespace {
+
+constexpr int TextureWidth = 640;
+constexpr int TextureHeight = 480;
+// Room for a title bar and frame when the window's size is chosen.
+constexpr int DecorationWidth = 16;
+constexpr int DecorationHeight = 64;
+
+SDL_Window* Window = nullptr;
+SDL_Renderer* Renderer = nullptr;
+SDL_Texture* Texture = nullptr;
+std::vector<uint32_t> Frame(TextureWidth * TextureHeight);
+uint32_t PresentedGeneration = 0;
+bool PresentedOnce = false;
+
+int DefaultScale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+  return ChooseWindowScale(usable.w, usable.h, DecorationWidth, DecorationHeight);
+}
+
+}  // namespace
+
+bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    *reason = SDL_GetError();
+    return false;
+  }
+  if (scale == 0) scale = DefaultScale();
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  Window = SDL_CreateWindow("VELDRAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            WindowFrameWidth * scale, WindowFrameHeight * scale, flags);
+  if (Window != nullptr) Renderer = SDL_CreateRenderer(Window, -1, 0);
+  if (Renderer != nullptr) {
+    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                TextureWidth, TextureHeight);
+  }
+  if (Texture == nullptr) {
+    *reason = SDL_GetError();
+    CloseWindowVideo();
+    return false;
+  }
+  SDL_SetTextureScaleMode(Texture, SDL_ScaleModeNearest);
+  SDL_SetWindowMinimumSize(Window, WindowFrameWidth / 2, WindowFrameHeight / 2);
+  return true;
+}
+
+void CloseWindowVideo() {
+  if (Texture != nullptr) SDL_DestroyTexture(Texture);
+  if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
+  if (Window != nullptr) SDL_DestroyWindow(Window);
+  Texture = nullptr;
+  Renderer = nullptr;
+  Window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void PresentWindowVideo() {
+  if (Renderer == nullptr) return;
+  PresentedGeneration = Vga.generation;
+  PresentedOnce = true;
+  int width = RenderWidth();
+  int height = RenderHeight();
+  RenderFrame(Frame.data());
+  SDL_Rect source{0, 0, width, height};
+  SDL_UpdateTexture(Texture, &source, Frame.data(), width * static_cast<int>(sizeof(uint32_t)));
+
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(Renderer, &outputWidth, &outputHeight);
+  WindowRect place = PlaceScreen(outputWidth, outputHeight, width, height);
+  SDL_Rect target{place.x, place.y, place.w, place.h};
+
+  uint32_t border = RenderBorderRgb();
+  SDL_SetRenderDrawColor(Renderer, (border >> 16) & 0xFF, (border >> 8) & 0xFF, border & 0xFF, 0xFF);
+  SDL_RenderClear(Renderer);
+  SDL_RenderCopy(Renderer, Texture, &source, &target);
+  SDL_RenderPresent(Renderer);
+}
+
+void PresentWindowVideoIfChanged() {
+  if (!PresentedOnce || Vga.generation != PresentedGeneration) PresentWindowVideo();
+}
+
+void ToggleWindowFullscreen() {
+  if (Window == nullptr) return;
+  bool full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  PresentWindowVideo();
+}
+
+void HideWindowVideo() {
+  if (Window != nullptr) SDL_HideWindow(Window);
+}
