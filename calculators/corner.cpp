@@ -1,0 +1,3 @@
+#include "calculators/corner.h"
+
+void CalcCornerReflector() {}

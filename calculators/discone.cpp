@@ -1,0 +1,3 @@
+#include "calculators/discone.h"
+
+void CalcDiscone() {}

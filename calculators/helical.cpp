@@ -1,0 +1,3 @@
+#include "calculators/helical.h"
+
+void CalcHelical() {}
