@@ -93,11 +93,11 @@ TEST_F(VideoTest, StringMovesTheCursorAndWrapsAtColumn80) {
   EXPECT_EQ(ReadAt(3, 79), 'Y');
   EXPECT_EQ(ReadAt(4, 0), 'Z');
   Write(0x0F, 7, 5, "ab\bc\rd");  // backspace and carriage return act as on a teletype
+  EXPECT_EQ(Vga.cursorRow, 7);
+  EXPECT_EQ(Vga.cursorCol, 1);
   EXPECT_EQ(ReadAt(7, 0), 'd');
   EXPECT_EQ(ReadAt(7, 5), 'a');
   EXPECT_EQ(ReadAt(7, 6), 'c');
-  EXPECT_EQ(Vga.cursorRow, 7);
-  EXPECT_EQ(Vga.cursorCol, 1);
 }
 
 TEST_F(VideoTest, StringUsesTheRomGlyphs) {
