@@ -1,3 +1,123 @@
+// The axial-mode helix: the gain from a number of turns, or the number of turns for a wanted
+// gain, then its construction and performance figures.
 #include "calculators/helical.h"
 
-void CalcHelical() {}
+#include <cmath>
+#include <cstdint>
+
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/helical_sketch.h"
+#include "screen/text.h"
+
+namespace {
+
+using Real = long double;
+
+constexpr Real Pi = 3.14159265358979323846264338327950288L;
+constexpr Real TurnLength = 3.2216530f;  // wire length of one turn per unit of mean diameter
+constexpr Real PitchTangent = 0.2271944f;  // tan 12.8 degrees
+constexpr float GainTurnFactor = 0.975793f;
+constexpr float BeamTurnFactor = 1.024808f;
+constexpr Real DecibelsPerNeper = 4.342944622L;  // 10 / ln 10
+constexpr int16_t GainRow = 26;
+
+// Circumference C and turn spacing S in wavelengths, and r = sqrt N, for N turns.
+struct HelixShape {
+  float r, c, s;
+};
+
+HelixShape ShapeFor(float n) {
+  HelixShape h;
+  h.r = static_cast<float>(std::sqrt(static_cast<Real>(n)));
+  h.c = static_cast<float>(1.165L - (n - 5.0L) * 0.00314L);
+  h.s = static_cast<float>(PitchTangent * h.c);
+  return h;
+}
+
+float PredictedGain(const HelixShape& h, float n) {
+  const float product = static_cast<float>(
+      8.3L * Power(h.c, static_cast<float>(std::sqrt(n + 2.0L) - 1.0L)) *
+      Power(static_cast<float>(static_cast<Real>(n) * h.s), 0.8f) *
+      Power(GainTurnFactor, static_cast<float>(h.r / 2.0L)));
+  return static_cast<float>(std::log(static_cast<Real>(product)) * DecibelsPerNeper);
+}
+
+struct HelicalResult {
+  const char* label;
+  uint8_t mode;
+};
+
+// Rows 18..27.
+const HelicalResult HelicalResults[10] = {
+    {"Inside diameter ", 6}, {"Turn c-c spacing", 6}, {"Ground plane dia", 6},
+    {"G.P. Spacing GS ", 6}, {"Length A to B   ", 6}, {"Conductor length", 6},
+    {"-3 dB beamwidth ", 14}, {"Low -1dB gain   ", 2}, {"High -1dB gain  ", 2},
+    {"Approx feed Zo  ", 20}};
+
+void ComputeResults(const HelixShape& h, float n, float values[10]) {
+  const Real lambda = WavelengthMm;
+  const Real conductor = ParamValue[30];
+  const Real f = ParamValue[28];
+  const float inside = static_cast<float>(h.c * lambda / Pi - conductor);
+  const float spacing = static_cast<float>(h.s * lambda);
+  const float beamwidth = static_cast<float>(
+      61.5L * Power(static_cast<float>(2.0L * n / (n + 5.0L)), 0.6f) /
+      (Power(h.c, static_cast<float>(h.r / 4.0L)) *
+       Power(static_cast<float>(n * static_cast<Real>(spacing) / lambda), 0.7f)) *
+      Power(BeamTurnFactor, static_cast<float>(h.r / 4.0L)));
+  values[0] = inside;
+  values[1] = spacing;
+  values[2] = static_cast<float>(lambda);
+  values[3] = static_cast<float>(lambda / 8.0L);
+  values[4] = static_cast<float>(static_cast<Real>(spacing) * n);
+  values[5] = static_cast<float>((inside + conductor) * TurnLength * n + lambda / 8.0L);
+  values[6] = beamwidth;
+  values[7] = static_cast<float>(Power(0.8729f, static_cast<float>(1.0L / h.r)) * f / 1.04L);
+  values[8] =
+      static_cast<float>(Power(0.8729f, static_cast<float>(1.0L / (-3.0L * h.r))) * f * 1.03L);
+  values[9] = static_cast<float>(140.0L * h.c);
+}
+
+}  // namespace
+
+float Power(float a, float b) {
+  return static_cast<float>(std::exp(std::log(static_cast<Real>(a)) * b));
+}
+
+void CalcHelical() {
+  const Real lambda = WavelengthMm;
+  SetFieldLimits(25, static_cast<float>(lambda * 0.004L), static_cast<float>(lambda / 50.0L));
+
+  const bool gainMode = CurrentRow == GainRow;
+  const Real target = ParamValue[31];
+  if (gainMode) {
+    ParamValue[29] = static_cast<float>(Power(static_cast<float>(target / 15.0L), 4.0f) * 15.0L);
+  }
+
+  // The wanted gain is reached by scaling the turns by the square of the gain shortfall; it
+  // settles within about 25 rounds over the whole gain range.
+  HelixShape shape;
+  for (;;) {
+    const float n = ParamValue[29];
+    shape = ShapeFor(n);
+    const float g = PredictedGain(shape, n);
+    if (!gainMode) {
+      ParamValue[31] = g;
+      break;
+    }
+    const Real ratio = g / target;
+    ParamValue[29] = static_cast<float>((target / g) * (target / g) * n);
+    if (ratio > 0.9998L && ratio < 1.0002L) break;
+  }
+
+  float values[10];
+  ComputeResults(shape, ParamValue[29], values);
+  for (int i = 0; i < 10; ++i) {
+    const int16_t row = static_cast<int16_t>(18 + i);
+    DrawText(26, row, FormatValue(values[i], HelicalResults[i].mode));
+    if (FirstDraw) DrawText(9, row, HelicalResults[i].label);
+  }
+  if (FirstDraw) DrawHelicalSketch();
+}

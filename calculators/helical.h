@@ -2,3 +2,6 @@
 #pragma once
 
 void CalcHelical();
+
+// a to the power b for a positive a, as exp(ln a x b), rounded to a Single.
+float Power(float a, float b);

@@ -1,0 +1,8 @@
+// The side view of the helix over its ground plane, with its dimension lines and captions.
+#pragma once
+#include <cstdint>
+
+// 48 x sin(5i degrees) rounded: one turn of the drawn helix, i = 0..71.
+extern const int8_t HelixWave[72];
+
+void DrawHelicalSketch();
