@@ -1,3 +1,62 @@
+// The corner reflector: one of six stored designs (three Vee angles, short or long
+// reflector), scaled to the wavelength and written into the value column of the input box.
 #include "calculators/corner.h"
 
-void CalcCornerReflector() {}
+#include <cstdint>
+
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/corner_sketch.h"
+#include "screen/text.h"
+
+namespace {
+
+// Designs k = 3 x length choice + angle choice; spacings in thousandths of a wavelength.
+const int16_t CornerApexSpacing[6] = {600, 550, 350, 2000, 1250, 1500};
+const int16_t CornerHeight[6] = {918, 1100, 990, 3061, 2500, 4242};
+const int16_t CornerGain[6] = {14, 12, 10, 17, 15, 13};
+const int16_t CornerVeeAngle[3] = {45, 60, 90};
+
+constexpr int16_t CornerDipoleSpacing = 420;
+constexpr int16_t CornerPanelWidth = 600;
+constexpr int16_t CornerSpacingTolerance = 100;
+
+// A choice that no key can give (a hand-edited configuration file) is pulled to the nearest
+// design and stored back, so the page, F7/F8 and the next save all agree on the design shown.
+int16_t MendChoice(int16_t* choice, float* stored, int16_t highest) {
+  if (*choice < 0 || *choice > highest) {
+    *choice = *choice < 0 ? 0 : highest;
+    *stored = *choice;
+  }
+  return *choice;
+}
+
+}  // namespace
+
+void CalcCornerReflector() {
+  if (FirstDraw) DrawCornerSketch();
+  const int16_t angle = MendChoice(&VeeAngleChoice, &ParamValue[1], 2);
+  const int16_t length = MendChoice(&LengthChoice, &ParamValue[2], 1);
+  const int k = 3 * length + angle;
+  const int16_t s = CornerApexSpacing[k];
+
+  // Rows 17..25; the first seven are scaled by the wavelength, the angle and gain are not.
+  const int16_t values[9] = {CornerDipoleSpacing,
+                             CornerHeight[k],
+                             s,
+                             static_cast<int16_t>(2 * s),
+                             CornerPanelWidth,
+                             static_cast<int16_t>(s - CornerSpacingTolerance),
+                             static_cast<int16_t>(s + CornerSpacingTolerance),
+                             CornerVeeAngle[angle],
+                             CornerGain[k]};
+  TextColour = 156;
+  for (int16_t row = 17; row <= 25; ++row) {
+    FormatRow = row;
+    const long double factor = row <= 23 ? static_cast<long double>(Wavelength) : 1.0L;
+    const float value = static_cast<float>(values[row - 17] * factor);
+    WriteText(68, static_cast<uint8_t>(row), FormatValue(value, 11));
+  }
+  WriteText(70, 26, length == 0 ? "Short" : "Long ");
+}

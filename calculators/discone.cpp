@@ -1,3 +1,72 @@
+// The discone: six dimensions, each a fixed fraction of the wavelength, written into the
+// value column of the input box.
 #include "calculators/discone.h"
 
-void CalcDiscone() {}
+#include <cstdint>
+#include <string>
+
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "screen/draw.h"
+#include "screen/text.h"
+
+namespace {
+
+// H, S, L, W, A, B for rows 21..26, in hundred-thousandths of a wavelength.
+const int16_t DisconeDimensions[6] = {23633, 336, 26900, 1121, 19610, 28019};
+
+struct SketchLine {
+  int16_t x, y, length;
+};
+
+// Lines 1..11: the disc, the cone base, the A and B dimension lines (horizontal), then the
+// height line H and the feed line down the axis (vertical).
+const SketchLine DisconeLines[12] = {{0, 0, 0},     {73, 107, 29},  {73, 108, 29}, {25, 380, 41},
+                                     {176, 120, 3}, {0, 108, 7},    {32, 120, 3},  {73, 88, 29},
+                                     {25, 407, 41}, {20, 116, 255}, {183, 130, 37}, {207, 130, 37}};
+
+struct SketchMark {
+  char character;
+  uint8_t col;
+  int16_t row;
+};
+
+// Arrow heads (24 up, 25 down, 26 right, 27 left) and letters, one after each line.
+const SketchMark DisconeMarks[14] = {
+    {'s', 6, 106},    {'\x18', 2, 107}, {'\x19', 2, 23},  {'\x18', 6, 119}, {'\x19', 6, 95},
+    {'\x1b', 26, 145}, {'\x1a', 22, 145}, {'\x1b', 4, 25}, {'\x1a', 44, 25}, {'\x1b', 10, 81},
+    {'\x1a', 38, 81}, {'W', 24, 9},     {'L', 36, 228},   {'H', 2, 15}};
+
+void DrawDisconeSketch() {
+  for (int16_t y = 120; y <= 380; ++y) {
+    const int16_t t = static_cast<int16_t>((10 * y) / 17);
+    PutPixel(static_cast<int16_t>(255 - t), y);
+    PutPixel(static_cast<int16_t>(t + 136), y);
+    if (y % 16 >= 8) PutPixel(static_cast<int16_t>(t + 152), y);
+  }
+  for (int i = 0; i <= 13; ++i) {
+    if (i >= 1 && i <= 11) {
+      const SketchLine& l = DisconeLines[i];
+      DrawLine(l.x, l.y, l.length, i <= 8 ? 255 : 1);
+    }
+    DrawText(DisconeMarks[i].col, DisconeMarks[i].row, std::string(1, DisconeMarks[i].character));
+  }
+  DrawText(40, 363, "60\xf8");
+  DrawText(41, 102, "Disc");
+  DrawText(23, 22, "Cone");
+  DrawText(20, 25, "Diameter B");
+  DrawText(20, 5, "Diameter A");
+}
+
+}  // namespace
+
+void CalcDiscone() {
+  if (FirstDraw) DrawDisconeSketch();
+  TextColour = 156;
+  for (int16_t row = 21; row <= 26; ++row) {
+    FormatRow = row;
+    const long double mm = static_cast<long double>(DisconeDimensions[row - 21]) * Wavelength / 100;
+    WriteText(68, static_cast<uint8_t>(row), FormatValue(static_cast<float>(mm), 11));
+  }
+}
