@@ -16,6 +16,16 @@ const Key NamedKeys[] = {
     {"Left", 0xE0, 0x4B},    {"Right", 0xE0, 0x4D},   {"Home", 0xE0, 0x47},
     {"End", 0xE0, 0x4F},     {"PgUp", 0xE0, 0x49},    {"PgDn", 0xE0, 0x51},
     {"Ins", 0xE0, 0x52},     {"Del", 0xE0, 0x53},
+    // with Ctrl and Alt, as the enhanced keyboard's BIOS reports them
+    {"Ctrl+Backspace", 0x7F, 0x0E}, {"Alt+Backspace", 0, 0x0E}, {"Alt+Enter", 0, 0x1C},
+    {"Alt+Esc", 0, 0x01},           {"Ctrl+Tab", 0, 0x94},      {"Alt+Tab", 0, 0xA5},
+    {"Ctrl+Up", 0xE0, 0x8D},   {"Ctrl+Down", 0xE0, 0x91}, {"Ctrl+Left", 0xE0, 0x73},
+    {"Ctrl+Right", 0xE0, 0x74}, {"Ctrl+Home", 0xE0, 0x77}, {"Ctrl+End", 0xE0, 0x75},
+    {"Ctrl+PgUp", 0xE0, 0x84}, {"Ctrl+PgDn", 0xE0, 0x76}, {"Ctrl+Ins", 0xE0, 0x92},
+    {"Ctrl+Del", 0xE0, 0x93},  {"Alt+Up", 0, 0x98},       {"Alt+Down", 0, 0xA0},
+    {"Alt+Left", 0, 0x9B},     {"Alt+Right", 0, 0x9D},    {"Alt+Home", 0, 0x97},
+    {"Alt+End", 0, 0x9F},      {"Alt+PgUp", 0, 0x99},     {"Alt+PgDn", 0, 0xA1},
+    {"Alt+Ins", 0, 0xA2},      {"Alt+Del", 0, 0xA3},
 };
 
 // Characters in US layout order of their scan codes: unshifted, then shifted.

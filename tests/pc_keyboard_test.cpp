@@ -35,6 +35,8 @@ TEST(KeyboardLayout, NamedKeysGiveCharacterAndScan) {
       {"a", 0x1E61},      {"A", 0x1E41},       {"1", 0x0231},         {",", 0x332C},
       {".", 0x342E},      {"-", 0x0C2D},       {"#", 0x0423},         {"?", 0x353F},
       {"enter", 0x1C0D},  {"alt+x", 0x2D00},   {"Shift+Tab", 0x0F00}, {"Ctrl+C", 0x2E03},
+      {"Ctrl+Left", 0x73E0}, {"Alt+Up", 0x9800},   {"Ctrl+Del", 0x93E0},  {"Alt+1", 0x7800},
+      {"Alt+0", 0x8100},
       {"F13", 0xFFFF},    {"F0", 0xFFFF},      {"Alt+", 0xFFFF},      {"Enterr", 0xFFFF},
       {" ", 0xFFFF},      {"", 0xFFFF},        {"é", 0xFFFF},
   };
