@@ -2,18 +2,19 @@
 // polynomial 0xEDB88320, as in zip files) of every byte before them.
 #include "shell/integrity.h"
 
-#include <array>
-
 namespace {
 
 constexpr uint8_t SealMagic[4] = {'V', 'S', 'L', '1'};
 constexpr size_t SealSize = SealTrailerSize;
 
 // Eight tables, so the check of a large image reads eight bytes per step.
-using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+struct CrcTables {
+  uint32_t t[8][256];
+};
 
 constexpr CrcTables MakeCrcTables() {
-  CrcTables t{};
+  CrcTables tables{};
+  auto& t = tables.t;
   for (uint32_t n = 0; n < 256; ++n) {
     uint32_t c = n;
     for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
@@ -21,10 +22,11 @@ constexpr CrcTables MakeCrcTables() {
   }
   for (uint32_t n = 0; n < 256; ++n)
     for (size_t k = 1; k < 8; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
-  return t;
+  return tables;
 }
 
-constexpr CrcTables CrcTable = MakeCrcTables();
+constexpr CrcTables Tables = MakeCrcTables();
+constexpr const uint32_t (&CrcTable)[8][256] = Tables.t;
 
 uint32_t ReadLe32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;

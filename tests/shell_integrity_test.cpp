@@ -1,7 +1,10 @@
+#include <elf.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,6 +153,84 @@ TEST_F(SealTool, KeepsTheFilePermissions) {
 TEST_F(SealTool, FailsOnAMissingFile) {
   EXPECT_NE(Seal(), 0);
   EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+// The program checks its own executable -------------------------------------------------
+
+// The middle of the largest section that the loader does not map (symbols, debugging data),
+// so that a changed byte there changes nothing but the file's contents.
+size_t UnmappedByte(const std::vector<uint8_t>& elf) {
+  Elf64_Ehdr header;
+  if (elf.size() < sizeof header) return 0;
+  std::memcpy(&header, elf.data(), sizeof header);
+  if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
+    return 0;
+  size_t best = 0, bestSize = 0;
+  for (size_t i = 0; i < header.e_shnum; ++i) {
+    Elf64_Shdr section;
+    const size_t at = header.e_shoff + i * header.e_shentsize;
+    if (at + sizeof section > elf.size()) return 0;
+    std::memcpy(&section, elf.data() + at, sizeof section);
+    if ((section.sh_flags & SHF_ALLOC) == 0 && section.sh_type != SHT_NOBITS &&
+        section.sh_size > bestSize) {
+      best = section.sh_offset + section.sh_size / 2;
+      bestSize = section.sh_size;
+    }
+  }
+  return best;
+}
+
+class SealedProgram : public SealTool {
+ protected:
+  // Runs the copy with no keys: the dump shows the screen at its first key wait.
+  std::string RunCopy(int* status) {
+    const std::filesystem::path out = dir_ / "out", work = dir_ / "work";
+    std::filesystem::create_directories(out);
+    std::filesystem::create_directories(work);
+    const std::string command = "'" + file_.string() + "' --out '" + out.string() +
+                                "' --dir '" + work.string() +
+                                "' --clock 2026-03-14T09:05:07 2>/dev/null";
+    *status = std::system(command.c_str());
+    std::ifstream in(out / "final.txt", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static std::string Row(const std::string& text, int row) {
+    size_t start = 0;
+    for (int i = 0; i < row && start != std::string::npos; ++i) {
+      start = text.find('\n', start);
+      if (start != std::string::npos) ++start;
+    }
+    return start == std::string::npos ? "" : text.substr(start, text.find('\n', start) - start);
+  }
+  void CopyProgram() {
+    std::filesystem::copy_file(VELDRAN_HEADLESS_BIN, file_);
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_all);
+  }
+};
+
+TEST_F(SealedProgram, RunsWhenIntact) {
+  CopyProgram();
+  ASSERT_TRUE(ImageSealed(ReadFile(file_))) << "the build seals the program";
+  int status = -1;
+  const std::string screen = RunCopy(&status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Row(screen, 26).substr(32, 14), "DOS 7.1 in use");
+}
+
+TEST_F(SealedProgram, RefusesToRunWhenChanged) {
+  CopyProgram();
+  std::vector<uint8_t> image = ReadFile(file_);
+  const size_t at = UnmappedByte(image);
+  ASSERT_GT(at, 0u);
+  image[at] ^= 0xFF;
+  WriteFile(file_, image);
+  int status = -1;
+  const std::string screen = RunCopy(&status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25) << "on the text screen";
+  EXPECT_EQ(Row(screen, 6).substr(26, 26), " VELDRAN.EXE has a virus! ");
+  EXPECT_EQ(Row(screen, 8), std::string(80, ' ')) << "not a machine that cannot run it";
+  EXPECT_EQ(Row(screen, 14).substr(34, 11), "Press a key");
 }
 
 }  // namespace
