@@ -12,6 +12,7 @@
 #include "shell/screenframe.h"
 
 namespace {
+constexpr int16_t WaveguideAtLoad = 15;  // WR 90
 constexpr float UserBandLowAtLoad = 8.2f, UserBandHighAtLoad = 12.4f;
 }
 
@@ -35,7 +36,7 @@ WaveguideEntry WaveguideTable[26] = {
     {0, UserBandLowAtLoad, UserBandHighAtLoad, 22.86f, 10.16f},
 };
 
-int16_t CurrentWaveguide = 15;
+int16_t CurrentWaveguide = WaveguideAtLoad;
 
 namespace {
 
@@ -57,6 +58,26 @@ void SetCurrentWaveguide(int16_t k) {
 
 bool SameDimension(float shown, float own) {
   return std::fabs(static_cast<long double>(shown) - own) <= own * SavedDimensionTolerance;
+}
+
+// Makes the user guide the one in use and fits it, and the frequency, to the field just
+// accepted (row 23 frequency, 25 width, 26 height; the gain row keeps all three).
+void FitUserWaveguide(int16_t row) {
+  SetCurrentWaveguide(UserWaveguide);
+  switch (row) {
+    case 23:
+      Width() = 220.0f / static_cast<long double>(Frequency());
+      break;
+    case 25:
+      Frequency() = 220.0f / static_cast<long double>(Width());
+      break;
+    case 26:
+      Frequency() = 110.0f / static_cast<long double>(Height());
+      Width() = 2.1L * Height();
+      break;
+  }
+  Height() = Width() / 2.1L;
+  UpdateUserWaveguideBand();
 }
 
 }  // namespace
@@ -127,6 +148,8 @@ bool PyramidalWaveguideConsistent() {
   const long double w = Width(), h = Height();
   if (k < FirstWaveguide || k > UserWaveguide) return false;
   if (k == UserWaveguide) {
+    // The band of the guide's present size: one left from an earlier size would let a run of
+    // width and height entries grow the guide as wide as the aperture.
     UpdateUserWaveguideBand();
   } else if (!SameDimension(Width(), WaveguideTable[k].Width) ||
              !SameDimension(Height(), WaveguideTable[k].Height)) {
@@ -140,35 +163,17 @@ void CheckPyramidalWaveguide() {
   if (CurrentCalc != 4) return;
   if ((CurrentRow == 25 || CurrentRow == 26) && ValCode == 0) SetCurrentWaveguide(UserWaveguide);
   if (PyramidalWaveguideConsistent()) return;
-
-  SetCurrentWaveguide(UserWaveguide);
-  switch (CurrentRow) {
-    case 23:
-      Width() = 220.0f / static_cast<long double>(Frequency());
-      break;
-    case 25:
-      Frequency() = 220.0f / static_cast<long double>(Width());
-      break;
-    case 26:
-      Frequency() = 110.0f / static_cast<long double>(Height());
-      Width() = 2.1L * Height();
-      break;
-  }
-  Height() = Width() / 2.1L;
-  UpdateUserWaveguideBand();
+  FitUserWaveguide(CurrentRow);
+  // The user guide now suits the new frequency; the standard ones that do are offered too.
   if (CurrentRow == 23) WaveguideMenu();
 }
 
 void RepairPyramidalWaveguide() {
-  if (PyramidalWaveguideConsistent()) return;
-  SetCurrentWaveguide(UserWaveguide);
-  Width() = 220.0f / static_cast<long double>(Frequency());
-  Height() = Width() / 2.1L;
-  UpdateUserWaveguideBand();
+  if (!PyramidalWaveguideConsistent()) FitUserWaveguide(23);
 }
 
 void ResetWaveguides() {
   WaveguideTable[UserWaveguide].BandLow = UserBandLowAtLoad;
   WaveguideTable[UserWaveguide].BandHigh = UserBandHighAtLoad;
-  CurrentWaveguide = 15;
+  CurrentWaveguide = WaveguideAtLoad;
 }

@@ -1,0 +1,59 @@
+// One recalculation of each horn page (computation and the ten results drawn), at the lowest
+// and the highest gain, where the iterations for the length to the apex take the most and the
+// fewest passes.
+#include <benchmark/benchmark.h>
+
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/horns.h"
+#include "pc/bios_video.h"
+#include "pc/host.h"
+#include "pc/vga.h"
+#include "screen/text.h"
+#include "shell/startup.h"
+
+namespace {
+
+class StillHost : public PcHost {
+ public:
+  uint32_t Ticks() override { return 0; }
+  PcDateTime Now() override { return PcDateTime{2024, 1, 1, 1, 12, 0, 0, 0}; }
+  void Idle(bool, uint16_t) override {}
+};
+
+StillHost BenchHost;
+
+// A horn page at 10 GHz with the given gain, its sketch already drawn.
+void HornPage(int16_t calc, float gain) {
+  PcReset(PcConfig{}, &BenchHost);
+  ResetProgram();
+  LoadFont();
+  BiosSetVideoMode(0x12);
+  CurrentCalc = calc;
+  ParamValue[calc == 4 ? 22 : 27] = gain;
+  Wavelength = 0.299793f / static_cast<long double>(ParamValue[CalcFreqIndex[calc]]);
+  WavelengthMm = static_cast<long double>(Wavelength) * 1000.0f;
+  FirstDraw = true;
+  TextColour = 15;
+  DesignOptimumHorn();
+  FirstDraw = false;
+}
+
+void BM_DesignOptimumHorn(benchmark::State& state) {
+  const auto calc = static_cast<int16_t>(state.range(0));
+  const auto gain = static_cast<float>(state.range(1));
+  HornPage(calc, gain);
+  for (auto _ : state) DesignOptimumHorn();
+  benchmark::DoNotOptimize(HornResults[26]);
+  const HornApex apex = calc == 4 ? PyramidalApex(gain, HornResults[20], WavelengthMm)
+                                  : ConicalApex(HornResults[20], WavelengthMm);
+  state.counters["passes"] = apex.Passes;
+}
+BENCHMARK(BM_DesignOptimumHorn)
+    ->ArgNames({"calc", "dBi"})
+    ->Args({4, 9})
+    ->Args({4, 30})
+    ->Args({5, 9})
+    ->Args({5, 30});
+
+}  // namespace
