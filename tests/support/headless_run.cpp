@@ -72,6 +72,139 @@ std::vector<std::string> Characters(const std::string& line) {
   return chars;
 }
 
+// Deflate data, read least significant bit first.
+class BitReader {
+ public:
+  BitReader(const std::string& data, size_t at) : data_(data), at_(at) {}
+  bool Bits(int count, uint32_t* value) {
+    *value = 0;
+    for (int i = 0; i < count; ++i) {
+      if (at_ >= data_.size()) return false;
+      uint32_t bit = (static_cast<uint8_t>(data_[at_]) >> used_) & 1;
+      *value |= bit << i;
+      if (++used_ == 8) {
+        used_ = 0;
+        ++at_;
+      }
+    }
+    return true;
+  }
+  // A Huffman code, most significant bit first, extended by `count` bits.
+  bool More(int count, uint32_t* code) {
+    for (int i = 0; i < count; ++i) {
+      uint32_t bit;
+      if (!Bits(1, &bit)) return false;
+      *code = *code << 1 | bit;
+    }
+    return true;
+  }
+  void AlignToByte() {
+    if (used_ != 0) {
+      used_ = 0;
+      ++at_;
+    }
+  }
+  size_t& Position() { return at_; }
+
+ private:
+  const std::string& data_;
+  size_t at_;
+  int used_ = 0;
+};
+
+// The literal/length symbol of the fixed code.
+bool FixedSymbol(BitReader* in, int* symbol) {
+  uint32_t code = 0;
+  if (!in->More(7, &code)) return false;
+  if (code <= 0x17) {
+    *symbol = 256 + static_cast<int>(code);
+    return true;
+  }
+  if (!in->More(1, &code)) return false;
+  if (code >= 0x30 && code <= 0xBF) {
+    *symbol = static_cast<int>(code - 0x30);
+    return true;
+  }
+  if (code >= 0xC0 && code <= 0xC7) {
+    *symbol = 280 + static_cast<int>(code - 0xC0);
+    return true;
+  }
+  if (!in->More(1, &code)) return false;
+  *symbol = 144 + static_cast<int>(code - 0x190);
+  return code >= 0x190 && code <= 0x1FF;
+}
+
+// Inflates stored and fixed-code blocks (what the runner writes); at ends after the stream.
+bool Inflate(const std::string& zlib, size_t* at, std::string* raw, std::string* error) {
+  static const int LengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                     31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+  static const int LengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+  static const int DistanceBase[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
+                                       33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+                                       1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+  static const int DistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                        6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+  BitReader in(zlib, *at);
+  for (uint32_t last = 0; last == 0;) {
+    uint32_t type;
+    if (!in.Bits(1, &last) || !in.Bits(2, &type)) {
+      *error = "truncated deflate stream";
+      return false;
+    }
+    if (type == 0) {
+      in.AlignToByte();
+      size_t& p = in.Position();
+      if (p + 4 > zlib.size()) {
+        *error = "truncated stored block";
+        return false;
+      }
+      size_t len = static_cast<uint8_t>(zlib[p]) | static_cast<uint8_t>(zlib[p + 1]) << 8;
+      size_t nlen = static_cast<uint8_t>(zlib[p + 2]) | static_cast<uint8_t>(zlib[p + 3]) << 8;
+      if ((len ^ 0xFFFF) != nlen || p + 4 + len > zlib.size()) {
+        *error = "bad stored block";
+        return false;
+      }
+      *raw += zlib.substr(p + 4, len);
+      p += 4 + len;
+      continue;
+    }
+    if (type != 1) {
+      *error = "a block type the runner does not write";
+      return false;
+    }
+    for (;;) {
+      int symbol;
+      if (!FixedSymbol(&in, &symbol) || symbol > 285) {
+        *error = "bad code in a fixed block";
+        return false;
+      }
+      if (symbol < 256) {
+        raw->push_back(static_cast<char>(symbol));
+        continue;
+      }
+      if (symbol == 256) break;
+      uint32_t extra, distanceCode = 0, distanceExtra;
+      int l = symbol - 257;
+      if (!in.Bits(LengthExtra[l], &extra) || !in.More(5, &distanceCode) || distanceCode > 29 ||
+          !in.Bits(DistanceExtra[distanceCode], &distanceExtra)) {
+        *error = "bad match in a fixed block";
+        return false;
+      }
+      size_t length = LengthBase[l] + extra;
+      size_t distance = DistanceBase[distanceCode] + distanceExtra;
+      if (distance > raw->size()) {
+        *error = "match before the start";
+        return false;
+      }
+      for (size_t i = 0; i < length; ++i) raw->push_back((*raw)[raw->size() - distance]);
+    }
+  }
+  in.AlignToByte();
+  *at = in.Position();
+  return true;
+}
+
 }  // namespace
 
 std::string MakeTempDir() {
@@ -172,26 +305,7 @@ DecodedPng DecodePngFile(const std::string& path) {
   }
   std::string raw;
   size_t at = 2;
-  for (bool last = false; !last;) {
-    if (at + 5 > zlib.size()) {
-      png.error = "truncated deflate stream";
-      return png;
-    }
-    auto header = static_cast<uint8_t>(zlib[at]);
-    last = header & 1;
-    if ((header >> 1) != 0) {
-      png.error = "not a stored block";
-      return png;
-    }
-    size_t len = static_cast<uint8_t>(zlib[at + 1]) | static_cast<uint8_t>(zlib[at + 2]) << 8;
-    size_t nlen = static_cast<uint8_t>(zlib[at + 3]) | static_cast<uint8_t>(zlib[at + 4]) << 8;
-    if ((len ^ 0xFFFF) != nlen || at + 5 + len > zlib.size()) {
-      png.error = "bad stored block";
-      return png;
-    }
-    raw += zlib.substr(at + 5, len);
-    at += 5 + len;
-  }
+  if (!Inflate(zlib, &at, &raw, &png.error)) return png;
   uint32_t a = 1, b = 0;
   for (char c : raw) {
     a = (a + static_cast<uint8_t>(c)) % 65521;

@@ -32,8 +32,8 @@ uint32_t DumpPixelRgb(const HeadlessResult& r, const std::string& name, int x, i
 std::string MakeTempDir();
 
 // A PNG as written by the runner, decoded: width, height and 0xRRGGBB pixels. Checks the
-// signature, the chunk CRCs, the zlib stream (stored blocks) and its Adler-32; on a fault
-// `error` says what is wrong and the pixels are empty.
+// signature, the chunk CRCs, the zlib stream (stored and fixed-code deflate blocks) and its
+// Adler-32; on a fault `error` says what is wrong and the pixels are empty.
 struct DecodedPng {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
