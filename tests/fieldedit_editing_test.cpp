@@ -124,4 +124,26 @@ TEST(FieldEditing, RefusalWaitsAndBeepsOnlyWhenTheBeepIsOn) {
   }
 }
 
+// The dish frequency and the W2IMU/mesh-leakage frequency are one value: accepting either
+// changes the other page's field too.
+TEST(FieldEditing, TheDesignFrequencyIsSharedByTheDishAndFeedPages) {
+  struct LinkCase {
+    const char* from;
+    const char* to;
+    int row;  // of the frequency on the page `to`
+  };
+  const LinkCase cases[] = {{"1", "2", 26}, {"2", "1", 21}, {"3", "1", 21}, {"1", "3", 24}};
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+    HeadlessResult r = RunHeadless(Script({c.from, "keys:2.304", "Enter", "Esc", c.to, "End", "dump:other"}));
+    EXPECT_EQ(FieldCells(r.dumps["other"], c.row, 74), " 2.304_");
+    EXPECT_EQ(ParamValue[11], 2.304f);
+    EXPECT_EQ(ParamValue[18], 2.304f);
+  }
+  // A refused frequency changes neither.
+  RunHeadless(Script({"2", "keys:60", "Enter"}));
+  EXPECT_EQ(ParamValue[11], 1.296f);
+  EXPECT_EQ(ParamValue[18], 1.296f);
+}
+
 }  // namespace
