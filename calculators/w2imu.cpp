@@ -1,7 +1,7 @@
 #include "calculators/w2imu.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "calc/format.h"
 #include "calc/page.h"
@@ -57,9 +57,12 @@ void ComputeW2imuDims() {
   }
   W2imuDims[2] = (float)((long double)W2imuDims[2] / WavelengthMm);
 
-  char text[16];
-  std::snprintf(text, sizeof text, "%5.2f", (double)ParamValue[17]);
-  W2imuFdText = std::string(text).substr(0, 8);
+  char text[48];
+  char* end = std::to_chars(text, text + sizeof text, (double)ParamValue[17],
+                            std::chars_format::fixed, 2).ptr;
+  std::string fd(text, end);
+  if (fd.size() < 5) fd.insert(0, 5 - fd.size(), ' ');
+  W2imuFdText = fd.substr(0, 8);
 }
 
 void ShowW2imuResults() {
