@@ -3,7 +3,10 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/dish.h"
+#include "calculators/horns.h"
 #include "calculators/waveguides.h"
+#include "files/datafile.h"
 #include "files/export.h"
 #include "help/helpviewer.h"
 #include "screen/keyboard.h"
@@ -24,5 +27,8 @@ void ResetProgram() {
   ResetExport();
   ResetHelpViewer();
   ResetWaveguides();
+  ResetDish();
+  ResetHorns();
+  ResetDataFile();
   ResetStartUp();
 }
