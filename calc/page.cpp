@@ -57,14 +57,6 @@ enum Scan : uint8_t {
 
 bool EditsField(uint8_t ch) { return ch == ' ' || ch == '.' || ch == '-' || (ch >= '0' && ch <= '9'); }
 
-void DrawWholePage() {
-  SetColours(0, 3);
-  const int c = CurrentCalc;
-  DrawBigText(CalcTitleColumn[c], (c == 1 || c == 8) ? 0 : 1, MenuTitles[MenuChoice]);
-  Recalculate();
-  FirstDraw = false;
-}
-
 void MoveField(bool up) {
   if (FieldEdited) Recalculate();
   if (FrequencyOnlyInput) return;
@@ -144,6 +136,14 @@ void ActOnKey(uint8_t ch) {
 }
 
 }  // namespace
+
+void DrawWholePage() {
+  SetColours(0, 3);
+  const int c = CurrentCalc;
+  DrawBigText(CalcTitleColumn[c], (c == 1 || c == 8) ? 0 : 1, MenuTitles[MenuChoice]);
+  Recalculate();
+  FirstDraw = false;
+}
 
 void RunCalculatorPage() {
   for (;;) {

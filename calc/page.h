@@ -14,6 +14,8 @@ extern int16_t VeeAngleChoice;
 extern int16_t LengthChoice;
 
 void RunCalculatorPage();
+// The pass of the page loop that draws the whole page: colours, title, full recalculation.
+void DrawWholePage();
 void Recalculate();
 void DrawFieldLabels(bool toScreen);
 
