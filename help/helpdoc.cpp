@@ -4,7 +4,7 @@ const char* const HelpHeadings[14] = {
     "Brief description", "Entering new data", "Dish design      ", "Feed horn design ",
     "Dish surface info", "Optimum gain horn", "My design method ", "Horn construction",
     "Helical antenna  ", "Discone antenna  ", "Corner reflector ", "Noise figure calc",
-    "Distribution etc ", "V.D.  12 Jun 2011"};
+    "Distribution etc ", "V.D. 15 Jan 2026 "};
 
 std::string* HelpLines = nullptr;
 

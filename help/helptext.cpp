@@ -3,7 +3,7 @@
 #include "help/helpdoc.h"
 
 const char* const HelpText[292] = {
-    "VELDRAN.EXE Information and Help (C) the VELDRAN developers, GPL-2.0-or-later",
+    "VELDRAN.EXE  Information and Help  Copyright (C) 2026 the VELDRAN developers ",
     "VELDRAN designs antennas and checks receivers for the amateur bands from     ",
     "about 0.1 to 50 GHz. Its figures come from the approximate formulas in this  ",
     "help: a sound start for a design, not a promise, and without warranty; check ",
@@ -294,5 +294,5 @@ const char* const HelpText[292] = {
     "option) any later version, GPL-2.0-or-later. It comes WITHOUT ANY WARRANTY,  ",
     "not even of merchantability or fitness for a particular purpose; see the     ",
     "licence in the file COPYING that comes with the program and its source code. ",
-    "Copyright (C) the VELDRAN developers.                                        ",
+    "Copyright (C) 2026 the VELDRAN developers.                                   ",
 };

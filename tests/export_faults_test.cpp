@@ -1,0 +1,130 @@
+// A save that fails part of the way: the program reports "Disc error" and goes on, a new
+// numbered file that is not whole is removed, and the configuration file and the help
+// document are replaced only by a whole new file, so the old one survives a failed save.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/export.h"
+#include "pc/dos.h"
+#include "tests/export_support.h"
+#include "tests/support/headless_run.h"
+
+namespace {
+
+struct Fault {
+  const char* name;
+  DosFaults faults;
+};
+
+const std::vector<Fault> Faults = {
+    {"Create", [] { DosFaults f; f.failCreate = true; return f; }()},
+    {"FirstWrite", [] { DosFaults f; f.failWriteAt = 0; return f; }()},
+    {"FourthWrite", [] { DosFaults f; f.failWriteAt = 3; return f; }()},
+    {"Close", [] { DosFaults f; f.failClose = true; return f; }()},
+};
+
+struct SavedKind {
+  const char* name;
+  uint8_t kind;
+  std::vector<std::string> keys;  // a run that leaves the program where the save is made
+  const char* fileName;           // the file the save writes
+  bool numbered;
+};
+
+const std::vector<SavedKind> Kinds = {
+    {"Helix", 4, {"6"}, "HELICAL_.002", true},
+    {"Dish", 1, {"1"}, "DISHHORN.002", true},
+    {"Help", 8, {"F1"}, "VELDRAN.DOC", false},
+    {"Config", 9, {}, "VELDRAN_.CFG", false},
+};
+
+const char* const EarlierText = "what was there before\r\n";
+
+// Each kind's earlier file: number 001 of a numbered kind, else the file itself.
+std::string EarlierName(const SavedKind& kind) {
+  std::string name = kind.fileName;
+  if (kind.numbered) name.replace(name.size() - 3, 3, "001");
+  return name;
+}
+
+void ExpectOnlyTheEarlierFile(const SavedKind& kind, const std::string& dir, const char* fault) {
+  EXPECT_EQ(DirNames(dir), std::vector<std::string>{EarlierName(kind)}) << kind.name << " " << fault;
+  EXPECT_EQ(ReadBytes(dir + "/" + EarlierName(kind)), EarlierText) << kind.name << " " << fault;
+}
+
+TEST(SaveFaults, AFailedSaveReportsDiscErrorAndLeavesOnlyTheEarlierFile) {
+  for (const SavedKind& kind : Kinds) {
+    for (const Fault& fault : Faults) {
+      const std::string dir = MakeTempDir();
+      WriteBytes(dir + "/" + EarlierName(kind), EarlierText);
+      std::vector<std::string> args = {"--dir", dir};
+      args.insert(args.end(), kind.keys.begin(), kind.keys.end());
+      RunHeadless(args);
+      DosInjectFaults(fault.faults);
+      SaveDataFile(kind.kind);
+      DosInjectFaults(DosFaults{});
+      EXPECT_EQ(FileStatus, 3) << kind.name << " " << fault.name;
+      EXPECT_TRUE(FileStatusPending);
+      ExpectOnlyTheEarlierFile(kind, dir, fault.name);
+      // The program goes on: the next save is whole and takes the number the failed one
+      // would have had.
+      SaveDataFile(kind.kind);
+      EXPECT_EQ(FileStatus, 0) << kind.name << " " << fault.name;
+      EXPECT_EQ(FileName, kind.fileName);
+      const std::string written = ReadBytes(dir + "/" + kind.fileName);
+      EXPECT_NE(written, EarlierText) << kind.name << " " << fault.name;
+      EXPECT_GT(written.size(), 300u) << kind.name << " " << fault.name;
+    }
+  }
+}
+
+// Only the two files that keep their names go through a rename; when it fails the new text
+// is thrown away and the old file stays.
+TEST(SaveFaults, AFailedRenameKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  for (const SavedKind& kind : Kinds) {
+    if (kind.numbered) continue;
+    const std::string dir = MakeTempDir();
+    WriteBytes(dir + "/" + EarlierName(kind), EarlierText);
+    std::vector<std::string> args = {"--dir", dir};
+    args.insert(args.end(), kind.keys.begin(), kind.keys.end());
+    RunHeadless(args);
+    DosFaults faults;
+    faults.failRename = true;
+    DosInjectFaults(faults);
+    SaveDataFile(kind.kind);
+    DosInjectFaults(DosFaults{});
+    EXPECT_EQ(FileStatus, 3) << kind.name;
+    ExpectOnlyTheEarlierFile(kind, dir, "Rename");
+  }
+}
+
+// A name that is taken by a directory cannot be created: the user sees "Disc error" alone,
+// and the old configuration file stays.
+TEST(SaveFaults, ANameTakenByADirectoryGivesDiscError) {
+  struct Case {
+    const char* directory;
+    std::vector<std::string> keys;
+    int row, column;
+  };
+  const std::vector<Case> cases = {
+      {"HELICAL_.001", {"6", "F3"}, 20, 53},
+      {"VELDRAN_.$$$", {"Alt+F2"}, 25, 30},
+      {"VELDRAN_.$$$", {"F1", "type:w"}, 28, 30},
+  };
+  for (const Case& c : cases) {
+    const std::string dir = MakeTempDir();
+    std::filesystem::create_directory(dir + "/" + c.directory);
+    WriteBytes(dir + "/VELDRAN_.CFG", CrLfLines(DefaultConfigLines));
+    std::vector<std::string> args = {"--dir", dir};
+    args.insert(args.end(), c.keys.begin(), c.keys.end());
+    args.push_back("dump:shown");
+    HeadlessResult run = RunHeadless(args);
+    EXPECT_EQ(DumpCells(run.dumps["shown"], c.row, c.column, 10), "Disc error") << c.keys.back();
+    EXPECT_EQ(DirNames(dir), (std::vector<std::string>{c.directory, "VELDRAN_.CFG"})) << c.keys.back();
+    EXPECT_EQ(ReadBytes(dir + "/VELDRAN_.CFG"), CrLfLines(DefaultConfigLines));
+  }
+}
+
+}  // namespace
