@@ -1,0 +1,75 @@
+// Speed of the helix calculation, chiefly the gain-mode search for the number of turns.
+#include <benchmark/benchmark.h>
+
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/helical.h"
+#include "pc/bios_video.h"
+#include "pc/host.h"
+#include "screen/text.h"
+
+namespace {
+
+class StillHost : public PcHost {
+ public:
+  uint32_t Ticks() override { return 0; }
+  PcDateTime Now() override { return PcDateTime{2024, 1, 1, 1, 12, 0, 0, 0}; }
+  void Idle(bool, uint16_t) override {}
+};
+
+StillHost BenchHost;
+
+// The helix page after its first drawing, at the default frequency, with the cursor on the
+// gain row (gain mode) or on the frequency row (turns mode).
+void HelicalPage(int16_t row) {
+  PcReset(PcConfig{}, &BenchHost);
+  ResetText();
+  LoadFont();
+  BiosSetVideoMode(0x12);
+  ResetParams();
+  ResetFormat();
+  ResetPage();
+  CurrentCalc = 6;
+  CurrentRow = row;
+  FirstDraw = false;
+  Wavelength = static_cast<float>(static_cast<long double>(0.299793f) / ParamValue[28]);
+  WavelengthMm = static_cast<float>(static_cast<long double>(Wavelength) * 1000.0f);
+}
+
+// One gain (dBi x 100) per run.
+void BM_HelicalGainMode(benchmark::State& state) {
+  HelicalPage(26);
+  const float gain = static_cast<float>(state.range(0)) / 100.0f;
+  for (auto _ : state) {
+    ParamValue[31] = gain;
+    CalcHelical();
+    benchmark::DoNotOptimize(ParamValue[29]);
+  }
+}
+BENCHMARK(BM_HelicalGainMode)->Arg(1100)->Arg(1455)->Arg(1783);
+
+// Every gain from 11.00 to 17.83 dBi in steps of 0.01 dB.
+void BM_HelicalGainSweep(benchmark::State& state) {
+  HelicalPage(26);
+  for (auto _ : state) {
+    for (int centi = 1100; centi <= 1783; ++centi) {
+      ParamValue[31] = static_cast<float>(centi) / 100.0f;
+      CalcHelical();
+    }
+    benchmark::DoNotOptimize(ParamValue[29]);
+  }
+  state.SetItemsProcessed(state.iterations() * (1783 - 1100 + 1));
+}
+BENCHMARK(BM_HelicalGainSweep);
+
+void BM_HelicalTurnsMode(benchmark::State& state) {
+  HelicalPage(23);
+  for (auto _ : state) {
+    CalcHelical();
+    benchmark::DoNotOptimize(ParamValue[31]);
+  }
+}
+BENCHMARK(BM_HelicalTurnsMode);
+
+}  // namespace
