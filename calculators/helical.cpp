@@ -96,8 +96,9 @@ void CalcHelical() {
     ParamValue[29] = static_cast<float>(Power(static_cast<float>(target / 15.0L), 4.0f) * 15.0L);
   }
 
-  // The wanted gain is reached by scaling the turns by the square of the gain shortfall; it
-  // settles within about 25 rounds over the whole gain range.
+  // The wanted gain is reached by scaling the turns by the square of the gain shortfall. The
+  // predicted gain peaks near 18.03 dBi (about 44 turns), above any gain the page can hold,
+  // so the search always settles: within 26 rounds from 10 to 17.9 dBi.
   HelixShape shape;
   for (;;) {
     const float n = ParamValue[29];
