@@ -149,7 +149,7 @@ TEST(MainScreen, DrawsEveryItemInItsColours) {
     EXPECT_TRUE(CellsInColours(png, item.col, item.row, item.count, item.ink, item.paper))
         << item.name;
   // Three pixel lines of menu colour above each box, the background above them.
-  for (const auto [left, right, row] : {std::tuple{9, 70, 0}, std::tuple{21, 57, 10}}) {
+  for (const auto& [left, right, row] : {std::tuple{9, 70, 0}, std::tuple{21, 57, 10}}) {
     for (int line = 0; line < 16; ++line) {
       const uint32_t expected = line >= 13 ? MenuColour : Background;
       EXPECT_EQ(Pixel(png, left * 8, row * 16 + line), expected) << "row " << row << " " << line;
