@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Makes the pictures in docs/screenshots/ afresh with build/veldran-headless (built first
+# when it is missing; VELDRAN_HEADLESS names another one): the main menu and three
+# calculator pages, on a fixed clock and with the default inputs, so the same program
+# always gives the same pictures.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+HEADLESS=${VELDRAN_HEADLESS:-$ROOT/build/veldran-headless}
+OUT="$ROOT/docs/screenshots"
+CLOCK=2024-05-01T10:00:00
+
+if [ -z "${VELDRAN_HEADLESS:-}" ] && [ ! -x "$HEADLESS" ]; then
+  source "$ROOT/scripts/deps.sh"
+  veldran_install_deps
+  cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$ROOT/build" --target veldran-headless
+fi
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$OUT"
+
+# NAME, then the keys that lead to the screen. An empty directory means no configuration
+# file, and the Esc on the main menu clears its "missing" message without doing anything.
+shot() {
+  local name=$1
+  shift
+  mkdir "$WORK/$name"
+  "$HEADLESS" --dir "$WORK/$name" --out "$WORK/$name" --clock "$CLOCK" Esc "$@" dump:shot Alt+X \
+    >/dev/null
+  cp "$WORK/$name/shot.png" "$OUT/$name.png"
+  echo "$OUT/$name.png"
+}
+
+shot main-menu
+shot dish 1
+shot pyramidal-horn 4
+shot helical 6
