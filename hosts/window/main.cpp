@@ -2,6 +2,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,8 @@
 #include "shell/startup.h"
 
 namespace {
+
+void OnTerminate(int) { RequestWindowClose(); }
 
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "veldran: %s\n", message.c_str());
@@ -43,8 +46,10 @@ int main(int argc, char** argv) {
   }
 
   SDL_SetMainReady();
-  // Ctrl+C in the terminal is a break for the program, not a request to close the window.
+  // Ctrl+C in the terminal is a break for the program, not a request to close the window;
+  // a request to terminate ends it as closing the window does.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::signal(SIGTERM, OnTerminate);
   if (SDL_Init(0) != 0) return Fail(1, std::string("cannot start SDL (") + SDL_GetError() + ")");
   std::string reason;
   if (!OpenWindowVideo(line.options.scale, line.options.fullscreen, &reason)) {

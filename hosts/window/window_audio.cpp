@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "hosts/window/window_quiet.h"
 #include "hosts/window/window_tone.h"
 
 namespace {
@@ -18,12 +19,13 @@ void FillAudio(void*, Uint8* stream, int length) {
 }  // namespace
 
 void OpenWindowAudio() {
+  QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
-  want.samples = 512;
+  want.samples = 1024;
   want.callback = FillAudio;
   SDL_AudioSpec have{};
   Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);

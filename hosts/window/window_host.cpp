@@ -17,7 +17,13 @@ namespace {
 // since a signal does not wake the window system's wait.
 constexpr uint32_t LongestSleepMs = 250;
 
+constexpr uint64_t PumpInterval = 1000000;
+
 volatile sig_atomic_t CloseRequested = 0;
+uint64_t LastPump = 0;
+// A key or shift change was taken in since the last key wait ended; one taken in while the
+// counter was read ends the next key wait at once, which at worst returns early.
+bool InputPending = false;
 
 // Returns true when the event gave the emulated keyboard a key or a new shift state.
 bool HandleEvent(const SDL_Event& event) {
@@ -40,32 +46,55 @@ bool HandleEvent(const SDL_Event& event) {
   }
 }
 
+// Takes in every event waiting.
+void TakeEvents() {
+  SDL_Event event;
+  while (!CloseRequested && SDL_PollEvent(&event)) InputPending = HandleEvent(event) || InputPending;
+}
+
+// Closing the window ends the program normally, as Alt+X does; should the program wait
+// once more after that, it is ended again rather than left waiting on no window.
+void EndIfClosed() {
+  if (!CloseRequested || !PcRunActive()) return;
+  HideWindowVideo();
+  PcEndRun(0);
+}
+
 }  // namespace
 
 void RequestWindowClose() { CloseRequested = 1; }
 
-uint32_t WindowHost::Ticks() { return WindowClockTicks(); }
+// The program may poll the tick counter and the shift flags in a loop of its own without
+// idling, as a DOS program may rely on the keyboard interrupt; so reading the counter also
+// takes in what the keyboard did, at most once a millisecond.
+uint32_t WindowHost::Ticks() {
+  uint64_t now = WindowClockNanoseconds();
+  if (now - LastPump >= PumpInterval) {
+    LastPump = now;
+    TakeEvents();
+    EndIfClosed();
+  }
+  return static_cast<uint32_t>(TicksAfterNanoseconds(now));
+}
 
 PcDateTime WindowHost::Now() { return WindowLocalTime(); }
 
 void WindowHost::Idle(bool keyWait, uint16_t untilTick) {
   PresentWindowVideoIfChanged();
   uint64_t deadline = TickDeadline(TicksAfterNanoseconds(WindowClockNanoseconds()), untilTick);
-  bool input = false;
   for (;;) {
-    SDL_Event event;
-    while (!CloseRequested && SDL_PollEvent(&event)) input = HandleEvent(event) || input;
-    // Closing the window ends the program normally, as Alt+X does; should the program wait
-    // once more after that, it is ended again rather than left waiting on no window.
-    if (CloseRequested) {
-      HideWindowVideo();
-      PcEndRun(0);
+    TakeEvents();
+    EndIfClosed();
+    if (keyWait && InputPending) {
+      InputPending = false;
+      return;
     }
-    if ((keyWait && input) || PcBreakRequested()) return;
+    if (PcBreakRequested()) return;
     uint32_t wait = MillisecondsUntilTicks(WindowClockNanoseconds(), deadline);
     if (wait == 0) return;
+    SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min(wait, LongestSleepMs))) != 0) {
-      input = HandleEvent(event) || input;
+      InputPending = HandleEvent(event) || InputPending;
     }
   }
 }

@@ -76,7 +76,8 @@ bool Press(bool found, uint8_t character, uint8_t scan) {
 
 bool PressNamed(const std::string& name) {
   uint8_t character = 0, scan = 0;
-  return Press(PcKeyByName(name, &character, &scan), character, scan);
+  bool found = PcKeyByName(name, &character, &scan);
+  return Press(found, character, scan);
 }
 
 // A key-down that the text event does not cover. Alt is taken before Ctrl before Shift, as
@@ -104,7 +105,8 @@ bool PressKeyDown(const SDL_Keysym& key) {
     // Shift inverts Num Lock on the keypad.
     bool numLock = ((mods & KMOD_NUM) != 0) != shift;
     uint8_t character = 0, scan = 0;
-    return Press(PcKeypadKey(name, numLock, &character, &scan), character, scan);
+    bool found = PcKeypadKey(name, numLock, &character, &scan);
+    return Press(found, character, scan);
   }
   return false;
 }

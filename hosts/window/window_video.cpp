@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "hosts/window/window_layout.h"
+#include "hosts/window/window_quiet.h"
 #include "pc/render.h"
 #include "pc/vga.h"
 
@@ -23,6 +26,58 @@ std::vector<uint32_t> Frame(TextureWidth * TextureHeight);
 uint32_t PresentedGeneration = 0;
 bool PresentedOnce = false;
 
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != 0;
+}
+
+// SDL falls back to drivers that draw into memory when no display can be reached; those
+// count as no display unless the user asked for them by name.
+bool DisplayReached(std::string* reason) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    *reason = "no video driver";
+    return false;
+  }
+  bool virtualDriver = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                       std::strcmp(driver, "evdev") == 0;
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (!virtualDriver || (chosen != nullptr && std::strstr(chosen, driver) != nullptr)) return true;
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    *reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  } else {
+    *reason = "cannot connect to the display named by DISPLAY or WAYLAND_DISPLAY";
+  }
+  return false;
+}
+
+// An OpenGL that rasterises on the CPU (as on a machine without a graphics driver).
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  constexpr unsigned int GlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(GlRenderer));
+  return name != nullptr && (std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
+                             std::strstr(name, "Software Rasterizer") != nullptr);
+}
+
+// The graphics card's renderer; but where OpenGL rasterises on the CPU, SDL's own software
+// renderer, which copies straight into the window, costs a fraction of the time for each
+// frame. A renderer the user names in SDL_RENDER_DRIVER is taken as it is.
+SDL_Renderer* CreateRenderer() {
+  if (!Set("SDL_RENDER_DRIVER")) {
+    SDL_Renderer* card = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
+    if (card != nullptr && !RasterisesInSoftware(card)) return card;
+    if (card != nullptr) SDL_DestroyRenderer(card);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE)) return software;
+  }
+  return SDL_CreateRenderer(Window, -1, 0);
+}
+
 int DefaultScale() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
@@ -33,8 +88,15 @@ int DefaultScale() {
 
 bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    *reason = SDL_GetError();
+  {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      *reason = SDL_GetError();
+      return false;
+    }
+  }
+  if (!DisplayReached(reason)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   if (scale == 0) scale = DefaultScale();
@@ -42,7 +104,7 @@ bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   Window = SDL_CreateWindow("VELDRAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             WindowFrameWidth * scale, WindowFrameHeight * scale, flags);
-  if (Window != nullptr) Renderer = SDL_CreateRenderer(Window, -1, 0);
+  if (Window != nullptr) Renderer = CreateRenderer();
   if (Renderer != nullptr) {
     Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                 TextureWidth, TextureHeight);
