@@ -1,5 +1,5 @@
 // The window program's display-free logic: its clock, the screen's place in the window, the
-// command line, the shift flags and the speaker's wave. The window program's own sources are
+// command line, the shift flags, typed text and the speaker's wave. The window program's own sources are
 // compiled in here, since the tests are not linked with SDL.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "hosts/window/window_layout.cpp"
 #include "hosts/window/window_options.cpp"
 #include "hosts/window/window_shift.cpp"
+#include "hosts/window/window_text.cpp"
 #include "hosts/window/window_tone.cpp"
 
 namespace {
@@ -204,6 +205,33 @@ TEST(WindowShift, EveryKeySetsItsBits) {
     EXPECT_EQ(ShiftFlags(one), c.flags);
   }
   EXPECT_EQ(ShiftFlags(all), 0xFFFF);
+}
+
+struct TextCase {
+  const char* utf8;
+  std::vector<uint8_t> codes;
+};
+
+TEST(WindowText, TypedTextBecomesCodePage437) {
+  const TextCase cases[] = {
+      {"12.5", {'1', '2', '.', '5'}},
+      {"-E ,", {'-', 'E', ' ', ','}},
+      {"\xC3\xA9", {0x82}},                          // e acute
+      {"\xC3\x84\xC2\xBD\xC3\xB1", {0x8E, 0xAB, 0xA4}},  // A umlaut, one half, n tilde
+      {"\xC2\xA3", {0x9C}},                          // pound sign
+      {"\xE2\x96\x91\xCF\x80", {0xB0, 0xE3}},        // light shade, pi
+      {"\xE2\x82\xAC", {}},                          // the euro sign: no code on the PC
+      {"\xF0\x9F\x98\x80" "x", {'x'}},                   // beyond the basic plane
+      {"\t\x7F\x1B", {}},                             // control characters
+      {"\xC3", {}},                                    // cut short at the end
+      {"\xC3(", {'('}},                                // cut short by a character
+      {"a\xE2\x82" "b", {'a', 'b'}},
+      {"\x80\xBF" "a", {'a'}},                            // continuation bytes alone
+      {"\xC0\xAE\xE0\x80\xAE", {}},                  // overlong forms of '.'
+      {"\xF8\x88\x80\x80\x80" "z", {'z'}},
+  };
+  // Hex escapes are split from a following letter, which would otherwise join them.
+  for (const TextCase& c : cases) EXPECT_EQ(TypedCp437(c.utf8), c.codes) << testing::PrintToString(c.utf8);
 }
 
 // Rising edges of the wave over a stretch of samples.

@@ -1,11 +1,12 @@
 #include "hosts/window/window_keys.h"
 
 #include <string>
+#include <vector>
 
 #include "hosts/window/window_shift.h"
+#include "hosts/window/window_text.h"
 #include "hosts/window/window_video.h"
 #include "pc/bios_keyboard.h"
-#include "pc/cp437.h"
 #include "pc/keyboard_layout.h"
 
 namespace {
@@ -164,44 +165,20 @@ bool KeyDown(const SDL_KeyboardEvent& event) {
   return PressKeyDown(key) || shiftChanged;
 }
 
-// The code page 437 character for a Unicode one, 0 when the PC has none.
-uint8_t Cp437For(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
-  for (int code = 0x80; code <= 0xFF; ++code) {
-    if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) return static_cast<uint8_t>(code);
-  }
-  return 0;
-}
-
-// Decodes one UTF-8 character and advances past it; 0 for a malformed sequence.
-char32_t NextUtf8(const unsigned char*& p) {
-  unsigned char lead = *p++;
-  if (lead < 0x80) return lead;
-  int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (more < 0) return 0;
-  char32_t c = lead & (0x3F >> more);
-  for (int i = 0; i < more; ++i) {
-    if ((*p & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (*p++ & 0x3F);
-  }
-  return c;
-}
-
 bool Text(const char* text) {
   if (SwallowText) {
     SwallowText = false;
     return false;
   }
-  bool pressed = false;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0;) {
-    uint8_t code = Cp437For(NextUtf8(p));
-    if (code == 0) continue;
+  std::vector<uint8_t> codes = TypedCp437(text);
+  for (uint8_t code : codes) {
+    // The scan code is the US keyboard's key for the character; characters beyond ASCII
+    // come without one, as from the keypad's Alt entry.
     uint8_t character = code, scan = 0;
     if (code < 0x80) PcKeyForCharacter(static_cast<char>(code), &character, &scan);
     PcPressKey(character, scan);
-    pressed = true;
   }
-  return pressed;
+  return !codes.empty();
 }
 
 }  // namespace
