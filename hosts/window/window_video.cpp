@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "hosts/window/window_layout.h"
@@ -64,12 +65,19 @@ bool RasterisesInSoftware(SDL_Renderer* renderer) {
                              std::strstr(name, "Software Rasterizer") != nullptr);
 }
 
+// Without a graphics card's device node OpenGL could only rasterise on the CPU; the probe is
+// skipped then, since even a probing context leaves the rasteriser's threads behind.
+bool GraphicsCardPresent() {
+  std::error_code error;
+  return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidia0", error);
+}
+
 // The graphics card's renderer; but where OpenGL rasterises on the CPU, SDL's own software
 // renderer, which copies straight into the window, costs a fraction of the time for each
 // frame. A renderer the user names in SDL_RENDER_DRIVER is taken as it is.
 SDL_Renderer* CreateRenderer() {
   if (!Set("SDL_RENDER_DRIVER")) {
-    SDL_Renderer* card = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* card = GraphicsCardPresent() ? SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (card != nullptr && !RasterisesInSoftware(card)) return card;
     if (card != nullptr) SDL_DestroyRenderer(card);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
