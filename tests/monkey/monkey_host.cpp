@@ -1,0 +1,174 @@
+#include "tests/monkey/monkey_host.h"
+
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <vector>
+
+#include "hosts/headless/tokens.h"
+#include "hosts/headless/virtual_clock.h"
+#include "pc/bios_keyboard.h"
+#include "pc/fault.h"
+#include "pc/host.h"
+#include "pc/render.h"
+#include "calc/params.h"
+#include "shell/screenframe.h"
+#include "shell/startup.h"
+#include "tests/monkey/monkey_checks.h"
+
+namespace {
+
+// Ticks the program may spend in timed waits after a key before it waits for the next
+// one: the error display takes 16.
+constexpr uint32_t MaxTicksWithoutKeyWait = 2000;
+// Processor seconds one key may take before the program counts as hung.
+constexpr int MaxSecondsForAKey = 20;
+constexpr uint16_t BlinkTicks = 3;
+
+int ReportFd = -1;
+
+void Report(const std::string& line) {
+  const std::string text = line + "\n";
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t n = write(ReportFd, text.data() + done, text.size() - done);
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
+
+void ReportFailure(const MonkeyFailure& f) {
+  Report("F " + f.check + "\t" + f.where + "\t" + f.detail);
+  const std::string screen = RenderText();
+  size_t start = 0;
+  for (size_t end = screen.find('\n'); end != std::string::npos; end = screen.find('\n', start)) {
+    Report("S " + screen.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+void OnHang(int) {
+  static const char line[] = "F no answer to a key\t\tstill computing after 20 s of processor time\n";
+  (void)!write(ReportFd, line, sizeof line - 1);
+  _exit(0);
+}
+
+void ArmHangWatch(int seconds) {
+  itimerval timer{};
+  timer.it_value.tv_sec = seconds;
+  setitimer(ITIMER_PROF, &timer, nullptr);
+}
+
+class MonkeyHost final : public PcHost {
+ public:
+  MonkeyHost(const MonkeyKeySource& next, long count, const std::string& directory)
+      : next_(next), count_(count), directory_(directory), clock_(ClockAt(2011, 7, 7, 12, 0, 0)) {}
+
+  uint32_t Ticks() override { return ClockTicksToday(clock_); }
+  PcDateTime Now() override { return ClockNow(clock_); }
+
+  void Idle(bool keyWait, uint16_t untilTick) override {
+    const uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
+    if (!keyWait) {
+      clock_.ticks += distance;
+      ticksSinceKey_ += distance;
+      if (ticksSinceKey_ > MaxTicksWithoutKeyWait) {
+        Fail({"no answer to a key", "", "timed waits of " + std::to_string(ticksSinceKey_) + " ticks"});
+      }
+      return;
+    }
+    // Let the blinking cursor go off first, so that its cell reads as what it holds.
+    if (CursorShown && distance <= BlinkTicks) {
+      clock_.ticks += distance;
+      return;
+    }
+    if (keySent_) {
+      keySent_ = false;
+      if (auto failure = CheckProgram()) Fail(*failure);
+      if (auto failure = CheckFiles()) Fail(*failure);
+    }
+    if (sent_ == count_) {
+      done_ = true;
+      PcStopRun();
+    }
+    SendKey(next_(CurrentCalc == 10));
+  }
+
+  // The program ended by itself; only Alt+X may end it.
+  bool EndedOnlyByAltX() {
+    if (lastKey_ == "Alt+X") return true;
+    ReportFailure({"the program ended", "", "after " + lastKey_});
+    return false;
+  }
+  bool Done() const { return done_; }
+
+ private:
+  void SendKey(const std::string& token) {
+    std::vector<Token> tokens;
+    std::string error;
+    if (!ParseToken(token, &tokens, &error) || tokens.size() != 1) {
+      Fail({"key is no token", token, error});
+    }
+    Report("K " + token);
+    lastKey_ = token;
+    ++sent_;
+    keySent_ = true;
+    ticksSinceKey_ = 0;
+    ArmHangWatch(MaxSecondsForAKey);
+    if (tokens[0].kind == Token::Kind::RightShift) {
+      PcHoldShiftUntilKeyRead(0x0001);
+    } else {
+      PcPressKey(tokens[0].character, tokens[0].scan);
+    }
+  }
+
+  // A save leaves no temporary file behind, and the configuration file is whole.
+  std::optional<MonkeyFailure> CheckFiles() const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(directory_ + "/VELDRAN_.$$$", error)) {
+      return MonkeyFailure{"temporary file left", "VELDRAN_.$$$", "after " + lastKey_};
+    }
+    const fs::path config = directory_ + "/VELDRAN_.CFG";
+    if (fs::exists(config, error) && fs::file_size(config, error) != 40 * 9) {
+      return MonkeyFailure{"configuration file not whole", "VELDRAN_.CFG",
+                           std::to_string(fs::file_size(config, error)) + " bytes"};
+    }
+    return std::nullopt;
+  }
+
+  [[noreturn]] void Fail(const MonkeyFailure& failure) {
+    ReportFailure(failure);
+    done_ = true;
+    PcStopRun();
+  }
+
+  MonkeyKeySource next_;
+  long count_;
+  std::string directory_;
+  VirtualClock clock_;  // starts at MonkeyClock
+  long sent_ = 0;
+  bool keySent_ = false;
+  bool done_ = false;
+  uint32_t ticksSinceKey_ = 0;
+  std::string lastKey_;
+};
+
+}  // namespace
+
+void RunMonkeySession(const std::string& directory, const MonkeyKeySource& next, long count, int fd) {
+  ReportFd = fd;
+  std::signal(SIGPROF, OnHang);
+  MonkeyHost host(next, count, directory);
+  PcConfig config;
+  config.directory = directory;
+  config.freeKiB = MonkeyFreeKiB;
+  for (;;) {
+    PcReset(config, &host);
+    ResetProgram();
+    RunProgram();
+    if (host.Done() || !host.EndedOnlyByAltX()) break;
+  }
+  ArmHangWatch(0);
+}

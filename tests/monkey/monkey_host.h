@@ -1,0 +1,19 @@
+// The emulated PC's host for the random-key test: a virtual clock, one key each time the
+// program waits for one, and the checks of every key before the next is given. What it
+// sends and finds is written as lines to a file descriptor (the parent's pipe):
+//   K <token>                  a key sent
+//   F <check>\t<where>\t<detail>   a failure; S <row> lines with the screen follow
+#pragma once
+#include <functional>
+#include <string>
+
+// The next key's token; the argument says whether the main menu is shown.
+using MonkeyKeySource = std::function<std::string(bool onMainMenu)>;
+
+// Runs the program in directory with count keys from next, restarting it after Alt+X,
+// and reports to fd. Returns when the keys are used up or a check failed.
+void RunMonkeySession(const std::string& directory, const MonkeyKeySource& next, long count, int fd);
+
+// The free space the test's drive reports, in KiB, and the start of its clock.
+inline constexpr long long MonkeyFreeKiB = 1 << 20;
+inline constexpr const char* MonkeyClock = "2011-07-07T12:00:00";

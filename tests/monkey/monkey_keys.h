@@ -1,0 +1,19 @@
+// The keys of the random-key test: every key the program acts on, weighted towards the
+// ones that edit fields and move between pages, and a few that every screen ignores.
+// Keys are kept as tokens of veldran-headless, so a failing sequence can be replayed there.
+#pragma once
+#include <cstdint>
+#include <random>
+#include <string>
+
+class MonkeyKeyChooser {
+ public:
+  explicit MonkeyKeyChooser(uint32_t seed);
+  // The next key's token. On the main menu a digit opens a page more often than the
+  // other keys would.
+  std::string Next(bool onMainMenu);
+
+ private:
+  std::mt19937 random_;
+  std::discrete_distribution<int> pick_;
+};
