@@ -1,6 +1,8 @@
 // Speed of the helix calculation, chiefly the gain-mode search for the number of turns.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_host.h"
+
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
@@ -11,19 +13,10 @@
 
 namespace {
 
-class StillHost : public PcHost {
- public:
-  uint32_t Ticks() override { return 0; }
-  PcDateTime Now() override { return PcDateTime{2024, 1, 1, 1, 12, 0, 0, 0}; }
-  void Idle(bool, uint16_t) override {}
-};
-
-StillHost BenchHost;
-
 // The helix page after its first drawing, at the default frequency, with the cursor on the
 // gain row (gain mode) or on the frequency row (turns mode).
 void HelicalPage(int16_t row) {
-  PcReset(PcConfig{}, &BenchHost);
+  PcReset(PcConfig{}, BenchHost());
   ResetText();
   LoadFont();
   BiosSetVideoMode(0x12);

@@ -3,6 +3,8 @@
 // fewest passes.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_host.h"
+
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/horns.h"
@@ -14,18 +16,9 @@
 
 namespace {
 
-class StillHost : public PcHost {
- public:
-  uint32_t Ticks() override { return 0; }
-  PcDateTime Now() override { return PcDateTime{2024, 1, 1, 1, 12, 0, 0, 0}; }
-  void Idle(bool, uint16_t) override {}
-};
-
-StillHost BenchHost;
-
 // A horn page at 10 GHz with the given gain, its sketch already drawn.
 void HornPage(int16_t calc, float gain) {
-  PcReset(PcConfig{}, &BenchHost);
+  PcReset(PcConfig{}, BenchHost());
   ResetProgram();
   LoadFont();
   BiosSetVideoMode(0x12);

@@ -2,6 +2,8 @@
 // frame it presents.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_host.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -11,15 +13,6 @@
 #include "pc/vga.h"
 
 namespace {
-
-class StillHost : public PcHost {
- public:
-  uint32_t Ticks() override { return 0; }
-  PcDateTime Now() override { return {2024, 1, 1, 1, 12, 0, 0, 0}; }
-  void Idle(bool, uint16_t) override {}
-};
-
-StillHost Host;
 
 // Every pixel of the screen set, with all sixteen colours in varying runs, so that no
 // plane byte is uniformly 0 or 0xFF.
@@ -42,7 +35,7 @@ void FillTextScreen() {
 }
 
 void BM_RenderGraphicsFrame(benchmark::State& state) {
-  PcReset(PcConfig{}, &Host);
+  PcReset(PcConfig{}, BenchHost());
   BiosSetVideoMode(0x12);
   FillGraphicsScreen();
   std::vector<uint32_t> pixels(static_cast<size_t>(RenderWidth()) * RenderHeight());
@@ -56,7 +49,7 @@ void BM_RenderGraphicsFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderGraphicsFrame);
 
 void BM_RenderTextFrame(benchmark::State& state) {
-  PcReset(PcConfig{}, &Host);
+  PcReset(PcConfig{}, BenchHost());
   BiosSetVideoMode(3);
   FillTextScreen();
   std::vector<uint32_t> pixels(static_cast<size_t>(RenderWidth()) * RenderHeight());

@@ -1,6 +1,8 @@
 // Drawing speed of the text and sketch primitives on the emulated VGA.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_host.h"
+
 #include <string>
 
 #include "pc/bios_video.h"
@@ -11,17 +13,8 @@
 
 namespace {
 
-class StillHost : public PcHost {
- public:
-  uint32_t Ticks() override { return 0; }
-  PcDateTime Now() override { return PcDateTime{2024, 1, 1, 1, 12, 0, 0, 0}; }
-  void Idle(bool, uint16_t) override {}
-};
-
-StillHost BenchHost;
-
 void GraphicsScreen() {
-  PcReset(PcConfig{}, &BenchHost);
+  PcReset(PcConfig{}, BenchHost());
   ResetText();
   LoadFont();
   BiosSetVideoMode(0x12);

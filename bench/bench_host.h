@@ -1,0 +1,5 @@
+// A host for the benchmarks: the clock stands still and nothing ever waits.
+#pragma once
+#include "pc/host.h"
+
+PcHost* BenchHost();
