@@ -18,7 +18,7 @@ const float ConfigLineMin[41] = {
     0.0f,
     -32768.0f, -32768.0f, -32768.0f, -32768.0f, -32768.0f,  // options and colour steps
     -FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX,       // dish results
-    0.1f, 0.01f, 0.001f, 0.2505f, 0.0001f, 0.01f,           // dish
+    0.1f, 0.01f, 0.001f, 0.2f, 0.0001f, 0.01f,              // dish
     0.52f, 0.1f,                                            // W2IMU F/D, shared frequency
     0.0001f, 0.001f,                                        // mesh
     0.5f, 9.0f, 2.0f, 1.0f,                                 // pyramidal horn

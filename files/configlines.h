@@ -19,8 +19,10 @@ void TakeConfigState(ConfigState* state);
 void ApplyConfigState(const ConfigState& state);
 // One line as read (at most its first six characters) into state; false when ignored.
 bool ReadConfigLine(int line, const std::string& text, ConfigState* state);
-// A focal distance or depth that, with the diameter, would put the focus in or beyond the
-// rim plane (or too far out) is derived from the F/D ratio instead, as the dish does itself.
+// A focal distance or depth that, with the diameter, gives an F/D ratio no line may hold is
+// derived from the F/D ratio instead, as the dish does itself; otherwise the dish page, whose
+// F/D follows the field just edited, could take it up and store a ratio that cannot be
+// loaded back.
 void MendDishShape(ConfigState* state);
 
 // The 40 lines, to the open DataFile.

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadedLine{11, "-1.296", 1.296f, 0},
         LoadedLine{11, "60", 1.296f, 0},
         LoadedLine{12, "1e39", 10.0f, 0},
-        LoadedLine{14, "0.25", 0.5f, 0},
+        LoadedLine{14, "0.15", 0.5f, 0},
         LoadedLine{16, "-250", 250.0f, 0},
         LoadedLine{17, "0.5", 0.55f, 0},
         LoadedLine{22, "31", 20.0f, 0},
@@ -132,22 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
     ProgramValues, LoadedLineTest,
     ::testing::Values(
         LoadedLine{6, "-1e30", -1e30f, 0},               // the dish results are recomputed
-        LoadedLine{14, "0.251", 0.251f, 0},
+        LoadedLine{14, "0.250", 0.25f, 0},               // a tiny dish at its shallowest
         LoadedLine{16, "2501", 2501.0f, 0},              // 25 mm per metre of a 100.05 m dish
         LoadedLine{21, "0.647", 0.647f, 0},              // set by the waveguide check
         LoadedLine{23, "357.0", 357.0f, 0},
         LoadedLine{29, "4.827", 4.827f, 0},              // turns for 11 dBi
         LoadedLine{31, "17.87", 17.87f, 0}));
 
-// A focal distance or a depth that does not fit the diameter would put the focus in the rim
-// plane; it is derived from the F/D ratio as the dish page does it.
-TEST(LoadedDish, FocalDistanceAndDepthAreKeptFromTheRimPlane) {
+// A focal distance or a depth that does not fit the diameter is derived from the F/D ratio
+// as the dish page does it.
+TEST(LoadedDish, FocalDistanceAndDepthMustFitTheDiameter) {
   RunHeadless({});
   std::vector<std::string> lines = DefaultConfigLines;
   lines[11] = " 8.000 ";  // diameter 8 m
-  lines[12] = " 2.000 ";  // focus in the rim plane
+  lines[12] = " 1.200 ";  // F/D 0.15
   lines[13] = " 0.400 ";
-  lines[14] = " 2.000 ";  // depth a quarter of the diameter
+  lines[14] = " 3.000 ";  // F/D 0.167
   LoadFile(CrLfLines(lines));
   EXPECT_EQ(ParamValue[12], 8.0f);
   EXPECT_EQ(ParamValue[14], 0.4f);
