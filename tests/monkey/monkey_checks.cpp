@@ -43,7 +43,8 @@ const ValueCells PageValues[] = {
 // helical page's gain mode finds for the lowest gain it takes (about 4.83) lie below the
 // turns' lower limit of 5. The pyramidal page's waveguide check derives a frequency from a
 // width (220 / W) or a height (110 / H), a width from a height (2.1 H) and a height from a
-// width (W / 2.1), each from any value its own field takes.
+// width (W / 2.1), each from any value its own field takes; and the smallest standard guide
+// its menu offers, WR 15, is 3.7592 x 1.8796 mm, below both lower limits.
 struct LimitException {
   int page, row;
   double lowest, highest;
@@ -51,8 +52,8 @@ struct LimitException {
 const LimitException LimitExceptions[] = {
     {6, 24, 4.8, 35.0},
     {4, 23, 110.0 / 170.0, 110.0 / 2.0},
-    {4, 25, 4.0, 2.1 * 170.0},
-    {4, 26, 4.0 / 2.1, 170.0},
+    {4, 25, 3.7592, 2.1 * 170.0},
+    {4, 26, 1.8796, 170.0},
 };
 
 constexpr double LimitTolerance = 1.0005;

@@ -1,0 +1,129 @@
+#include "tests/diskfault_run.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <memory>
+
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/waveguides.h"
+#include "hosts/headless/tokens.h"
+#include "hosts/headless/virtual_clock.h"
+#include "pc/bios_keyboard.h"
+#include "pc/fault.h"
+#include "pc/host.h"
+#include "pc/render.h"
+#include "shell/screenframe.h"
+#include "shell/startup.h"
+
+namespace {
+
+class DiscFaultHost final : public PcHost {
+ public:
+  DiscFaultHost(const std::vector<DiscKey>& keys, const std::string& directory, DiscRun* run)
+      : keys_(keys), directory_(directory), run_(run), clock_(ClockAt(2011, 7, 7, 12, 0, 0)) {}
+
+  uint32_t Ticks() override { return ClockTicksToday(clock_); }
+  PcDateTime Now() override { return ClockNow(clock_); }
+
+  void Idle(bool keyWait, uint16_t untilTick) override {
+    const uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
+    if (!keyWait || (CursorShown && distance <= 3)) {
+      clock_.ticks += distance;  // a timed wait, or the cursor going off before the checks
+      return;
+    }
+    if (run_->waits.size() == next_) {
+      DosInjectFaults(DosFaults{});
+      run_->waits.push_back(DiscWait{RenderText(), TakeDiscState(), DirectoryFiles(directory_)});
+      if (auto failure = CheckProgram()) {
+        run_->failure = failure;
+        run_->failedAfterKey = next_;
+        PcStopRun();
+      }
+    }
+    if (next_ == keys_.size()) PcStopRun();
+    const DiscKey& key = keys_[next_++];
+    std::vector<Token> tokens;
+    std::string error;
+    if (!ParseToken(key.token, &tokens, &error) || tokens.size() != 1) {
+      run_->failure = MonkeyFailure{"key is no token", key.token, error};
+      run_->failedAfterKey = next_;
+      PcStopRun();
+    }
+    if (key.faults) DosInjectFaults(*key.faults);
+    if (tokens[0].kind == Token::Kind::RightShift) {
+      PcHoldShiftUntilKeyRead(0x0001);
+    } else {
+      PcPressKey(tokens[0].character, tokens[0].scan);
+    }
+  }
+
+ private:
+  std::vector<DiscKey> keys_;
+  std::string directory_;
+  DiscRun* run_;
+  VirtualClock clock_;
+  size_t next_ = 0;
+};
+
+// The host of the last run stays attached, so the program's state can still be read.
+std::unique_ptr<DiscFaultHost> LastHost;
+
+}  // namespace
+
+bool DiscState::operator==(const DiscState& other) const {
+  for (int i = 1; i <= 40; ++i) {
+    if (std::memcmp(&values[i], &other.values[i], sizeof values[i]) != 0) return false;
+  }
+  return
+         veeAngleChoice == other.veeAngleChoice && lengthChoice == other.lengthChoice &&
+         currentWaveguide == other.currentWaveguide && foregroundStep == other.foregroundStep &&
+         backgroundStep == other.backgroundStep;
+}
+
+std::ostream& operator<<(std::ostream& out, const DiscState& state) {
+  out.precision(9);
+  out << "values";
+  for (int i = 1; i <= 40; ++i) out << " " << state.values[i];
+  return out << "; choices " << state.veeAngleChoice << " " << state.lengthChoice << ", waveguide "
+             << state.currentWaveguide << ", colour steps " << state.foregroundStep << " "
+             << state.backgroundStep;
+}
+
+DiscState TakeDiscState() {
+  DiscState state;
+  std::memcpy(state.values, ParamValue, sizeof state.values);
+  state.veeAngleChoice = VeeAngleChoice;
+  state.lengthChoice = LengthChoice;
+  state.currentWaveguide = CurrentWaveguide;
+  state.foregroundStep = ForegroundStep;
+  state.backgroundStep = BackgroundStep;
+  return state;
+}
+
+DiscRun RunWithDiscFaults(const DiscSetup& setup, const std::vector<DiscKey>& keys) {
+  DiscRun run;
+  LastHost = std::make_unique<DiscFaultHost>(keys, setup.directory, &run);
+  PcConfig config;
+  config.directory = setup.directory;
+  config.freeKiB = setup.freeKiB;
+  PcReset(config, LastHost.get());
+  ResetProgram();
+  if (setup.atStartUp) DosInjectFaults(*setup.atStartUp);
+  RunProgram();
+  DosInjectFaults(DosFaults{});
+  return run;
+}
+
+std::map<std::string, std::string> DirectoryFiles(const std::string& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
+}
