@@ -25,7 +25,8 @@ bool IsOneOf(int i, const int* list, int count) {
 }  // namespace
 
 void AssembleHelp() {
-  // The document is built once for the whole run; a second assembly refills the same lines.
+  // The buffer is allocated once for the whole run and filled with blank lines; a second
+  // assembly (a fresh start in the same process) refills the same lines.
   if (HelpLines == nullptr) HelpLines = new std::string[328];
   for (int i = 0; i < 328; ++i) HelpLines[i].assign(77, ' ');
   int skip = 0;

@@ -30,19 +30,12 @@ namespace {
 constexpr uint8_t RomFont8x16 = 0x14, RomFont8x8 = 0x12;
 constexpr uint8_t GraphicsMode = 0x12, TextMode = 3;
 constexpr uint8_t VgaColourDisplay = 8;
-constexpr int HelpLineCount = 328, HelpLineLength = 77;
 
 // A damaged executable fails; one that cannot be read is not taken for a damaged one.
 bool ProgramImageIntact() {
   std::vector<uint8_t> image;
   if (!DosReadProgramImage(&image)) return true;
   return ImageIntact(image);
-}
-
-void PrepareHelpLines() {
-  if (HelpLines == nullptr) HelpLines = new std::string[HelpLineCount];
-  for (int i = 0; i < HelpLineCount; ++i) HelpLines[i].assign(HelpLineLength, ' ');
-  AssembleHelp();
 }
 
 // The floating-point unit is part of every machine this program runs on, so there is no
@@ -65,7 +58,7 @@ void StartUp() {
   BiosSetVideoMode(GraphicsMode);
   // '#' drawn from the program's font shows the music note: the page's beep-on mark.
   std::memcpy(FontTable['#'], FontTable[14], sizeof FontTable[14]);
-  PrepareHelpLines();
+  AssembleHelp();
   SetPaletteRegister(4, 0x26);
   LoadConfig();
   FirstDraw = true;
