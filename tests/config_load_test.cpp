@@ -66,7 +66,9 @@ TEST_P(LoadedLineTest, TakesOrIgnoresTheLine) {
   EXPECT_EQ(FileStatus, 1);
   EXPECT_EQ(FileName, "VELDRAN_.CFG");
   EXPECT_EQ(ParamValue[c.line], c.value);
-  if (c.line <= 5) EXPECT_EQ(IntegerCopy(c.line), c.integerCopy);
+  if (c.line <= 5) {
+    EXPECT_EQ(IntegerCopy(c.line), c.integerCopy);
+  }
   for (int other = 1; other <= 40; ++other) {
     if (other == c.line) continue;
     int16_t code = 0;

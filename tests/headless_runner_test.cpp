@@ -99,7 +99,9 @@ TEST(VirtualClock, TimeAndDateFollowTheTicks) {
   };
   for (const Case& c : cases) {
     VirtualClock clock = ClockAt(c.y, c.mo, c.d, c.h, c.mi, c.s);
-    if (c.ticks == 0) EXPECT_LT(ClockNow(clock).hundredths, 6);
+    if (c.ticks == 0) {
+      EXPECT_LT(ClockNow(clock).hundredths, 6);
+    }
     clock.ticks += c.ticks;
     PcDateTime now = ClockNow(clock);
     EXPECT_EQ(std::vector<int>({now.year, now.month, now.day, now.dayOfWeek, now.hour,

@@ -63,13 +63,17 @@ TEST(HelicalPage, FiguresAndFields) {
     const std::string& p = r.dumps["final"];
     for (int i = 0; i < 10; ++i) {
       EXPECT_EQ(DumpCells(p, 18 + i, 9, 16), ResultLabels[i]);
-      if (c.results[i] != nullptr) EXPECT_EQ(DumpCells(p, 18 + i, 26, 10), c.results[i]) << i;
+      if (c.results[i] != nullptr) {
+        EXPECT_EQ(DumpCells(p, 18 + i, 26, 10), c.results[i]) << i;
+      }
     }
     EXPECT_EQ(DumpCells(p, 17, 16, 12), "Helical data");
     EXPECT_NEAR(ParamValue[29], c.turns, c.turnsTolerance);
     EXPECT_NEAR(ParamValue[30], c.conductor, 1e-4f);
     EXPECT_NEAR(ParamValue[31], c.gain, 0.005f);
-    if (c.turnsCells != nullptr) EXPECT_EQ(DumpCells(p, 24, 68, 7), c.turnsCells);
+    if (c.turnsCells != nullptr) {
+      EXPECT_EQ(DumpCells(p, 24, 68, 7), c.turnsCells);
+    }
     EXPECT_FLOAT_EQ(ParamMin[28], WavelengthMm * 0.004f);
     EXPECT_FLOAT_EQ(ParamMax[28], WavelengthMm / 50.0f);
   }

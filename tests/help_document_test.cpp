@@ -38,7 +38,9 @@ TEST(HelpText, HeadingsAreSeventeenCharacters) {
       "Corner reflector ", "Noise figure calc", "Distribution etc "};
   for (int k = 0; k < 14; ++k) {
     EXPECT_EQ(std::string(HelpHeadings[k]).size(), 17u) << k;
-    if (k < 13) EXPECT_EQ(HelpHeadings[k], named[size_t(k)]) << k;
+    if (k < 13) {
+      EXPECT_EQ(HelpHeadings[k], named[size_t(k)]) << k;
+    }
   }
 }
 
