@@ -22,8 +22,8 @@ namespace {
 
 class DiscFaultHost final : public PcHost {
  public:
-  DiscFaultHost(const std::vector<DiscKey>& keys, const std::string& directory, DiscRun* run)
-      : keys_(keys), directory_(directory), run_(run), clock_(ClockAt(2011, 7, 7, 12, 0, 0)) {}
+  DiscFaultHost(const DiscScript& script, const std::string& directory, DiscRun* run)
+      : script_(script), directory_(directory), run_(run), clock_(ClockAt(2011, 7, 7, 12, 0, 0)) {}
 
   uint32_t Ticks() override { return ClockTicksToday(clock_); }
   PcDateTime Now() override { return ClockNow(clock_); }
@@ -34,25 +34,23 @@ class DiscFaultHost final : public PcHost {
       clock_.ticks += distance;  // a timed wait, or the cursor going off before the checks
       return;
     }
-    if (run_->waits.size() == next_) {
-      DosInjectFaults(DosFaults{});
-      run_->waits.push_back(DiscWait{RenderText(), TakeDiscState(), DirectoryFiles(directory_)});
-      if (auto failure = CheckProgram()) {
-        run_->failure = failure;
-        run_->failedAfterKey = next_;
-        PcStopRun();
-      }
-    }
-    if (next_ == keys_.size()) PcStopRun();
-    const DiscKey& key = keys_[next_++];
-    std::vector<Token> tokens;
-    std::string error;
-    if (!ParseToken(key.token, &tokens, &error) || tokens.size() != 1) {
-      run_->failure = MonkeyFailure{"key is no token", key.token, error};
-      run_->failedAfterKey = next_;
+    DosInjectFaults(DosFaults{});
+    run_->waits.push_back(DiscWait{RenderText(), TakeDiscState(), DirectoryFiles(directory_)});
+    if (auto failure = CheckProgram()) {
+      run_->failure = failure;
+      run_->failedAfterKey = run_->waits.size() - 1;
       PcStopRun();
     }
-    if (key.faults) DosInjectFaults(*key.faults);
+    next_ = script_(*run_);
+    if (!next_) PcStopRun();
+    std::vector<Token> tokens;
+    std::string error;
+    if (!ParseToken(next_->token, &tokens, &error) || tokens.size() != 1) {
+      run_->failure = MonkeyFailure{"key is no token", next_->token, error};
+      run_->failedAfterKey = run_->waits.size();
+      PcStopRun();
+    }
+    if (next_->faults) DosInjectFaults(*next_->faults);
     if (tokens[0].kind == Token::Kind::RightShift) {
       PcHoldShiftUntilKeyRead(0x0001);
     } else {
@@ -61,11 +59,11 @@ class DiscFaultHost final : public PcHost {
   }
 
  private:
-  std::vector<DiscKey> keys_;
+  DiscScript script_;
   std::string directory_;
   DiscRun* run_;
   VirtualClock clock_;
-  size_t next_ = 0;
+  std::optional<DiscKey> next_;
 };
 
 // The host of the last run stays attached, so the program's state can still be read.
@@ -104,8 +102,16 @@ DiscState TakeDiscState() {
 }
 
 DiscRun RunWithDiscFaults(const DiscSetup& setup, const std::vector<DiscKey>& keys) {
+  return RunWithDiscFaults(setup, [keys](const DiscRun& run) -> std::optional<DiscKey> {
+    const size_t given = run.waits.size() - 1;
+    if (given == keys.size()) return std::nullopt;
+    return keys[given];
+  });
+}
+
+DiscRun RunWithDiscFaults(const DiscSetup& setup, const DiscScript& script) {
   DiscRun run;
-  LastHost = std::make_unique<DiscFaultHost>(keys, setup.directory, &run);
+  LastHost = std::make_unique<DiscFaultHost>(script, setup.directory, &run);
   PcConfig config;
   config.directory = setup.directory;
   config.freeKiB = setup.freeKiB;

@@ -4,6 +4,7 @@
 // program's state are checked as in the random-key test, and both are kept for the test.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -47,8 +48,15 @@ struct DiscSetup {
   std::optional<DosFaults> atStartUp;  // armed before the program starts
 };
 
-// Runs the program with the keys; it is stopped at the wait after the last key, or at the
-// first wait whose checks fail.
+// Chooses the next key at each wait, from what the run has seen so far (the wait just
+// recorded is the last); no key ends the run. It may also change the directory's files,
+// as a user could between two keys.
+using DiscScript = std::function<std::optional<DiscKey>(const DiscRun& run)>;
+
+// Runs the program with the keys the script gives; it is stopped when the script gives no
+// key, or at the first wait whose checks fail.
+DiscRun RunWithDiscFaults(const DiscSetup& setup, const DiscScript& script);
+// The same with a fixed list of keys, stopped at the wait after the last one.
 DiscRun RunWithDiscFaults(const DiscSetup& setup, const std::vector<DiscKey>& keys);
 
 // The files of a directory and their bytes.

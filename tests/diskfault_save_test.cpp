@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -107,6 +108,16 @@ std::string WholeFile(const SavePath& path) {
   return expected[path.written];
 }
 
+// A save changes no setting; the dish file recomputes the dish and its feed horn, as
+// recalculations of their pages would.
+DiscState ExpectedState(const SavePath& path, const DiscState& before, const DiscState& after) {
+  DiscState expected = before;
+  if (path.kind == 1) {
+    for (int i = 6; i <= 18; ++i) expected.values[i] = after.values[i];
+  }
+  return expected;
+}
+
 std::string Describe(const DiscRun& run) {
   if (!run.failure) return "";
   return run.failure->check + " (" + run.failure->where + ") " + run.failure->detail + " after key " +
@@ -131,13 +142,7 @@ void ExpectFailedThenWhole(const SavePath& path, const std::string& what, const 
   const DiscWait& again = run.waits[path.reach.size() + 2];
   EXPECT_EQ(Status(path, failed, FileStatusText[3]), FileStatusText[3]) << where;
   EXPECT_EQ(failed.files, beforeSave.files) << where;
-  DiscState expectedState = beforeSave.state;
-  if (path.kind == 1) {
-    // The dish file recomputes the dish and its feed horn, as recalculations of their pages
-    // would.
-    for (int i = 6; i <= 18; ++i) expectedState.values[i] = failed.state.values[i];
-  }
-  EXPECT_EQ(failed.state, expectedState) << where;
+  EXPECT_EQ(failed.state, ExpectedState(path, beforeSave.state, failed.state)) << where;
   EXPECT_EQ(Status(path, again, Saved(path)), Saved(path)) << where;
   Files expected = beforeSave.files;
   expected[path.written] = whole;
@@ -182,24 +187,68 @@ TEST_P(DiscFaultSave, CreateCloseAndRenameFailuresLoseNothing) {
   }
 }
 
-// The write that fails moves from the first line to the last; the sweep ends at the first
-// count that the save's writes do not reach, when the save is whole.
+// Puts the directory back to the files it held before the first save.
+void Restore(const std::string& dir, const Files& files) {
+  for (const auto& [name, bytes] : DirectoryFiles(dir)) {
+    if (files.count(name) == 0) std::filesystem::remove(dir + "/" + name);
+  }
+  for (const auto& [name, bytes] : files) WriteBytes(dir + "/" + name, bytes);
+}
+
+// The write that fails moves from the first line to the last, all in one run of the
+// program: before each failing save the directory is put back as it was. The sweep ends
+// at the first count that the save's writes do not reach, when the save is whole.
 TEST_P(DiscFaultSave, AWriteFailingAtAnyLineLosesNothing) {
   const SavePath& path = GetParam();
   const std::string whole = WholeFile(path);
   const size_t lines = static_cast<size_t>(std::count(whole.begin(), whole.end(), '\n'));
-  int failing = 0;
-  for (;; ++failing) {
-    ASSERT_LE(failing, static_cast<int>(2 * lines + 2)) << path.name << ": the sweep does not end";
+  const std::string dir = DirectoryWith(EarlierFiles());
+  struct Sweep {
+    int failing;
+    size_t failedWait, againWait;
+  };
+  std::vector<Sweep> sweeps;
+  bool ended = false;
+  const size_t bound = 2 * lines + 2;
+  const DiscScript script = [&](const DiscRun& run) -> std::optional<DiscKey> {
+    const size_t wait = run.waits.size() - 1;
+    if (wait < path.reach.size()) return DiscKey{path.reach[wait], std::nullopt};
+    if (!sweeps.empty() && sweeps.back().againWait == 0) {
+      Sweep& last = sweeps.back();
+      if (last.failedWait == 0) {
+        last.failedWait = wait;
+        if (Status(path, run.waits[wait], Saved(path)) == Saved(path)) {
+          ended = true;
+          return std::nullopt;
+        }
+        return DiscKey{path.save, std::nullopt};  // the same save again, without faults
+      }
+      last.againWait = wait;
+    }
+    if (sweeps.size() == bound) return std::nullopt;
+    Restore(dir, EarlierFiles());
     DosFaults faults;
-    faults.failWriteAt = failing;
-    const DiscRun run = SaveTwice(path, faults);
-    ASSERT_FALSE(run.failure) << path.name << " write " << failing << ": " << Describe(run);
-    ASSERT_EQ(run.waits.size(), path.reach.size() + 3) << path.name;
-    if (Status(path, run.waits[path.reach.size() + 1], Saved(path)) == Saved(path)) break;
-    ExpectFailedThenWhole(path, "write " + std::to_string(failing) + " fails", run, whole);
+    faults.failWriteAt = static_cast<int>(sweeps.size());
+    sweeps.push_back(Sweep{faults.failWriteAt, 0, 0});
+    return DiscKey{path.save, faults};
+  };
+  const DiscRun run = RunWithDiscFaults(DiscSetup{dir, 1 << 20, std::nullopt}, script);
+  ASSERT_FALSE(run.failure) << path.name << ": " << Describe(run);
+  ASSERT_TRUE(ended) << path.name << ": the sweep does not end";
+  for (const Sweep& sweep : sweeps) {
+    if (sweep.againWait == 0) break;  // the last: its save was whole
+    const std::string where = std::string(path.name) + ", write " + std::to_string(sweep.failing) + " fails";
+    const DiscWait& failed = run.waits[sweep.failedWait];
+    const DiscWait& again = run.waits[sweep.againWait];
+    EXPECT_EQ(Status(path, failed, FileStatusText[3]), FileStatusText[3]) << where;
+    EXPECT_EQ(failed.files, EarlierFiles()) << where;
+    EXPECT_EQ(failed.state, ExpectedState(path, run.waits[sweep.failedWait - 1].state, failed.state)) << where;
+    EXPECT_EQ(Status(path, again, Saved(path)), Saved(path)) << where;
+    Files expected = EarlierFiles();
+    expected[path.written] = whole;
+    EXPECT_EQ(again.files, expected) << where;
   }
-  EXPECT_GE(failing, static_cast<int>(lines)) << path.name << ": fewer writes than lines";
+  EXPECT_GE(sweeps.back().failing, static_cast<int>(lines)) << path.name << ": fewer writes than lines";
 }
 
 std::string PathName(const testing::TestParamInfo<SavePath>& info) {

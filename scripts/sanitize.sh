@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the program and the whole test suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/ and runs every test there. Any report of
+# either sanitizer ends the test that made it, so the run is green only when it is clean.
+#   scripts/sanitize.sh            build and test
+#   scripts/sanitize.sh -R Config  only the tests ctest selects with -R
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$ROOT/scripts/deps.sh"
+veldran_install_deps
+
+BUILD="$ROOT/build-asan"
+# An integer division by zero traps on the processor like the floating-point faults, and
+# the program turns the trap into its crash report (code 200), which the tests look for;
+# the sanitizer's own check of it would stop the program before the trap.
+SANITIZE="-fsanitize=address,undefined -fno-sanitize=integer-divide-by-zero"
+SANITIZE+=" -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+
+# The tests need no window program (they take the window host's logic in themselves).
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDRAN_WINDOW=OFF \
+  -DCMAKE_CXX_FLAGS="$SANITIZE" \
+  -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE"
+cmake --build "$BUILD"
+
+# The program's own SIGFPE handler turns arithmetic faults into its crash report, so the
+# sanitizer must leave that signal to it.
+export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=1:abort_on_error=0:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$(nproc)" "$@"
