@@ -12,71 +12,100 @@ constexpr int CellBytes = 16 * VgaBytesPerLine;  // one text row of mode 12h in 
 
 int ScreenRows() { return Vga.mode == 0x12 ? 30 : Vga.textRows; }
 
+// The shown lines of mode 12h end at a cell boundary, so a text row is shown whole or not.
+bool CellRowShown(int row) { return VgaPlaneOffsetShown(row * CellBytes); }
+
+// Sets count bytes to fill; true when one of them was different.
+bool FillBytes(uint8_t* bytes, uint8_t fill, int count) {
+  bool differs = false;
+  for (int i = 0; i < count && !differs; ++i) differs = bytes[i] != fill;
+  std::memset(bytes, fill, count);
+  return differs;
+}
+
 // Draws the ROM glyph of code into cell (col, row) of mode 12h: set pixels colour attr&15
-// (XOR into the screen when bit 7 is set), clear pixels 0 (or left alone for XOR).
-void DrawCell(uint8_t code, uint8_t attr, int row, int col) {
+// (XOR into the screen when bit 7 is set), clear pixels 0 (or left alone for XOR). True
+// when a byte on screen changed.
+bool DrawCell(uint8_t code, uint8_t attr, int row, int col) {
   const uint8_t* glyph = &RomFont8x16[code * 16];
   uint8_t colour = attr & 15;
   bool xorMode = (attr & 0x80) != 0;
-  for (int y = 0; y < 16; ++y) {
-    int offset = row * CellBytes + y * VgaBytesPerLine + col;
-    if (offset >= VgaPlaneBytes) return;
+  uint8_t differs = 0;
+  int offset = row * CellBytes + col;
+  for (int y = 0; y < 16 && offset < VgaPlaneBytes; ++y, offset += VgaBytesPerLine) {
     for (int p = 0; p < 4; ++p) {
       uint8_t bits = (colour >> p & 1) ? glyph[y] : 0;
       uint8_t& b = Vga.planes[p][offset];
-      b = xorMode ? static_cast<uint8_t>(b ^ bits) : bits;
+      uint8_t now = xorMode ? static_cast<uint8_t>(b ^ bits) : bits;
+      differs |= b ^ now;
+      b = now;
     }
   }
+  return differs != 0 && CellRowShown(row);
 }
 
-void PutCell(uint8_t code, uint8_t attr, int row, int col) {
-  if (Vga.mode == 0x12) {
-    DrawCell(code, attr, row, col);
-  } else if (row < 50) {
-    Vga.text[row * 80 + col] = static_cast<uint16_t>(code | attr << 8);
-  }
+bool PutCell(uint8_t code, uint8_t attr, int row, int col) {
+  if (Vga.mode == 0x12) return DrawCell(code, attr, row, col);
+  if (row >= 50) return false;
+  uint16_t& cell = Vga.text[row * 80 + col];
+  uint16_t now = static_cast<uint16_t>(code | attr << 8);
+  bool differs = cell != now;
+  cell = now;
+  return differs && row < VgaShownTextRows(Vga);
 }
 
-void FillCells(uint8_t attr, int left, int top, int right, int bottom) {
+// True when a cell on screen changed.
+bool FillCells(uint8_t attr, int left, int top, int right, int bottom) {
+  bool differs = false;
   for (int row = top; row <= bottom; ++row) {
     if (Vga.mode == 0x12) {
       uint8_t colour = attr & 15;
+      bool rowDiffers = false;
       for (int y = 0; y < 16; ++y) {
-        int offset = row * CellBytes + y * VgaBytesPerLine;
+        int offset = row * CellBytes + y * VgaBytesPerLine + left;
         for (int p = 0; p < 4; ++p) {
-          std::memset(&Vga.planes[p][offset + left], (colour >> p & 1) ? 0xFF : 0x00,
-                      right - left + 1);
+          uint8_t fill = (colour >> p & 1) ? 0xFF : 0x00;
+          rowDiffers |= FillBytes(&Vga.planes[p][offset], fill, right - left + 1);
         }
       }
+      differs |= rowDiffers && CellRowShown(row);
     } else {
       for (int col = left; col <= right; ++col) {
-        Vga.text[row * 80 + col] = static_cast<uint16_t>(0x20 | attr << 8);
+        uint16_t& cell = Vga.text[row * 80 + col];
+        uint16_t now = static_cast<uint16_t>(0x20 | attr << 8);
+        differs |= cell != now && row < VgaShownTextRows(Vga);
+        cell = now;
       }
     }
   }
+  return differs;
 }
 
 // The teletype scroll at the bottom row: everything moves up one row, the new bottom
-// row is blank.
-void ScrollUpOne() {
+// row is blank. True when what is shown changed.
+bool ScrollUpOne() {
   int rows = ScreenRows();
+  bool differs = false;
   if (Vga.mode == 0x12) {
+    int moved = (rows - 1) * CellBytes;
     for (auto& plane : Vga.planes) {
-      std::memmove(plane, plane + CellBytes, (rows - 1) * CellBytes);
+      differs |= std::memcmp(plane, plane + CellBytes, moved) != 0;
+      std::memmove(plane, plane + CellBytes, moved);
     }
-    FillCells(0, 0, rows - 1, 79, rows - 1);
+    differs |= FillCells(0, 0, rows - 1, 79, rows - 1);
   } else {
-    std::memmove(Vga.text, Vga.text + 80, (rows - 1) * 80 * sizeof Vga.text[0]);
-    FillCells(0x07, 0, rows - 1, 79, rows - 1);
+    size_t moved = (rows - 1) * 80 * sizeof Vga.text[0];
+    differs = std::memcmp(Vga.text, Vga.text + 80, moved) != 0;
+    std::memmove(Vga.text, Vga.text + 80, moved);
+    differs |= FillCells(0x07, 0, rows - 1, 79, rows - 1);
   }
+  return differs;
 }
 
-void NewLine(int* row) {
-  if (*row == ScreenRows() - 1) {
-    ScrollUpOne();
-  } else if (*row < 50) {
-    ++*row;
-  }
+bool NewLine(int* row) {
+  if (*row == ScreenRows() - 1) return ScrollUpOne();
+  if (*row < 50) ++*row;
+  return false;
 }
 
 }  // namespace
@@ -85,6 +114,7 @@ void BiosWriteString(uint8_t page, uint8_t attr, uint8_t row, uint8_t col, const
                      int count) {
   if (page != 0) return;
   int r = row, c = col;
+  bool differs = false;
   for (int i = 0; i < count; ++i) {
     switch (chars[i]) {
       case 7:  // the bell: the write-string service sounds it, the screen is untouched
@@ -93,23 +123,23 @@ void BiosWriteString(uint8_t page, uint8_t attr, uint8_t row, uint8_t col, const
         if (c > 0) --c;
         break;
       case 10:
-        NewLine(&r);
+        differs |= NewLine(&r);
         break;
       case 13:
         c = 0;
         break;
       default:
-        if (c < 80) PutCell(chars[i], attr, r, c);
+        if (c < 80) differs |= PutCell(chars[i], attr, r, c);
         if (++c >= 80) {
           c = 0;
-          NewLine(&r);
+          differs |= NewLine(&r);
         }
         break;
     }
   }
   Vga.cursorRow = static_cast<uint8_t>(r);
   Vga.cursorCol = static_cast<uint8_t>(c);
-  ++Vga.generation;
+  if (differs) VgaShownChanged();
 }
 
 uint8_t BiosReadCharAtCursor(uint8_t page) {
@@ -135,6 +165,5 @@ void BiosClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uin
   int r = right > 79 ? 79 : right;
   int b = bottom > lastRow ? lastRow : bottom;
   if (left > r || top > b) return;
-  FillCells(attr, left, top, r, b);
-  ++Vga.generation;
+  if (FillCells(attr, left, top, r, b)) VgaShownChanged();
 }

@@ -27,13 +27,13 @@ void BiosSetVideoMode(uint8_t mode) {
   Vga.border = 0;
   Vga.cursorRow = Vga.cursorCol = 0;
   Vga.activePage = 0;
-  ++Vga.generation;
+  VgaShownChanged();
 }
 
 void BiosSelectPage(uint8_t page) {
   if (Vga.activePage == page) return;
   Vga.activePage = page;
-  ++Vga.generation;
+  VgaShownChanged();
 }
 
 void BiosSetCursor(uint8_t page, uint8_t row, uint8_t col) {
@@ -43,33 +43,37 @@ void BiosSetCursor(uint8_t page, uint8_t row, uint8_t col) {
 }
 
 void BiosSetPaletteRegister(uint8_t reg, uint8_t value) {
-  if (reg > 15) return;
+  if (reg > 15 || Vga.palette[reg] == (value & 0x3F)) return;
   Vga.palette[reg] = value & 0x3F;
-  ++Vga.generation;
+  VgaShownChanged();
 }
 
 void BiosSetBorderColour(uint8_t value) {
+  if (Vga.border == (value & 0x3F)) return;
   Vga.border = value & 0x3F;
-  ++Vga.generation;
+  VgaShownChanged();
 }
 
 void BiosLoadRomFont(uint8_t subFunction) {
   // Loading a character set reprograms the text rows: 16-line cells give 25 rows on the
   // 400-line text screen, 14-line cells 28, 8-line cells 50.
+  int rows;
   switch (subFunction) {
     case 0x14:
-      Vga.textRows = 25;
+      rows = 25;
       break;
     case 0x11:
-      Vga.textRows = 28;
+      rows = 28;
       break;
     case 0x12:
-      Vga.textRows = 50;
+      rows = 50;
       break;
     default:
       return;
   }
-  ++Vga.generation;
+  if (rows == Vga.textRows) return;
+  Vga.textRows = rows;
+  VgaShownChanged();
 }
 
 BiosFontInfo BiosGetFontInfo(uint8_t selector) {

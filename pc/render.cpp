@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "pc/cp437.h"
 #include "pc/rom_font.h"
@@ -73,15 +74,20 @@ void PaletteRgb(const VgaState& vga, uint32_t rgb[16]) {
   for (int i = 0; i < 16; ++i) rgb[i] = EgaToRgb(vga.palette[i]);
 }
 
-void RenderGraphics(const VgaState& vga, uint32_t* pixels) {
+// Rectangles here are in whole 8-pixel groups across: x and w are multiples of 8.
+void RenderGraphics(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
   uint32_t rgb[16];
   PaletteRgb(vga, rgb);
   const PlaneExpansion& e = Expansion();
-  for (int offset = 0; offset < 480 * VgaBytesPerLine; ++offset) {
-    uint64_t colours = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
-                       e.spread[2][vga.planes[2][offset]] | e.spread[3][vga.planes[3][offset]];
-    for (int bit = 0; bit < 8; ++bit) pixels[bit] = rgb[(colours >> (8 * bit)) & 15];
-    pixels += 8;
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    uint32_t* out = pixels + y * 640 + rect.x;
+    int first = y * VgaBytesPerLine + rect.x / 8;
+    for (int offset = first; offset < first + rect.w / 8; ++offset) {
+      uint64_t colours = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
+                         e.spread[2][vga.planes[2][offset]] | e.spread[3][vga.planes[3][offset]];
+      for (int bit = 0; bit < 8; ++bit) out[bit] = rgb[(colours >> (8 * bit)) & 15];
+      out += 8;
+    }
   }
 }
 
@@ -93,25 +99,98 @@ uint8_t TextGlyphLine(const VgaState& vga, uint8_t code, int line) {
   return glyph[2 * line] | glyph[2 * line + 1];
 }
 
-int CellHeight(const VgaState& vga) { return vga.textRows <= 25 ? 16 : 8; }
+int CellHeight(const VgaState& vga) { return 400 / VgaShownTextRows(vga); }
 
-void RenderTextMode(const VgaState& vga, uint32_t* pixels) {
+void RenderTextMode(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
   uint32_t rgb[16];
   PaletteRgb(vga, rgb);
   int height = CellHeight(vga);
-  int rows = 400 / height;
-  for (int row = 0; row < rows; ++row) {
-    for (int line = 0; line < height; ++line) {
-      uint32_t* out = pixels + (row * height + line) * 640;
-      for (int col = 0; col < 80; ++col) {
-        uint16_t cell = vga.text[row * 80 + col];
-        uint8_t attr = static_cast<uint8_t>(cell >> 8);
-        uint32_t fg = rgb[attr & 15], bg = rgb[attr >> 4];
-        uint8_t bits = TextGlyphLine(vga, static_cast<uint8_t>(cell), line);
-        for (int x = 0; x < 8; ++x) *out++ = (bits & (0x80 >> x)) ? fg : bg;
-      }
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    int row = y / height, line = y % height;
+    uint32_t* out = pixels + y * 640 + rect.x;
+    for (int col = rect.x / 8; col < (rect.x + rect.w) / 8; ++col) {
+      uint16_t cell = vga.text[row * 80 + col];
+      uint8_t attr = static_cast<uint8_t>(cell >> 8);
+      uint32_t fg = rgb[attr & 15], bg = rgb[attr >> 4];
+      uint8_t bits = TextGlyphLine(vga, static_cast<uint8_t>(cell), line);
+      for (int x = 0; x < 8; ++x) *out++ = (bits & (0x80 >> x)) ? fg : bg;
     }
   }
+}
+
+// The first and last index at which two runs of bytes differ; false when they do not.
+bool DifferingSpan(const uint8_t* a, const uint8_t* b, int count, int* first, int* last) {
+  if (std::memcmp(a, b, count) == 0) return false;
+  int i = 0, j = count - 1;
+  while (a[i] == b[i]) ++i;
+  while (a[j] == b[j]) --j;
+  *first = i;
+  *last = j;
+  return true;
+}
+
+// Collects the changed bands of the screen: consecutive bands that changed join into one
+// rectangle across all their changed columns; a band that did not change ends it. Bands are
+// lines of mode 12h or rows of cells of mode 3, columns groups of 8 pixels.
+class Bands {
+ public:
+  Bands(int bandHeight, std::vector<RenderRect>* out) : height_(bandHeight), out_(out) {}
+  void Changed(int band, int firstColumn, int lastColumn) {
+    if (band != last_ + 1 || last_ < 0) {
+      Close();
+      first_ = band;
+      from_ = firstColumn;
+      to_ = lastColumn;
+    }
+    last_ = band;
+    if (firstColumn < from_) from_ = firstColumn;
+    if (lastColumn > to_) to_ = lastColumn;
+  }
+  void Close() {
+    if (last_ < 0) return;
+    out_->push_back(RenderRect{from_ * 8, first_ * height_, (to_ - from_ + 1) * 8, (last_ - first_ + 1) * height_});
+    last_ = -1;
+  }
+
+ private:
+  int height_;
+  std::vector<RenderRect>* out_;
+  int first_ = 0, last_ = -1, from_ = 0, to_ = 0;
+};
+
+void ChangedGraphics(const VgaState& shown, const VgaState& now, std::vector<RenderRect>* out) {
+  Bands bands(1, out);
+  for (int y = 0; y < 480; ++y) {
+    int offset = y * VgaBytesPerLine;
+    int first = VgaBytesPerLine, last = -1;
+    for (int p = 0; p < 4; ++p) {
+      int from, to;
+      if (!DifferingSpan(&shown.planes[p][offset], &now.planes[p][offset], VgaBytesPerLine, &from, &to)) continue;
+      if (from < first) first = from;
+      if (to > last) last = to;
+    }
+    if (last >= 0) {
+      bands.Changed(y, first, last);
+    } else {
+      bands.Close();
+    }
+  }
+  bands.Close();
+}
+
+void ChangedText(const VgaState& shown, const VgaState& now, std::vector<RenderRect>* out) {
+  Bands bands(CellHeight(now), out);
+  for (int row = 0; row < VgaShownTextRows(now); ++row) {
+    const auto* a = reinterpret_cast<const uint8_t*>(&shown.text[row * 80]);
+    const auto* b = reinterpret_cast<const uint8_t*>(&now.text[row * 80]);
+    int from, to;
+    if (DifferingSpan(a, b, 80 * sizeof now.text[0], &from, &to)) {
+      bands.Changed(row, from / 2, to / 2);
+    } else {
+      bands.Close();
+    }
+  }
+  bands.Close();
 }
 
 void AppendCode(std::string* out, uint8_t code) { AppendUtf8(out, Cp437ToUnicode(code)); }
@@ -119,7 +198,7 @@ void AppendCode(std::string* out, uint8_t code) { AppendUtf8(out, Cp437ToUnicode
 // A text cell shows one colour when its glyph is blank or full, or fg equals bg.
 std::string TextModeText(const VgaState& vga) {
   std::string out;
-  int rows = vga.textRows <= 25 ? 25 : 50;
+  int rows = VgaShownTextRows(vga);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < 80; ++col) {
       uint16_t cell = vga.text[row * 80 + col];
@@ -195,12 +274,34 @@ int RenderWidth(const VgaState&) { return 640; }
 
 int RenderHeight(const VgaState& vga) { return vga.mode == 0x12 ? 480 : 400; }
 
-void RenderFrame(const VgaState& vga, uint32_t* pixels) {
+namespace {
+
+RenderRect RenderWholeScreen(const VgaState& vga) { return RenderRect{0, 0, 640, RenderHeight(vga)}; }
+
+}  // namespace
+
+void RenderFrameRect(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
   if (vga.mode == 0x12) {
-    RenderGraphics(vga, pixels);
+    RenderGraphics(vga, rect, pixels);
   } else {
-    RenderTextMode(vga, pixels);
+    RenderTextMode(vga, rect, pixels);
   }
+}
+
+void RenderFrame(const VgaState& vga, uint32_t* pixels) { RenderFrameRect(vga, RenderWholeScreen(vga), pixels); }
+
+std::vector<RenderRect> RenderChangedRects(const VgaState& shown, const VgaState& now) {
+  std::vector<RenderRect> rects;
+  bool samePicture = shown.mode == now.mode && VgaShownTextRows(shown) == VgaShownTextRows(now) &&
+                     std::memcmp(shown.palette, now.palette, sizeof now.palette) == 0;
+  if (!samePicture) {
+    rects.push_back(RenderWholeScreen(now));
+  } else if (now.mode == 0x12) {
+    ChangedGraphics(shown, now, &rects);
+  } else {
+    ChangedText(shown, now, &rects);
+  }
+  return rects;
 }
 
 std::string RenderText(const VgaState& vga) {

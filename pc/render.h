@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Width and height of the displayed screen: 640x480 in mode 12h, 640x400 in mode 3.
 int RenderWidth();
@@ -22,3 +23,17 @@ int RenderWidth(const VgaState& vga);
 int RenderHeight(const VgaState& vga);
 void RenderFrame(const VgaState& vga, uint32_t* pixels);
 std::string RenderText(const VgaState& vga);
+
+// A rectangle of the displayed screen, in its pixels.
+struct RenderRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+// Where two states of the adapter show different pixels, top to bottom: one rectangle for
+// each run of consecutive lines (mode 12h) or cell rows (mode 3) that differ, across all
+// the columns that differ in the run, in whole groups of 8 pixels or whole cells; the whole
+// screen when the mode, the text rows or the palette differ; none when both show the same
+// picture. The border is not part of the screen.
+std::vector<RenderRect> RenderChangedRects(const VgaState& shown, const VgaState& now);
+// Writes the pixels of such a rectangle into a frame of RenderWidth x RenderHeight pixels,
+// leaving the rest of the frame as it is.
+void RenderFrameRect(const VgaState& vga, const RenderRect& rect, uint32_t* pixels);

@@ -7,15 +7,21 @@ VgaState Vga;
 const uint8_t VgaDefaultPalette[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
                                        0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
+bool VgaPlaneOffsetShown(int offset) { return Vga.mode == 0x12 && offset < VgaShownPlaneBytes; }
+
+int VgaShownTextRows(const VgaState& vga) { return vga.textRows <= 25 ? 25 : 50; }
+
+void VgaShownChanged() { ++Vga.generation; }
+
 uint8_t VgaReadByte(uint16_t offset) { return Vga.planes[0][offset]; }
 
 void VgaWriteByte(uint16_t offset, uint8_t value) {
-  bool changed = false;
+  uint8_t differs = 0;
   for (auto& plane : Vga.planes) {
-    changed |= plane[offset] != value;
+    differs |= plane[offset] ^ value;
     plane[offset] = value;
   }
-  if (changed) ++Vga.generation;
+  if (differs != 0 && VgaPlaneOffsetShown(offset)) VgaShownChanged();
 }
 
 uint8_t VgaPixel(int x, int y) {
@@ -33,11 +39,14 @@ void VgaSetPixel(int x, int y, uint8_t colour) {
   int offset = y * VgaBytesPerLine + x / 8;
   if (offset >= VgaPlaneBytes) return;
   uint8_t mask = static_cast<uint8_t>(0x80 >> (x % 8));
+  uint8_t differs = 0;
   for (int p = 0; p < 4; ++p) {
     uint8_t& b = Vga.planes[p][offset];
-    b = static_cast<uint8_t>((colour >> p & 1) ? (b | mask) : (b & ~mask));
+    uint8_t now = static_cast<uint8_t>((colour >> p & 1) ? (b | mask) : (b & ~mask));
+    differs |= b ^ now;
+    b = now;
   }
-  ++Vga.generation;
+  if (differs != 0 && VgaPlaneOffsetShown(offset)) VgaShownChanged();
 }
 
 void VgaReset(int textRows) {

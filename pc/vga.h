@@ -7,6 +7,9 @@
 
 constexpr int VgaPlaneBytes = 65536;
 constexpr int VgaBytesPerLine = 80;
+// The bytes of each plane that mode 12h shows: 480 lines; the rest of the plane is memory
+// the program may use but nobody sees.
+constexpr int VgaShownPlaneBytes = 480 * VgaBytesPerLine;
 
 struct VgaState {
   uint8_t mode = 3;                     // 3 = 80x25 text, 0x12 = 640x480x16
@@ -17,7 +20,9 @@ struct VgaState {
   uint8_t border = 0;                   // six-bit overscan colour
   uint8_t cursorRow = 0, cursorCol = 0; // BIOS cursor of page 0
   uint8_t activePage = 0;
-  uint32_t generation = 0;              // counts every change of what is visible
+  // Moves whenever what the monitor shows changes, and only then: a write that leaves the
+  // same bytes, or one into memory that is not displayed, leaves it alone.
+  uint32_t generation = 0;
 };
 
 extern VgaState Vga;
@@ -30,6 +35,14 @@ void VgaWriteByte(uint16_t offset, uint8_t value);
 // and are not written.
 uint8_t VgaPixel(int x, int y);
 void VgaSetPixel(int x, int y, uint8_t colour);
+
+// Whether a byte offset of the planes is on screen (mode 12h, one of the 480 lines).
+bool VgaPlaneOffsetShown(int offset);
+// Text rows the monitor shows in mode 3: 25 of 16 lines, or 50 of 8 lines once a smaller
+// character set is loaded.
+int VgaShownTextRows(const VgaState& vga);
+// Records a change of what is shown.
+void VgaShownChanged();
 
 // The adapter after power-on: text mode 3 with textRows rows, blank screen, default palette.
 void VgaReset(int textRows);
