@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/png.h"
+#include "pc/png.h"
 #include "tests/support/headless_run.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "hosts/headless/png.h"
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
+#include "pc/png.h"
 #include "pc/render.h"
 
 namespace {

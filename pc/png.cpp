@@ -1,4 +1,4 @@
-#include "hosts/headless/png.h"
+#include "pc/png.h"
 
 #include <cstddef>
 
