@@ -35,6 +35,10 @@ class PcHost {
   // Nothing to do until the tick counter reaches untilTick (low 16 bits, wrapping) or,
   // when keyWait is set, until a key is stored or the shift state changes. May return early.
   virtual void Idle(bool keyWait, uint16_t untilTick) = 0;
+  // The program goes round a loop of its own without waiting, as it does while it turns a
+  // held key into keystrokes; a host may rest here until its input changes or the next
+  // tick, and take in what the keyboard did.
+  virtual void ProgramPolling() {}
   // The speaker was switched on (square wave of 1193182/divisor Hz) or off.
   virtual void SpeakerChanged(bool on, uint16_t divisor) { (void)on; (void)divisor; }
   // The video mode is about to change (the screen before the change is still in memory).

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int BufferSize = 16;
+// Shift flags of keys held down (Shift, Ctrl, Alt, and the keys of the extended byte); the
+// lock states and Insert are not keys held.
+constexpr uint16_t HeldKeyFlags = 0xFF0F;
 
 uint16_t Buffer[BufferSize];
 int Head = 0;
@@ -60,11 +63,18 @@ uint16_t BiosShiftState() {
   return Shift;
 }
 
+// A program that stores a key for a key held down reads it back at once and comes round
+// again while the key stays down; the host gets its turn here.
 bool BiosStoreKey(uint8_t character, uint8_t scan) {
   PcActOnBreak();
   if (Count == BufferSize) return false;
   Buffer[(Head + Count) % BufferSize] = static_cast<uint16_t>(character | scan << 8);
   ++Count;
+  PcHost* host = PcCurrentHost();
+  if ((Shift & HeldKeyFlags) != 0 && host != nullptr) {
+    PcTrapsOff off;
+    host->ProgramPolling();
+  }
   return true;
 }
 

@@ -2,7 +2,6 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,13 +10,12 @@
 #include "hosts/window/window_clock.h"
 #include "hosts/window/window_host.h"
 #include "hosts/window/window_options.h"
+#include "hosts/window/window_signals.h"
 #include "hosts/window/window_video.h"
 #include "pc/host.h"
 #include "shell/startup.h"
 
 namespace {
-
-void OnTerminate(int) { RequestWindowClose(); }
 
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "veldran: %s\n", message.c_str());
@@ -31,12 +29,13 @@ int main(int argc, char** argv) {
   switch (line.command) {
     case WindowCommand::Help:
       std::fputs(WindowUsage().c_str(), stdout);
-      return 0;
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail(1, "cannot write the help");
     case WindowCommand::Version:
       std::fputs(WindowVersion().c_str(), stdout);
-      return 0;
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail(1, "cannot write the version");
     case WindowCommand::Invalid:
-      return Fail(2, line.error + " (see veldran --help)");
+      std::fprintf(stderr, "veldran: %s\nTry 'veldran --help' for more information.\n", line.error.c_str());
+      return 2;
     case WindowCommand::Run:
       break;
   }
@@ -46,10 +45,9 @@ int main(int argc, char** argv) {
   }
 
   SDL_SetMainReady();
-  // Ctrl+C in the terminal is a break for the program, not a request to close the window;
-  // a request to terminate ends it as closing the window does.
+  // SIGINT and SIGTERM have a thread of their own (window_signals), not SDL's handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  std::signal(SIGTERM, OnTerminate);
+  WatchSignals();
   if (SDL_Init(0) != 0) return Fail(1, std::string("cannot start SDL (") + SDL_GetError() + ")");
   std::string reason;
   if (!OpenWindowVideo(line.options.scale, line.options.fullscreen, &reason)) {

@@ -8,39 +8,46 @@
 #include "hosts/window/window_audio.h"
 #include "hosts/window/window_clock.h"
 #include "hosts/window/window_keys.h"
+#include "hosts/window/window_signals.h"
 #include "hosts/window/window_video.h"
 #include "pc/fault.h"
 
 namespace {
 
-// The longest single sleep: a break or a close request from a signal is noticed within it,
-// since a signal does not wake the window system's wait.
-constexpr uint32_t LongestSleepMs = 250;
-
 constexpr uint64_t PumpInterval = 1000000;
 
-volatile sig_atomic_t CloseRequested = 0;
+bool CloseRequested = false;
 uint64_t LastPump = 0;
 // A key or shift change was taken in since the last key wait ended; one taken in while the
 // counter was read ends the next key wait at once, which at worst returns early.
 bool InputPending = false;
 
-// Returns true when the event gave the emulated keyboard a key or a new shift state.
+void OnSignal(int signal) {
+  if (signal == SIGINT && PcRunActive()) {
+    PcRequestBreak();
+  } else {
+    CloseRequested = true;
+  }
+}
+
+// Returns true when the event gave the emulated keyboard a key, a new shift state or a
+// break, or asked the program to end.
 bool HandleEvent(const SDL_Event& event) {
+  if (event.type == SignalEventType()) {
+    OnSignal(event.user.code);
+    return true;
+  }
   switch (event.type) {
     case SDL_QUIT:
-      CloseRequested = 1;
+      CloseRequested = true;
       return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        RepaintWindowVideo();
         PresentWindowVideo();
       }
       return HandleWindowKeyEvent(event);  // keys held or let go while the focus was away
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      PresentWindowVideo();
-      return false;
     default:
       return HandleWindowKeyEvent(event);
   }
@@ -62,8 +69,6 @@ void EndIfClosed() {
 
 }  // namespace
 
-void RequestWindowClose() { CloseRequested = 1; }
-
 // The program may poll the tick counter and the shift flags in a loop of its own without
 // idling, as a DOS program may rely on the keyboard interrupt; so reading the counter also
 // takes in what the keyboard did, at most once a millisecond.
@@ -79,8 +84,10 @@ uint32_t WindowHost::Ticks() {
 
 PcDateTime WindowHost::Now() { return WindowLocalTime(); }
 
+// Sleeps in the window system's event wait: keys, signals (see window_signals) and window
+// changes wake it, and nothing else does until the deadline.
 void WindowHost::Idle(bool keyWait, uint16_t untilTick) {
-  PresentWindowVideoIfChanged();
+  PresentWindowVideo();
   uint64_t deadline = TickDeadline(TicksAfterNanoseconds(WindowClockNanoseconds()), untilTick);
   for (;;) {
     TakeEvents();
@@ -90,13 +97,23 @@ void WindowHost::Idle(bool keyWait, uint16_t untilTick) {
       return;
     }
     if (PcBreakRequested()) return;
+    CloseSilentWindowAudio();
     uint32_t wait = MillisecondsUntilTicks(WindowClockNanoseconds(), deadline);
     if (wait == 0) return;
+    // SDL counts the time already waited in whole milliseconds and may end the wait up to
+    // one early, before the tick; one more spares a second wake-up for the rest.
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min(wait, LongestSleepMs))) != 0) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min(wait + 1, WindowAudioWakeMs()))) != 0) {
       InputPending = HandleEvent(event) || InputPending;
     }
   }
+}
+
+// The program goes round a loop of its own (it turns a held Shift into a key and reads it
+// at once); resting until the next tick or the next input keeps that from taking a whole
+// core, and what it sees is the same.
+void WindowHost::ProgramPolling() {
+  Idle(true, static_cast<uint16_t>(Ticks() + 1));
 }
 
 void WindowHost::SpeakerChanged(bool on, uint16_t divisor) { SetWindowSpeaker(on, divisor); }

@@ -3,13 +3,11 @@
 #pragma once
 #include "pc/host.h"
 
-// Asks the program to end as if the window were closed; safe to call from a signal handler.
-void RequestWindowClose();
-
 class WindowHost : public PcHost {
  public:
   uint32_t Ticks() override;
   PcDateTime Now() override;
   void Idle(bool keyWait, uint16_t untilTick) override;
+  void ProgramPolling() override;
   void SpeakerChanged(bool on, uint16_t divisor) override;
 };

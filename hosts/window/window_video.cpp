@@ -2,30 +2,32 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "hosts/window/window_layout.h"
 #include "hosts/window/window_quiet.h"
+#include "hosts/window/window_x11.h"
 #include "pc/render.h"
 #include "pc/vga.h"
 
 namespace {
 
-constexpr int TextureWidth = 640;
-constexpr int TextureHeight = 480;
+constexpr int FrameWidth = 640;
+constexpr int FrameHeight = 480;
 // Room for a title bar and frame when the window's size is chosen.
 constexpr int DecorationWidth = 16;
 constexpr int DecorationHeight = 64;
 
 SDL_Window* Window = nullptr;
-SDL_Renderer* Renderer = nullptr;
-SDL_Texture* Texture = nullptr;
-std::vector<uint32_t> Frame(TextureWidth * TextureHeight);
-uint32_t PresentedGeneration = 0;
-bool PresentedOnce = false;
+std::vector<uint32_t> Frame(FrameWidth * FrameHeight);
+SDL_Surface* FrameSurface = nullptr;  // Frame as a surface to blit from
+// The adapter as it was last shown, to find what changed since.
+VgaState Shown;
+uint32_t ShownGeneration = 0;
+bool WindowStale = true;  // the next present shows the whole window, border and all
 
 bool Set(const char* variable) {
   const char* value = std::getenv(variable);
@@ -52,50 +54,65 @@ bool DisplayReached(std::string* reason) {
   return false;
 }
 
-// An OpenGL that rasterises on the CPU (as on a machine without a graphics driver).
-bool RasterisesInSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (getString == nullptr) return false;
-  constexpr unsigned int GlRenderer = 0x1F01;
-  const char* name = reinterpret_cast<const char*>(getString(GlRenderer));
-  return name != nullptr && (std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
-                             std::strstr(name, "Software Rasterizer") != nullptr);
-}
-
-// Without a graphics card's device node OpenGL could only rasterise on the CPU; the probe is
-// skipped then, since even a probing context leaves the rasteriser's threads behind.
-bool GraphicsCardPresent() {
-  std::error_code error;
-  return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidia0", error);
-}
-
-// The graphics card's renderer; but where OpenGL rasterises on the CPU, SDL's own software
-// renderer, which copies straight into the window, costs a fraction of the time for each
-// frame. A renderer the user names in SDL_RENDER_DRIVER is taken as it is.
-SDL_Renderer* CreateRenderer() {
-  if (!Set("SDL_RENDER_DRIVER")) {
-    SDL_Renderer* card = GraphicsCardPresent() ? SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (card != nullptr && !RasterisesInSoftware(card)) return card;
-    if (card != nullptr) SDL_DestroyRenderer(card);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Renderer* software = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE)) return software;
-  }
-  return SDL_CreateRenderer(Window, -1, 0);
-}
-
 int DefaultScale() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
   return ChooseWindowScale(usable.w, usable.h, DecorationWidth, DecorationHeight);
 }
 
+// A few small rectangles a second need no graphics card: should SDL's window surface be
+// used on X11 (see window_x11 for when it is not), it goes straight to the server in shared
+// memory. Without this SDL would put the surface into an OpenGL texture, which without a
+// card means a rasteriser on the CPU with a thread per core. The environment variable
+// SDL_FRAMEBUFFER_ACCELERATION still decides when set.
+void ChooseFramebuffer() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+}
+
+// Where the frame's rectangle goes in the window; the same scale across and down.
+SDL_Rect Scaled(const RenderRect& r, const WindowRect& place, int width, int height) {
+  auto across = [&](int x) { return place.x + static_cast<int>(static_cast<long long>(x) * place.w / width); };
+  auto down = [&](int y) { return place.y + static_cast<int>(static_cast<long long>(y) * place.h / height); };
+  return SDL_Rect{across(r.x), down(r.y), across(r.x + r.w) - across(r.x), down(r.y + r.h) - down(r.y)};
+}
+
+// What the picture is drawn into: the X11 picture, or SDL's window surface.
+SDL_Surface* Canvas() {
+  if (!X11PictureOpen()) return SDL_GetWindowSurface(Window);
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(Window, &width, &height);
+  return X11PictureSurface(width, height);
+}
+
+void Show(const std::vector<SDL_Rect>& rects, bool whole) {
+  if (X11PictureOpen()) {
+    ShowX11Picture(rects);
+  } else if (whole) {
+    SDL_UpdateWindowSurface(Window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(Window, rects.data(), static_cast<int>(rects.size()));
+  }
+}
+
+// Many changed places (a page drawn afresh) go as the one rectangle around them all.
+std::vector<RenderRect> FewRects(std::vector<RenderRect> rects) {
+  constexpr size_t MostRects = 8;
+  if (rects.size() <= MostRects) return rects;
+  int left = rects[0].x, right = rects[0].x + rects[0].w;
+  for (const RenderRect& r : rects) {
+    left = std::min(left, r.x);
+    right = std::max(right, r.x + r.w);
+  }
+  const RenderRect& last = rects.back();
+  return {RenderRect{left, rects[0].y, right - left, last.y + last.h - rects[0].y}};
+}
+
 }  // namespace
 
 bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   {
     QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -107,66 +124,81 @@ bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  ChooseFramebuffer();
   if (scale == 0) scale = DefaultScale();
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   Window = SDL_CreateWindow("VELDRAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             WindowFrameWidth * scale, WindowFrameHeight * scale, flags);
-  if (Window != nullptr) Renderer = CreateRenderer();
-  if (Renderer != nullptr) {
-    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                TextureWidth, TextureHeight);
+  if (Window != nullptr) {
+    FrameSurface = SDL_CreateRGBSurfaceWithFormatFrom(Frame.data(), FrameWidth, FrameHeight, 32,
+                                                      FrameWidth * static_cast<int>(sizeof(uint32_t)),
+                                                      SDL_PIXELFORMAT_RGB888);
   }
-  if (Texture == nullptr) {
+  if (FrameSurface != nullptr) OpenX11Picture(Window);
+  if (FrameSurface == nullptr || Canvas() == nullptr) {
     *reason = SDL_GetError();
     CloseWindowVideo();
     return false;
   }
-  SDL_SetTextureScaleMode(Texture, SDL_ScaleModeNearest);
   SDL_SetWindowMinimumSize(Window, WindowFrameWidth / 2, WindowFrameHeight / 2);
+  RepaintWindowVideo();
   return true;
 }
 
 void CloseWindowVideo() {
-  if (Texture != nullptr) SDL_DestroyTexture(Texture);
-  if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
+  CloseX11Picture();
+  if (FrameSurface != nullptr) SDL_FreeSurface(FrameSurface);
   if (Window != nullptr) SDL_DestroyWindow(Window);
-  Texture = nullptr;
-  Renderer = nullptr;
+  FrameSurface = nullptr;
   Window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void RepaintWindowVideo() { WindowStale = true; }
+
 void PresentWindowVideo() {
-  if (Renderer == nullptr) return;
-  PresentedGeneration = Vga.generation;
-  PresentedOnce = true;
-  int width = RenderWidth();
-  int height = RenderHeight();
-  RenderFrame(Frame.data());
-  SDL_Rect source{0, 0, width, height};
-  SDL_UpdateTexture(Texture, &source, Frame.data(), width * static_cast<int>(sizeof(uint32_t)));
+  if (Window == nullptr) return;
+  if (!WindowStale && Vga.generation == ShownGeneration) return;
+  int width = RenderWidth(), height = RenderHeight();
+  bool whole = WindowStale || Vga.border != Shown.border;
+  std::vector<RenderRect> changed =
+      whole ? std::vector<RenderRect>{RenderRect{0, 0, width, height}} : FewRects(RenderChangedRects(Shown, Vga));
+  if (changed.empty()) {
+    ShownGeneration = Vga.generation;
+    return;
+  }
+  SDL_Surface* canvas = Canvas();
+  if (canvas == nullptr) return;
+  ShownGeneration = Vga.generation;
+  WindowStale = false;
+  for (const RenderRect& r : changed) RenderFrameRect(Vga, r, Frame.data());
+  Shown = Vga;
 
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(Renderer, &outputWidth, &outputHeight);
-  WindowRect place = PlaceScreen(outputWidth, outputHeight, width, height);
-  SDL_Rect target{place.x, place.y, place.w, place.h};
-
-  uint32_t border = RenderBorderRgb();
-  SDL_SetRenderDrawColor(Renderer, (border >> 16) & 0xFF, (border >> 8) & 0xFF, border & 0xFF, 0xFF);
-  SDL_RenderClear(Renderer);
-  SDL_RenderCopy(Renderer, Texture, &source, &target);
-  SDL_RenderPresent(Renderer);
-}
-
-void PresentWindowVideoIfChanged() {
-  if (!PresentedOnce || Vga.generation != PresentedGeneration) PresentWindowVideo();
+  WindowRect place = PlaceScreen(canvas->w, canvas->h, width, height);
+  // Shrunk below one pixel per screen pixel, a rectangle's edges would fall between window
+  // pixels: the whole screen is scaled then.
+  if (place.w < width) changed = {RenderRect{0, 0, width, height}};
+  if (whole) {
+    uint32_t border = RenderBorderRgb();
+    SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, (border >> 16) & 0xFF, (border >> 8) & 0xFF, border & 0xFF));
+  }
+  std::vector<SDL_Rect> targets;
+  for (const RenderRect& r : changed) {
+    SDL_Rect source{r.x, r.y, r.w, r.h};
+    SDL_Rect target = Scaled(r, place, width, height);
+    SDL_BlitScaled(FrameSurface, &source, canvas, &target);
+    targets.push_back(target);
+  }
+  if (whole) targets = {SDL_Rect{0, 0, canvas->w, canvas->h}};
+  Show(targets, whole);
 }
 
 void ToggleWindowFullscreen() {
   if (Window == nullptr) return;
   bool full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  RepaintWindowVideo();
   PresentWindowVideo();
 }
 

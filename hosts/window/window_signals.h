@@ -1,0 +1,13 @@
+// Signals that end or interrupt the program: SIGTERM ends it as closing the window does,
+// SIGINT (Ctrl+C in the terminal) is a user break. They are taken by a thread of their own,
+// which hands them to the window's event queue, so that a wait for events notices them at
+// once without waking up now and then to look.
+#pragma once
+#include <cstdint>
+
+// Call before anything starts a thread: the signals are blocked in the calling thread and
+// so in every thread it starts.
+void WatchSignals();
+// The event type that carries a signal (the signal number in its code); 0 before
+// WatchSignals.
+uint32_t SignalEventType();
