@@ -26,6 +26,21 @@ const Key NamedKeys[] = {
     {"Alt+Left", 0, 0x9B},     {"Alt+Right", 0, 0x9D},    {"Alt+Home", 0, 0x97},
     {"Alt+End", 0, 0x9F},      {"Alt+PgUp", 0, 0x99},     {"Alt+PgDn", 0, 0xA1},
     {"Alt+Ins", 0, 0xA2},      {"Alt+Del", 0, 0xA3},
+    {"Ctrl+Esc", 27, 0x01},    {"Ctrl+Space", 32, 0x39},  {"Alt+Space", 32, 0x39},
+    // the keypad with Ctrl (the same with Num Lock on or off) and its grey keys with Alt
+    {"Ctrl+KP7", 0, 0x77},     {"Ctrl+KP8", 0, 0x8D},     {"Ctrl+KP9", 0, 0x84},
+    {"Ctrl+KP4", 0, 0x73},     {"Ctrl+KP5", 0, 0x8F},     {"Ctrl+KP6", 0, 0x74},
+    {"Ctrl+KP1", 0, 0x75},     {"Ctrl+KP2", 0, 0x91},     {"Ctrl+KP3", 0, 0x76},
+    {"Ctrl+KP0", 0, 0x92},     {"Ctrl+KP.", 0, 0x93},     {"Ctrl+KP/", 0, 0x95},
+    {"Ctrl+KP*", 0, 0x96},     {"Ctrl+KP-", 0, 0x8E},     {"Ctrl+KP+", 0, 0x90},
+    {"Ctrl+KPEnter", 10, 0xE0}, {"Alt+KP/", 0, 0xA4},     {"Alt+KP*", 0, 0x37},
+    {"Alt+KP-", 0, 0x4A},      {"Alt+KP+", 0, 0x4E},      {"Alt+KPEnter", 0, 0xA6},
+};
+
+// Keys of the main block other than letters with Ctrl: the few that have a control code.
+const Key CtrlCharacters[] = {
+    {"2", 0, 0x03},    {"6", 0x1E, 0x07}, {"-", 0x1F, 0x0C},
+    {"[", 0x1B, 0x1A}, {"]", 0x1D, 0x1B}, {"\\", 0x1C, 0x2B},
 };
 
 // Characters in US layout order of their scan codes: unshifted, then shifted.
@@ -124,14 +139,21 @@ bool PcKeyByName(const std::string& name, uint8_t* character, uint8_t* scan) {
   if (alt || ctrl) {
     char c = name.back();
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c >= 'A' && c <= 'Z') {
-      uint8_t s = TypedFor(c)->scan;
-      return Set(alt ? 0 : static_cast<uint8_t>(c - 'A' + 1), s, character, scan);
+    const Typed* t = TypedFor(c);
+    if (c >= 'A' && c <= 'Z') return Set(alt ? 0 : static_cast<uint8_t>(c - 'A' + 1), t->scan, character, scan);
+    if (ctrl) {
+      for (const Key& k : CtrlCharacters) {
+        if (k.name[0] == c) return Set(k.character, k.scan, character, scan);
+      }
+      return false;
     }
-    if (alt && c >= '0' && c <= '9') {
-      // Alt+1..Alt+9 are 78h..80h, Alt+0 81h
-      return Set(0, static_cast<uint8_t>(c == '0' ? 0x81 : 0x78 + (c - '1')), character, scan);
-    }
+    // Alt+1..Alt+9 are 78h..80h, Alt+0 81h, Alt+- and Alt+= follow; the other keys give
+    // their own scan code. Only the unshifted character names a key here.
+    if (c >= '1' && c <= '9') return Set(0, static_cast<uint8_t>(0x78 + (c - '1')), character, scan);
+    if (c == '0') return Set(0, 0x81, character, scan);
+    if (c == '-') return Set(0, 0x82, character, scan);
+    if (c == '=') return Set(0, 0x83, character, scan);
+    if (t != nullptr && t->plain == c && c != ' ') return Set(0, t->scan, character, scan);
   }
   return false;
 }

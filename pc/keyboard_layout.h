@@ -7,10 +7,12 @@
 
 // Named keys: Enter, Esc, Backspace, Tab, Space, the grey cursor block (Up, Down, Left,
 // Right, Home, End, PgUp, PgDn, Ins, Del), F1..F12, Shift+F1.., Ctrl+F1.., Alt+F1..Alt+F12,
-// Alt+A..Alt+Z, Alt+0..Alt+9, Ctrl+A..Ctrl+Z, Shift+Tab, Ctrl+Enter, the cursor block and
-// Backspace, Tab, Esc, Enter with Ctrl or Alt where the BIOS has a code, and a single printable
-// character (the key that types it). Names are matched without regard to case, except a
-// single character.
+// Alt+A..Alt+Z, Alt+0..Alt+9, Alt with the unshifted punctuation keys (Alt+-, Alt+[, ...),
+// Ctrl+A..Ctrl+Z, Ctrl+2, Ctrl+6, Ctrl+-, Ctrl+[, Ctrl+], Ctrl+\, Shift+Tab, Ctrl+Enter,
+// the cursor block and Backspace, Tab, Esc, Enter, Space with Ctrl or Alt where the BIOS has
+// a code, the keypad with Ctrl (Ctrl+KP7, Ctrl+KPEnter, ...) and its grey keys with Alt
+// (Alt+KP/, Alt+KP*, Alt+KP-, Alt+KP+, Alt+KPEnter), and a single printable character (the
+// key that types it). Names are matched without regard to case, except a single character.
 bool PcKeyByName(const std::string& name, uint8_t* character, uint8_t* scan);
 // The key that types a printable ASCII character ('a' and 'A' share the scan code).
 bool PcKeyForCharacter(char c, uint8_t* character, uint8_t* scan);

@@ -1,13 +1,16 @@
 #include "hosts/window/window_keys.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "hosts/window/window_screenshot.h"
 #include "hosts/window/window_shift.h"
 #include "hosts/window/window_text.h"
 #include "hosts/window/window_video.h"
 #include "pc/bios_keyboard.h"
 #include "pc/keyboard_layout.h"
+#include "pc/vga.h"
 
 namespace {
 
@@ -54,9 +57,10 @@ bool TypingKey(SDL_Scancode code) {
          (code >= SDL_SCANCODE_MINUS && code <= SDL_SCANCODE_SLASH) || code == SDL_SCANCODE_NONUSBACKSLASH;
 }
 
-// The letter or digit a main-block key stands for with Ctrl or Alt: the one of the user's
-// layout where it has one, else the one at that place on a US keyboard.
-char LetterOrDigit(const SDL_Keysym& key) {
+// The character a main-block key stands for with Ctrl or Alt: for letters and digits the
+// one of the user's layout where it has one, else the one at that place on a US keyboard;
+// for punctuation and the space bar always the place, as the BIOS codes go by the key.
+char KeyCharacter(const SDL_Keysym& key) {
   SDL_Keycode sym = key.sym;
   if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<char>('A' + (sym - SDLK_a));
   if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<char>('0' + (sym - SDLK_0));
@@ -67,7 +71,23 @@ char LetterOrDigit(const SDL_Keysym& key) {
     return static_cast<char>('1' + (key.scancode - SDL_SCANCODE_1));
   }
   if (key.scancode == SDL_SCANCODE_0) return '0';
+  if (key.scancode == SDL_SCANCODE_SPACE) return ' ';
+  // MINUS .. SLASH; the ISO key left of Enter sits where the US backslash is.
+  static const char Punctuation[] = "-=[]\\\\;'`,./";
+  if (key.scancode >= SDL_SCANCODE_MINUS && key.scancode <= SDL_SCANCODE_SLASH) {
+    return Punctuation[key.scancode - SDL_SCANCODE_MINUS];
+  }
   return 0;
+}
+
+void SaveScreenPicture() {
+  std::string error;
+  std::string path = SaveScreenshot(".", Vga, &error);
+  if (path.empty()) {
+    std::fprintf(stderr, "veldran: no picture of the screen saved: %s\n", error.c_str());
+  } else {
+    std::fprintf(stderr, "veldran: picture of the screen saved as %s\n", path.c_str());
+  }
 }
 
 bool Press(bool found, uint8_t character, uint8_t scan) {
@@ -91,8 +111,9 @@ bool PressKeyDown(const SDL_Keysym& key) {
   std::string prefix = alt ? "Alt+" : ctrl ? "Ctrl+" : shift ? "Shift+" : "";
 
   if (TypingKey(key.scancode)) {
-    char c = LetterOrDigit(key);
-    return c != 0 && PressNamed(prefix + c);
+    char c = KeyCharacter(key);
+    if (c == 0) return false;
+    return PressNamed(c == ' ' ? prefix + "Space" : prefix + c);
   }
   if (key.scancode >= SDL_SCANCODE_F1 && key.scancode <= SDL_SCANCODE_F12) {
     return PressNamed(prefix + "F" + std::to_string(key.scancode - SDL_SCANCODE_F1 + 1));
@@ -102,7 +123,9 @@ bool PressKeyDown(const SDL_Keysym& key) {
     return shift && !alt && !ctrl && PressNamed(name);  // Shift leaves these keys as they are
   }
   if (const char* name = NameOf(KeypadKeys, key.scancode)) {
-    if (alt || ctrl) return false;
+    // Alt with the keypad's digits would enter a character by its code, which this keyboard
+    // does not do; the other keys have codes of their own with Ctrl or Alt.
+    if (alt || ctrl) return PressNamed(prefix + name);
     // Shift inverts Num Lock on the keypad.
     bool numLock = ((mods & KMOD_NUM) != 0) != shift;
     uint8_t character = 0, scan = 0;
@@ -151,6 +174,11 @@ bool KeyDown(const SDL_KeyboardEvent& event) {
   if ((mods & KMOD_ALT) && (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER)) {
     SwallowText = true;
     if (!event.repeat) ToggleWindowFullscreen();
+    return false;
+  }
+  if (key.scancode == SDL_SCANCODE_F5 && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
+    SwallowText = true;
+    if (!event.repeat) SaveScreenPicture();
     return false;
   }
   if (key.scancode == SDL_SCANCODE_PAUSE && (mods & KMOD_CTRL)) {

@@ -70,20 +70,34 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
 }
 
 std::string WindowUsage() {
-  return "Usage: veldran [OPTION...]\n"
-         "Microwave antenna design calculator, shown on an emulated 640x480 VGA screen.\n"
+  return "Usage: veldran [OPTION]...\n"
+         "A design calculator for amateur-radio microwave antennas, in a window that shows\n"
+         "the 640x480 VGA screen of the emulated PC it runs on.\n"
          "\n"
-         "  --dir DIR      the program's current directory: its configuration, design-data\n"
+         "  --dir=DIR      the program's current directory: its configuration, design-data\n"
          "                 and help files are read and written there (default: .)\n"
-         "  --scale N      show every screen pixel as N x N window pixels (1 to " +
+         "  --scale=N      show every screen pixel as N x N window pixels (1 to " +
          std::to_string(WindowMaxScale) +
          ";\n"
          "                 default: the largest that fits the desktop, at least 2)\n"
-         "  --fullscreen   start on the whole desktop (Alt+Enter switches at any time)\n"
-         "  --help         show this help and exit\n"
-         "  --version      show the version and exit\n"
+         "  --fullscreen   start on the whole desktop\n"
+         "  -h, --help     display this help and exit\n"
+         "      --version  output version information and exit\n"
          "\n"
-         "Closing the window ends the program as Alt+X does.\n";
+         "Keys of the window, which the program never sees:\n"
+         "  Alt+Enter      switch between the window and the whole desktop\n"
+         "  Ctrl+F5        save a picture of the screen as veldran_NNN.png (the first free\n"
+         "                 number) in the directory veldran was started from, which is not\n"
+         "                 the --dir directory unless they are the same\n"
+         "  Ctrl+Pause     a user break (Ctrl+Break); so is Ctrl+C in the terminal\n"
+         "\n"
+         "Closing the window, or the signal SIGTERM, ends the program as Alt+X does.\n";
 }
 
-std::string WindowVersion() { return "veldran 1.2\n"; }
+std::string WindowVersion() {
+  return "veldran (VELDRAN) 1.2\n"
+         "Copyright (C) 2026 the VELDRAN developers\n"
+         "License GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
