@@ -23,8 +23,8 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDRA
   -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE"
 cmake --build "$BUILD"
 
-# The program's own SIGFPE handler turns arithmetic faults into its crash report, so the
-# sanitizer must leave that signal to it.
+# The program's own SIGFPE handler turns arithmetic faults into its crash report; the
+# sanitizer is told to leave that signal to it.
 export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$(nproc)" "$@"

@@ -220,11 +220,12 @@ std::vector<int> InputRows(int c) {
   return rows;
 }
 
-std::optional<MonkeyFailure> CheckInput(const Screen& screen, int c, int row) {
+std::optional<MonkeyFailure> CheckInput(const Screen& screen, int c, int row, bool limits) {
   const std::string where = PageRow(c, row);
   const std::string valueText = Utf8(Cells(screen, row, 68, 7));
   const std::optional<ShownNumber> value = ParseShown(valueText);
   if (!value) return Failure("input value is no number", where, "[" + valueText + "]");
+  if (!limits) return std::nullopt;
 
   const int k = CalcLimitBase[c] + row;
   std::string lowText = LimitText(ParamMin[k]), highText = LimitText(ParamMax[k]);
@@ -251,7 +252,7 @@ std::optional<MonkeyFailure> CheckInput(const Screen& screen, int c, int row) {
   return std::nullopt;
 }
 
-std::optional<MonkeyFailure> CheckPage(const Screen& screen, int c) {
+std::optional<MonkeyFailure> CheckPage(const Screen& screen, int c, bool limits) {
   const std::string where = "page " + std::to_string(c);
   if (CurrentRow < FirstFieldRow || CurrentRow > 26 || FirstFieldRow < CalcFirstRow[c]) {
     return Failure("selected row out of range", where,
@@ -273,7 +274,7 @@ std::optional<MonkeyFailure> CheckPage(const Screen& screen, int c) {
   }
   for (int row : InputRows(c)) {
     if (row == CurrentRow && FieldEdited) continue;
-    if (auto f = CheckInput(screen, c, row)) return f;
+    if (auto f = CheckInput(screen, c, row, limits)) return f;
   }
   return std::nullopt;
 }
@@ -284,7 +285,11 @@ bool Shows(const Screen& screen, int row, int column, const std::u32string& text
 
 }  // namespace
 
-std::optional<MonkeyFailure> CheckProgram() {
+std::string ShownCells(int row, int column, int count) {
+  return Utf8(Cells(ReadScreen(), row, column, count));
+}
+
+std::optional<MonkeyFailure> CheckProgram(bool inputLimits) {
   if (HaltReason != 0 || FaultHasLocation) {
     const Screen& screen = ReadScreen();
     return Failure("fault report", "code " + std::to_string(HaltReason),
@@ -293,16 +298,16 @@ std::optional<MonkeyFailure> CheckProgram() {
   }
   if (Vga.mode != 0x12) return Failure("not in the graphics mode", "", std::to_string(Vga.mode));
   if (auto f = CheckSettings()) return f;
+  const int c = CurrentCalc;
+  if (c == 10) return std::nullopt;  // the main menu, or the help viewer opened from it
+  if (c < 1 || c > 9) return Failure("no screen for CurrentCalc", "", std::to_string(c));
   const Screen& screen = ReadScreen();
   if (Shows(screen, 29, 12, U"Use Page Up/Down, Home/End ")) return std::nullopt;  // help viewer
-  const int c = CurrentCalc;
-  if (c == 10) return std::nullopt;
-  if (c < 1 || c > 9) return Failure("no screen for CurrentCalc", "", std::to_string(c));
   if (c == 4 && Shows(screen, 20, 52, U" Suitable waveguides ")) {
     for (int row = 23; row <= 26; ++row) {
       if (auto f = CheckCells(screen, "waveguide menu", row, 59, 17)) return f;
     }
     return std::nullopt;
   }
-  return CheckPage(screen, c);
+  return CheckPage(screen, c, inputLimits);
 }

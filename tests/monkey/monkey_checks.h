@@ -12,5 +12,10 @@ struct MonkeyFailure {
 };
 
 // Checks the screen as it is now and the program's state; the first rule that fails.
-// Runs while the program waits for a key, with the cursor hidden.
-std::optional<MonkeyFailure> CheckProgram();
+// Runs while the program waits for a key, with the cursor hidden. Without inputLimits the
+// input values are only read, not held to their limits: a configuration file edited by
+// hand may bring in values outside them, which stay until edited.
+std::optional<MonkeyFailure> CheckProgram(bool inputLimits = true);
+
+// The text of count cells of the screen from (column, row), as UTF-8.
+std::string ShownCells(int row, int column, int count);

@@ -1,0 +1,31 @@
+// A run of the program for the fuzz targets: the start-up's video set-up and configuration
+// load, then the main menu with a list of keys, the screen and the program's state checked
+// at every key wait. A failed check, a run-time fault, or a run that does not reach its last
+// key wait ends the process with a message on the error stream, so that the fuzzer keeps
+// the input that did it.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct FuzzKey {
+  uint8_t character, scan;
+  std::string name;
+};
+// The key a veldran-headless key name stands for.
+FuzzKey KeyNamed(const std::string& name);
+
+struct FuzzRun {
+  std::string directory;       // the program's current directory
+  std::vector<FuzzKey> keys;
+  bool inputLimits = true;     // hold input values to their limits (see CheckProgram)
+  // Called at every key wait after the checks, with the number of keys given so far.
+  std::function<void(size_t given)> atWait;
+};
+
+void RunFuzzKeys(const FuzzRun& run);
+// Ends the process with a message about the input that the fuzzer is trying.
+[[noreturn]] void FuzzFailure(const std::string& message);
+// A fresh directory for the runs of one fuzzing process.
+std::string FuzzDirectory();

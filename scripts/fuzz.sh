@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang++ and libFuzzer into build-fuzz/ and runs each for a
+# bounded time from the seed corpus checked in under fuzz/corpus/.
+#   scripts/fuzz.sh 60      about a minute per target (what CI runs)
+#   scripts/fuzz.sh 3600    an hour per target
+# Inputs found to fail are written to build-fuzz/findings/; the script then fails. The new
+# inputs the fuzzer keeps stay in build-fuzz/corpus/ (copy good ones to fuzz/corpus/).
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+SECONDS_EACH=${1:-60}
+source "$ROOT/scripts/deps.sh"
+VELDRAN_PACKAGES+=(clang libclang-rt-14-dev)
+veldran_install_deps
+
+BUILD="$ROOT/build-fuzz"
+cmake -S "$ROOT/fuzz" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$BUILD"
+
+# A run ends by jumping out of the program, as its own Halt does, so what the abandoned
+# frames held is not freed: that is no leak to report. The program handles SIGFPE itself.
+export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+mkdir -p "$BUILD/findings"
+status=0
+for target in config fieldtext; do
+  corpus="$BUILD/corpus/$target"
+  mkdir -p "$corpus"
+  echo "== fuzz $target for ${SECONDS_EACH}s"
+  if ! "$BUILD/${target}_fuzzer" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 \
+      -print_final_stats=1 -artifact_prefix="$BUILD/findings/${target}-" \
+      "$corpus" "$ROOT/fuzz/corpus/$target" 2> "$BUILD/$target.log"; then
+    status=1
+    grep -E "veldran fuzz failure|ERROR|runtime error|SUMMARY" "$BUILD/$target.log" | head -20 || true
+    echo "fuzz $target: failed; the input is in $BUILD/findings, the log in $BUILD/$target.log"
+  fi
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$BUILD/$target.log" | tail -1)
+  echo "fuzz $target: ${executions:-0} executions"
+done
+exit $status
