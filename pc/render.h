@@ -27,6 +27,7 @@ std::string RenderText(const VgaState& vga);
 // A rectangle of the displayed screen, in its pixels.
 struct RenderRect {
   int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const RenderRect&) const = default;
 };
 // Where two states of the adapter show different pixels, top to bottom: one rectangle for
 // each run of consecutive lines (mode 12h) or cell rows (mode 3) that differ, across all

@@ -37,6 +37,17 @@ TEST(KeyboardLayout, NamedKeysGiveCharacterAndScan) {
       {"enter", 0x1C0D},  {"alt+x", 0x2D00},   {"Shift+Tab", 0x0F00}, {"Ctrl+C", 0x2E03},
       {"Ctrl+Left", 0x73E0}, {"Alt+Up", 0x9800},   {"Ctrl+Del", 0x93E0},  {"Alt+1", 0x7800},
       {"Alt+0", 0x8100},
+      {"Ctrl+Esc", 0x011B}, {"Alt+Esc", 0x0100},  {"Ctrl+Backspace", 0x0E7F}, {"Ctrl+Space", 0x3920},
+      {"Alt+Space", 0x3920}, {"Ctrl+2", 0x0300},  {"Ctrl+6", 0x071E},    {"Ctrl+-", 0x0C1F},
+      {"Ctrl+[", 0x1A1B},   {"Ctrl+]", 0x1B1D},   {"Ctrl+\\", 0x2B1C},  {"Alt+-", 0x8200},
+      {"Alt+=", 0x8300},    {"Alt+[", 0x1A00},    {"Alt+;", 0x2700},     {"Alt+'", 0x2800},
+      {"Alt+`", 0x2900},    {"Alt+\\", 0x2B00},   {"Alt+,", 0x3300},     {"Alt+/", 0x3500},
+      {"Ctrl+KP7", 0x7700}, {"Ctrl+KP5", 0x8F00}, {"Ctrl+KP.", 0x9300},  {"Ctrl+KPEnter", 0xE00A},
+      {"Alt+KP/", 0xA400},  {"Alt+KP*", 0x3700},  {"Alt+KPEnter", 0xA600},
+      // no code: Ctrl with most digits and punctuation, Alt with a shifted character, Alt
+      // with the keypad's digits (that would be entry by code)
+      {"Ctrl+1", 0xFFFF},   {"Ctrl+=", 0xFFFF},   {"Ctrl+/", 0xFFFF},    {"Alt+!", 0xFFFF},
+      {"Alt+_", 0xFFFF},    {"Alt+ ", 0xFFFF},    {"Ctrl+ ", 0xFFFF},    {"Alt+KP7", 0xFFFF},
       {"F13", 0xFFFF},    {"F0", 0xFFFF},      {"Alt+", 0xFFFF},      {"Enterr", 0xFFFF},
       {" ", 0xFFFF},      {"", 0xFFFF},        {"é", 0xFFFF},
   };
@@ -96,6 +107,32 @@ TEST_F(KeyboardTest, ShiftHeldUntilTheNextKeyIsRead) {
   PcPressKey('a', 0x1E);
   BiosReadKey();
   EXPECT_EQ(BiosShiftState(), 0x0400);
+}
+
+// A program that stores a key for a key held down reads it back and comes round again
+// without waiting; the host is given its turn then, and only then.
+TEST_F(KeyboardTest, StoringAKeyWhileAKeyIsHeldGivesTheHostItsTurn) {
+  struct PollingHost : FakeHost {
+    void ProgramPolling() override { ++polls; }
+    int polls = 0;
+  };
+  struct Case {
+    uint16_t shift;
+    bool turn;
+  } cases[] = {
+      {0x0000, false}, {0x0001, true}, {0x0002, true},  {0x0004, true}, {0x0400, true},
+      {0x4000, true},  {0x0010, false}, {0x0040, false}, {0x0080, false}, {0x00F0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shift);
+    PollingHost polling;
+    PcReset(PcConfig{}, &polling);
+    PcSetShiftState(c.shift);
+    EXPECT_TRUE(BiosStoreKey(0x1F, 0));
+    EXPECT_EQ(polling.polls, c.turn ? 1 : 0);
+    EXPECT_EQ(BiosReadKey(), 0x001F);
+    EXPECT_EQ(polling.idleCalls, 0);
+  }
 }
 
 TEST_F(KeyboardTest, TickCounterIsTheLowWordOfTheHostsTicks) {

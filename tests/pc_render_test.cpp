@@ -1,6 +1,8 @@
 // What the monitor shows and what the dumps read from it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@
 #include "pc/vga.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/headless_run.h"
+
+// Shown in failures as {x,y wxh}.
+void PrintTo(const RenderRect& r, std::ostream* out) { *out << "{" << r.x << "," << r.y << " " << r.w << "x" << r.h << "}"; }
 
 namespace {
 
@@ -99,6 +104,83 @@ TEST_F(RenderTest, TheBlinkingUnderlineSpoilsTheCell) {
   EXPECT_EQ(Cell(4, 4), "\uFFFD");
 }
 
+using Rects = std::vector<RenderRect>;
+
+struct ChangeCase {
+  const char* what;
+  std::function<void()> change;
+  Rects rects;
+};
+
+// The rectangles found between the screen before and after a change.
+Rects ChangedBy(const std::function<void()>& change) {
+  VgaState before = Vga;
+  change();
+  return RenderChangedRects(before, Vga);
+}
+
+TEST_F(RenderTest, ChangedRectanglesCoverEachRunOfChangedLines) {
+  const ChangeCase cases[] = {
+      {"nothing", [] {}, {}},
+      {"one pixel", [] { VgaSetPixel(100, 50, 7); }, {{96, 50, 8, 1}}},
+      {"a pixel of plane 3 only", [] { VgaSetPixel(639, 479, 8); }, {{632, 479, 8, 1}}},
+      {"the key wait's cursor and the clock, far apart",
+       [this] {
+         VgaWriteByte(9 * 1280 + 1040 + 70, 0xFF);
+         VgaWriteByte(9 * 1280 + 1120 + 70, 0xFF);
+         Write(0x0F, 29, 0, " 9");
+       },
+       // the underline's two lines; "12" to " 9": the lines where the glyphs of 1 and 2
+       // differ from those of the blank and 9
+       {{560, 157, 8, 2}, {0, 466, 16, 10}}},
+      {"adjacent lines join across their columns",
+       [] {
+         VgaSetPixel(16, 10, 1);
+         VgaSetPixel(47, 11, 1);
+       },
+       {{16, 10, 32, 2}}},
+      {"below the screen", [] { VgaWriteByte(VgaShownPlaneBytes + 3, 0xFF); }, {}},
+      {"palette: the whole screen", [] { BiosSetPaletteRegister(1, 0x3F); }, {{0, 0, 640, 480}}},
+      {"mode: the whole new screen", [] { BiosSetVideoMode(3); }, {{0, 0, 640, 400}}},
+  };
+  for (const ChangeCase& c : cases) {
+    SetUp();
+    Write(0x0F, 29, 0, "12:00:00");
+    EXPECT_EQ(ChangedBy(c.change), c.rects) << c.what;
+  }
+}
+
+// Drawing only the changed rectangles into the frame of the old screen gives the frame of
+// the new one.
+void ExpectPatchedFrameIsTheNewFrame(const std::function<void()>& change) {
+  std::vector<uint32_t> frame(RenderWidth() * RenderHeight());
+  RenderFrame(frame.data());
+  VgaState before = Vga;
+  change();
+  ASSERT_EQ(RenderHeight(before), RenderHeight());
+  for (const RenderRect& r : RenderChangedRects(before, Vga)) RenderFrameRect(Vga, r, frame.data());
+  std::vector<uint32_t> whole(frame.size());
+  RenderFrame(whole.data());
+  EXPECT_TRUE(frame == whole);
+}
+
+TEST_F(RenderTest, ChangedRectanglesBringTheOldFrameUpToDate) {
+  uint32_t seed = 7;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    ExpectPatchedFrameIsTheNewFrame([&] {
+      for (int i = 0; i < 1 + static_cast<int>(next(12)); ++i) {
+        VgaSetPixel(static_cast<int>(next(640)), static_cast<int>(next(480)), static_cast<uint8_t>(next(16)));
+      }
+      if (next(2)) Write(static_cast<uint8_t>(next(16)), static_cast<int>(next(30)), static_cast<int>(next(78)), "ab");
+    });
+  }
+}
+
 class TextModeRenderTest : public RenderTest {
  protected:
   void SetUp() override { PcReset(PcConfig{}, &host); }
@@ -122,6 +204,40 @@ TEST_F(TextModeRenderTest, TextShowsCharactersUnlessTheCellIsOneColour) {
   EXPECT_EQ(DumpCells(text, 1, 0, 4), "☺z  ");
   EXPECT_EQ(DumpRow(text, 24).size(), 80u);
   EXPECT_EQ(DumpRow(text, 25), "");
+}
+
+TEST_F(TextModeRenderTest, ChangedRectanglesAreWholeCells) {
+  const ChangeCase cases[] = {
+      {"one cell", [this] { Write(0x07, 3, 10, "x"); }, {{80, 48, 8, 16}}},
+      {"attribute only", [this] { Write(0x70, 0, 79, " "); }, {{632, 0, 8, 16}}},
+      {"rows 3 and 4 join, row 24 apart",
+       [this] {
+         Write(0x07, 3, 10, "x");
+         Write(0x07, 4, 2, "y");
+         Write(0x07, 24, 0, "z");
+       },
+       {{16, 48, 72, 32}, {0, 384, 8, 16}}},
+      {"row 25, not shown", [this] { Write(0x07, 25, 0, "x"); }, {}},
+      {"50 rows: the whole screen", [] { BiosLoadRomFont(0x12); }, {{0, 0, 640, 400}}},
+  };
+  for (const ChangeCase& c : cases) {
+    SetUp();
+    EXPECT_EQ(ChangedBy(c.change), c.rects) << c.what;
+  }
+  BiosLoadRomFont(0x12);
+  EXPECT_EQ(ChangedBy([this] { Write(0x07, 49, 1, "x"); }), (Rects{{8, 392, 8, 8}}));
+}
+
+TEST_F(TextModeRenderTest, ChangedRectanglesBringTheOldFrameUpToDate) {
+  for (int rows : {25, 50}) {
+    SCOPED_TRACE(rows);
+    if (rows == 50) BiosLoadRomFont(0x12);
+    ExpectPatchedFrameIsTheNewFrame([this] {
+      Write(0x1E, 0, 0, "top");
+      Write(0x4F, 12, 40, "middle");
+      Write(0x07, 24, 77, "end");
+    });
+  }
 }
 
 TEST_F(TextModeRenderTest, FiftyRowsUseHalfHeightCells) {

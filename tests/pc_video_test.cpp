@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "pc/bios_video.h"
@@ -154,26 +155,86 @@ TEST_F(VideoTest, ModeSetClearsAndRestoresThePalette) {
   EXPECT_EQ(host.modeChanges.back(), 0x12);
 }
 
-TEST_F(VideoTest, EveryVisibleChangeMovesTheGeneration) {
-  auto moves = [&](auto change) {
-    uint32_t before = Vga.generation;
-    change();
-    return Vga.generation != before;
+// The window presents a frame whenever the generation moved, so it must move for every
+// change of the picture and for nothing else: the key wait's cursor below the screen, the
+// clock rewritten with the same text, a palette set to what it holds.
+struct GenerationCase {
+  const char* what;
+  std::function<void()> before;  // brings the adapter into the state the change meets
+  std::function<void()> change;
+  bool moves;
+};
+
+void ExpectGenerationMoves(const GenerationCase& c) {
+  SCOPED_TRACE(c.what);
+  if (c.before) c.before();
+  uint32_t before = Vga.generation;
+  c.change();
+  EXPECT_EQ(Vga.generation != before, c.moves);
+}
+
+TEST_F(VideoTest, GenerationMovesForVisibleChangesOnly) {
+  auto text = [this](int row, int col, const std::string& s, uint8_t attr = 0x0F) {
+    return [=, this] { Write(attr, row, col, s); };
   };
-  EXPECT_TRUE(moves([] { VgaWriteByte(5, 0x81); }));
-  EXPECT_FALSE(moves([] { VgaWriteByte(5, 0x81); }));  // same byte again: nothing changed
-  EXPECT_TRUE(moves([] { BiosSetPaletteRegister(0, 0x01); }));
-  EXPECT_TRUE(moves([] { BiosSetBorderColour(0x02); }));
-  EXPECT_TRUE(moves([&] { Write(0x0F, 0, 0, "x"); }));
-  EXPECT_TRUE(moves([] { BiosClearWindow(2, 0, 0, 1, 1); }));
-  EXPECT_TRUE(moves([] { BiosWritePixel(9, 0, 3, 3); }));
-  EXPECT_TRUE(moves([] { BiosSetVideoMode(3); }));
+  const GenerationCase cases[] = {
+      {"byte on screen", nullptr, [] { VgaWriteByte(5, 0x81); }, true},
+      {"the same byte again", [] { VgaWriteByte(5, 0x81); }, [] { VgaWriteByte(5, 0x81); }, false},
+      {"last byte of line 479", nullptr, [] { VgaWriteByte(VgaShownPlaneBytes - 1, 1); }, true},
+      {"first byte below the screen", nullptr, [] { VgaWriteByte(VgaShownPlaneBytes, 0xFF); }, false},
+      {"last byte of the plane", nullptr, [] { VgaWriteByte(0xFFFF, 0xFF); }, false},
+      {"pixel", nullptr, [] { VgaSetPixel(639, 479, 9); }, true},
+      {"pixel of its own colour", [] { VgaSetPixel(3, 3, 9); }, [] { VgaSetPixel(3, 3, 9); }, false},
+      {"pixel below the screen", nullptr, [] { VgaSetPixel(0, 480, 9); }, false},
+      {"BIOS pixel", nullptr, [] { BiosWritePixel(9, 0, 3, 3); }, true},
+      {"BIOS pixel XOR 0", nullptr, [] { BiosWritePixel(0x80, 0, 3, 3); }, false},
+      {"string", nullptr, text(0, 0, "x"), true},
+      {"the same string again", text(29, 0, "12:00:00"), text(29, 0, "12:00:00"), false},
+      {"one character of it changed", text(29, 0, "12:00:00"), text(29, 0, "12:00:01"), true},
+      {"string on row 30, below the screen", nullptr, text(30, 70, "\xDB"), false},
+      {"XOR string", nullptr, text(2, 2, "W", 0x8C), true},
+      {"blank string on blank cells", nullptr, text(5, 5, "   "), false},
+      {"teletype scroll of a blank screen", nullptr, text(29, 0, "\n"), false},
+      {"teletype scroll of a written screen", text(3, 0, "a"), text(29, 0, "\n"), true},
+      {"clear", nullptr, [] { BiosClearWindow(2, 0, 0, 1, 1); }, true},
+      {"clear to what is there", nullptr, [] { BiosClearWindow(0, 0, 0, 79, 29); }, false},
+      {"palette register", nullptr, [] { BiosSetPaletteRegister(0, 0x01); }, true},
+      {"palette register to its value", nullptr, [] { BiosSetPaletteRegister(4, 0x04); }, false},
+      {"palette value beyond six bits", nullptr, [] { BiosSetPaletteRegister(4, 0x44); }, false},
+      {"border", nullptr, [] { BiosSetBorderColour(0x02); }, true},
+      {"border to its colour", nullptr, [] { BiosSetBorderColour(0); }, false},
+      {"cursor", nullptr, [] { BiosSetCursor(0, 7, 7); }, false},
+      {"mode set", nullptr, [] { BiosSetVideoMode(3); }, true},
+  };
+  for (const GenerationCase& c : cases) {
+    SetUp();
+    ExpectGenerationMoves(c);
+  }
 }
 
 class TextModeTest : public VideoTest {
  protected:
   void SetUp() override { PcReset(PcConfig{}, &host); }
 };
+
+TEST_F(TextModeTest, GenerationMovesForVisibleCellsOnly) {
+  auto text = [this](int row, const std::string& s) { return [=, this] { Write(0x07, row, 0, s); }; };
+  const GenerationCase cases[] = {
+      {"cell", nullptr, text(24, "a"), true},
+      {"the same cell again", text(24, "a"), text(24, "a"), false},
+      {"row below the 25 shown", nullptr, text(29, "12:00:00"), false},
+      {"row 49 of the 50-row screen", [] { BiosLoadRomFont(0x12); }, text(49, "a"), true},
+      {"the font that is loaded", nullptr, [] { BiosLoadRomFont(0x14); }, false},
+      {"another font", nullptr, [] { BiosLoadRomFont(0x12); }, true},
+      {"clear to blanks", nullptr, [] { BiosClearWindow(0x07, 0, 0, 79, 24); }, false},
+      {"clear in another colour", nullptr, [] { BiosClearWindow(0x17, 0, 0, 0, 0); }, true},
+      {"planes, not shown in this mode", nullptr, [] { VgaWriteByte(0, 0xFF); }, false},
+  };
+  for (const GenerationCase& c : cases) {
+    SetUp();
+    ExpectGenerationMoves(c);
+  }
+}
 
 TEST_F(TextModeTest, CellsHoldCharacterAndAttribute) {
   Write(0x1E, 2, 3, "Hi");

@@ -84,7 +84,7 @@ std::string WindowUsage() {
          "  -h, --help     display this help and exit\n"
          "      --version  output version information and exit\n"
          "\n"
-         "Keys of the window, which the program never sees:\n"
+         "Keys the window takes for itself:\n"
          "  Alt+Enter      switch between the window and the whole desktop\n"
          "  Ctrl+F5        save a picture of the screen as veldran_NNN.png (the first free\n"
          "                 number) in the directory veldran was started from, which is not\n"
