@@ -39,18 +39,22 @@ const ValueCells PageValues[] = {
     {9, 68, 6, 20, 26, 1}, {9, 30, 6, 21, 27, 1},
 };
 
-// Values that a page may show outside the limits of their fields. The turns that the
-// helical page's gain mode finds for the lowest gain it takes (about 4.83) lie below the
-// turns' lower limit of 5. The pyramidal page's waveguide check derives a frequency from a
-// width (220 / W) or a height (110 / H), a width from a height (2.1 H) and a height from a
-// width (W / 2.1), each from any value its own field takes; and the smallest standard guide
-// its menu offers, WR 15, is 3.7592 x 1.8796 mm, below both lower limits.
+// Values that a page may show outside the limits of their fields, as the pages derive
+// them. The turns that the helical page's gain mode finds for the lowest gain it takes
+// (about 4.83) lie below the turns' lower limit of 5. The dish page sets its V X step to
+// 25 mm per metre of diameter, below 1 mm for the smallest dishes its diameter limit of
+// four wavelengths allows (0.024 m at 50 GHz: 0.6 mm). The pyramidal page's waveguide check
+// derives a frequency from a width (220 / W) or a height (110 / H), a width from a height
+// (2.1 H) and a height from a width (W / 2.1), each from any value its own field takes; and
+// the smallest standard guide its menu offers, WR 15, is 3.7592 x 1.8796 mm, below both
+// lower limits.
 struct LimitException {
   int page, row;
   double lowest, highest;
 };
 const LimitException LimitExceptions[] = {
     {6, 24, 4.8, 35.0},
+    {1, 26, 25.0 * 4.0 * 0.299793 / 50.0, 2500.0},
     {4, 23, 110.0 / 170.0, 110.0 / 2.0},
     {4, 25, 3.7592, 2.1 * 170.0},
     {4, 26, 1.8796, 170.0},
@@ -238,8 +242,12 @@ std::optional<MonkeyFailure> CheckInput(const Screen& screen, int c, int row, bo
   if (!low || !high) {
     return Failure("limits are no numbers", where, "[" + lowText + "] [" + highText + "]");
   }
-  double lowest = (low->value - low->unit / 2) / LimitTolerance - value->unit / 2;
-  double highest = (high->value + high->unit / 2) * LimitTolerance + value->unit / 2;
+  // A limit as shown may be up to half its last digit from the limit itself, and a value
+  // within the tolerance of 0.05 % beyond a limit is left alone; the tolerance widens the
+  // range on the side of the limit, whatever its sign.
+  const double lowEdge = low->value - low->unit / 2, highEdge = high->value + high->unit / 2;
+  double lowest = std::min(lowEdge, lowEdge / LimitTolerance) - value->unit / 2;
+  double highest = std::max(highEdge, highEdge * LimitTolerance) + value->unit / 2;
   for (const LimitException& e : LimitExceptions) {
     if (e.page != c || e.row != row) continue;
     lowest = std::min(lowest, e.lowest - value->unit / 2);

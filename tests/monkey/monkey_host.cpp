@@ -13,6 +13,8 @@
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
+#include "calc/fieldedit.h"
+#include "calc/page.h"
 #include "calc/params.h"
 #include "shell/screenframe.h"
 #include "shell/startup.h"
@@ -92,7 +94,13 @@ class MonkeyHost final : public PcHost {
       done_ = true;
       PcStopRun();
     }
-    SendKey(next_(CurrentCalc == 10));
+    if (pending_.empty()) {
+      const std::vector<std::string> keys = next_(Screen());
+      pending_.assign(keys.rbegin(), keys.rend());
+    }
+    const std::string key = pending_.back();
+    pending_.pop_back();
+    SendKey(key);
   }
 
   // The program ended by itself; only Alt+X may end it.
@@ -104,6 +112,16 @@ class MonkeyHost final : public PcHost {
   bool Done() const { return done_; }
 
  private:
+  static MonkeyScreen Screen() {
+    MonkeyScreen screen;
+    screen.onMainMenu = CurrentCalc == 10;
+    if (CurrentCalc >= 1 && CurrentCalc <= 9 && LimitsShownRow == CurrentRow && !FileStatusShown) {
+      screen.lowLimit = ShownCells(PromptRow, LimitColumn, 6);
+      screen.highLimit = ShownCells(PromptRow, LimitColumn + (CurrentCalc == 9 ? 10 : 9), 6);
+    }
+    return screen;
+  }
+
   void SendKey(const std::string& token) {
     std::vector<Token> tokens;
     std::string error;
@@ -153,6 +171,7 @@ class MonkeyHost final : public PcHost {
   bool done_ = false;
   uint32_t ticksSinceKey_ = 0;
   std::string lastKey_;
+  std::vector<std::string> pending_;  // the rest of the keys that belong together, last first
 };
 
 }  // namespace

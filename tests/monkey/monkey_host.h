@@ -6,9 +6,17 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
-// The next key's token; the argument says whether the main menu is shown.
-using MonkeyKeySource = std::function<std::string(bool onMainMenu)>;
+// What the choice of the next keys may know: whether the main menu is shown, and the
+// limits shown for the selected field of a page as their six characters (empty when none
+// are shown).
+struct MonkeyScreen {
+  bool onMainMenu = false;
+  std::string lowLimit, highLimit;
+};
+// The next keys' tokens: one key, or a few that belong together.
+using MonkeyKeySource = std::function<std::vector<std::string>(const MonkeyScreen& screen)>;
 
 // Runs the program in directory with count keys from next, restarting it after Alt+X,
 // and reports to fd. Returns when the keys are used up or a check failed.

@@ -33,6 +33,20 @@ const WeightedKey Keys[] = {
 
 const char* const MenuDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
+// Home, the text, Enter; with stepUp the text's last digit is one higher (9 becomes 0),
+// which lies just inside a lower limit and just beyond an upper one.
+std::vector<std::string> TypeOverField(const std::string& text, bool stepUp) {
+  std::string typed = text;
+  if (stepUp) {
+    const size_t last = typed.find_last_of("0123456789");
+    if (last != std::string::npos) typed[last] = typed[last] == '9' ? '0' : static_cast<char>(typed[last] + 1);
+  }
+  std::vector<std::string> keys = {"Home"};
+  for (char c : typed) keys.push_back(c == ' ' ? "Space" : std::string(1, c));
+  keys.push_back("Enter");
+  return keys;
+}
+
 std::vector<int> Weights() {
   std::vector<int> weights;
   for (const WeightedKey& k : Keys) weights.push_back(k.weight);
@@ -46,9 +60,13 @@ MonkeyKeyChooser::MonkeyKeyChooser(uint32_t seed) : random_(seed) {
   pick_ = std::discrete_distribution<int>(weights.begin(), weights.end());
 }
 
-std::string MonkeyKeyChooser::Next(bool onMainMenu) {
-  if (onMainMenu && std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
-    return MenuDigits[std::uniform_int_distribution<int>(0, 8)(random_)];
+std::vector<std::string> MonkeyKeyChooser::Next(const MonkeyScreen& screen) {
+  if (screen.onMainMenu && std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
+    return {MenuDigits[std::uniform_int_distribution<int>(0, 8)(random_)]};
   }
-  return Keys[pick_(random_)].token;
+  if (!screen.lowLimit.empty() && std::uniform_int_distribution<int>(0, 39)(random_) == 0) {
+    const int choice = std::uniform_int_distribution<int>(0, 3)(random_);
+    return TypeOverField(choice < 2 ? screen.lowLimit : screen.highLimit, choice % 2 == 1);
+  }
+  return {Keys[pick_(random_)].token};
 }

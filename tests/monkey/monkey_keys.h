@@ -5,13 +5,18 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "tests/monkey/monkey_host.h"
 
 class MonkeyKeyChooser {
  public:
   explicit MonkeyKeyChooser(uint32_t seed);
-  // The next key's token. On the main menu a digit opens a page more often than the
-  // other keys would.
-  std::string Next(bool onMainMenu);
+  // The next key's token, or now and then, where limits are shown, the keys that type one
+  // of them (or a number next to it) over the field and press Enter: random digits seldom
+  // land on a field's edges. On the main menu a digit opens a page more often than
+  // the other keys would.
+  std::vector<std::string> Next(const MonkeyScreen& screen);
 
  private:
   std::mt19937 random_;

@@ -94,12 +94,12 @@ bool TypedAsText(const std::string& token) {
 
 MonkeyResult RunRandomKeys(uint32_t seed, long count) {
   auto chooser = std::make_shared<MonkeyKeyChooser>(seed);
-  return RunInChild([chooser](bool onMainMenu) { return chooser->Next(onMainMenu); }, count);
+  return RunInChild([chooser](const MonkeyScreen& screen) { return chooser->Next(screen); }, count);
 }
 
 MonkeyResult ReplayKeys(const std::vector<std::string>& keys) {
   size_t next = 0;
-  return RunInChild([&keys, next](bool) mutable { return keys[next++]; },
+  return RunInChild([&keys, next](const MonkeyScreen&) mutable { return std::vector<std::string>{keys[next++]}; },
                     static_cast<long>(keys.size()));
 }
 
