@@ -1,5 +1,7 @@
 // Video BIOS text services: write string, read character, clear window, in the text
 // mode (cells of character and attribute) and in mode 12h (glyphs drawn into the planes).
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "pc/bios_video.h"
@@ -15,33 +17,49 @@ int ScreenRows() { return Vga.mode == 0x12 ? 30 : Vga.textRows; }
 // The shown lines of mode 12h end at a cell boundary, so a text row is shown whole or not.
 bool CellRowShown(int row) { return VgaPlaneOffsetShown(row * CellBytes); }
 
-// Sets count bytes to fill; true when one of them was different.
-bool FillBytes(uint8_t* bytes, uint8_t fill, int count) {
-  bool differs = false;
-  for (int i = 0; i < count && !differs; ++i) differs = bytes[i] != fill;
-  std::memset(bytes, fill, count);
-  return differs;
+// Sets count bytes (at most a line) to 0 or 0xFF; finds out whether one of them was
+// different, unless *differs already says so.
+void FillBytes(uint8_t* bytes, bool ones, int count, bool* differs) {
+  static const std::array<uint8_t, VgaBytesPerLine> Zeros{};
+  static const std::array<uint8_t, VgaBytesPerLine> Ones = [] {
+    std::array<uint8_t, VgaBytesPerLine> line;
+    line.fill(0xFF);
+    return line;
+  }();
+  if (!*differs) *differs = std::memcmp(bytes, ones ? Ones.data() : Zeros.data(), count) != 0;
+  std::memset(bytes, ones ? 0xFF : 0x00, count);
 }
 
 // Draws the ROM glyph of code into cell (col, row) of mode 12h: set pixels colour attr&15
 // (XOR into the screen when bit 7 is set), clear pixels 0 (or left alone for XOR). True
-// when a byte on screen changed.
+// when a byte on screen changed: in XOR every set bit changes one; otherwise the cell is
+// first compared with what it is to become, and left alone when it already is that.
 bool DrawCell(uint8_t code, uint8_t attr, int row, int col) {
   const uint8_t* glyph = &RomFont8x16[code * 16];
-  uint8_t colour = attr & 15;
-  bool xorMode = (attr & 0x80) != 0;
-  uint8_t differs = 0;
-  int offset = row * CellBytes + col;
-  for (int y = 0; y < 16 && offset < VgaPlaneBytes; ++y, offset += VgaBytesPerLine) {
-    for (int p = 0; p < 4; ++p) {
-      uint8_t bits = (colour >> p & 1) ? glyph[y] : 0;
-      uint8_t& b = Vga.planes[p][offset];
-      uint8_t now = xorMode ? static_cast<uint8_t>(b ^ bits) : bits;
-      differs |= b ^ now;
-      b = now;
+  const int start = row * CellBytes + col;
+  const int lines = std::min(16, (VgaPlaneBytes - start + VgaBytesPerLine - 1) / VgaBytesPerLine);
+  uint8_t ink[4];
+  for (int p = 0; p < 4; ++p) ink[p] = (attr >> p & 1) ? 0xFF : 0x00;
+  if (attr & 0x80) {
+    uint8_t flipped = 0;
+    for (int y = 0; y < lines; ++y) {
+      for (int p = 0; p < 4; ++p) {
+        uint8_t bits = glyph[y] & ink[p];
+        Vga.planes[p][start + y * VgaBytesPerLine] ^= bits;
+        flipped |= bits;
+      }
     }
+    return flipped != 0 && CellRowShown(row);
   }
-  return differs != 0 && CellRowShown(row);
+  uint8_t differs = 0;
+  for (int y = 0; y < lines && differs == 0; ++y) {
+    for (int p = 0; p < 4; ++p) differs |= Vga.planes[p][start + y * VgaBytesPerLine] ^ (glyph[y] & ink[p]);
+  }
+  if (differs == 0) return false;
+  for (int y = 0; y < lines; ++y) {
+    for (int p = 0; p < 4; ++p) Vga.planes[p][start + y * VgaBytesPerLine] = glyph[y] & ink[p];
+  }
+  return CellRowShown(row);
 }
 
 bool PutCell(uint8_t code, uint8_t attr, int row, int col) {
@@ -63,10 +81,7 @@ bool FillCells(uint8_t attr, int left, int top, int right, int bottom) {
       bool rowDiffers = false;
       for (int y = 0; y < 16; ++y) {
         int offset = row * CellBytes + y * VgaBytesPerLine + left;
-        for (int p = 0; p < 4; ++p) {
-          uint8_t fill = (colour >> p & 1) ? 0xFF : 0x00;
-          rowDiffers |= FillBytes(&Vga.planes[p][offset], fill, right - left + 1);
-        }
+        for (int p = 0; p < 4; ++p) FillBytes(&Vga.planes[p][offset], colour >> p & 1, right - left + 1, &rowDiffers);
       }
       differs |= rowDiffers && CellRowShown(row);
     } else {

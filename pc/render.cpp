@@ -74,15 +74,17 @@ void PaletteRgb(const VgaState& vga, uint32_t rgb[16]) {
   for (int i = 0; i < 16; ++i) rgb[i] = EgaToRgb(vga.palette[i]);
 }
 
-// Rectangles here are in whole 8-pixel groups across: x and w are multiples of 8.
+// Rectangles here are in whole 8-pixel groups across: x and w are multiples of 8. Their
+// bounds are copied first, since the stores into the frame might alias them.
 void RenderGraphics(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
   uint32_t rgb[16];
   PaletteRgb(vga, rgb);
   const PlaneExpansion& e = Expansion();
-  for (int y = rect.y; y < rect.y + rect.h; ++y) {
-    uint32_t* out = pixels + y * 640 + rect.x;
-    int first = y * VgaBytesPerLine + rect.x / 8;
-    for (int offset = first; offset < first + rect.w / 8; ++offset) {
+  const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, groups = rect.w / 8;
+  for (int y = top; y < bottom; ++y) {
+    uint32_t* out = pixels + y * 640 + left * 8;
+    const int first = y * VgaBytesPerLine + left;
+    for (int offset = first; offset < first + groups; ++offset) {
       uint64_t colours = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
                          e.spread[2][vga.planes[2][offset]] | e.spread[3][vga.planes[3][offset]];
       for (int bit = 0; bit < 8; ++bit) out[bit] = rgb[(colours >> (8 * bit)) & 15];
@@ -93,9 +95,9 @@ void RenderGraphics(const VgaState& vga, const RenderRect& rect, uint32_t* pixel
 
 // The glyph line of a text cell: 16-line cells for 25 rows; for 50 rows each pixel line
 // of the 8-line cell joins two lines of the 8x16 glyph, which keeps the letters readable.
-uint8_t TextGlyphLine(const VgaState& vga, uint8_t code, int line) {
+uint8_t TextGlyphLine(bool fullHeight, uint8_t code, int line) {
   const uint8_t* glyph = &RomFont8x16[code * 16];
-  if (vga.textRows <= 25) return glyph[line];
+  if (fullHeight) return glyph[line];
   return glyph[2 * line] | glyph[2 * line + 1];
 }
 
@@ -104,15 +106,17 @@ int CellHeight(const VgaState& vga) { return 400 / VgaShownTextRows(vga); }
 void RenderTextMode(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
   uint32_t rgb[16];
   PaletteRgb(vga, rgb);
-  int height = CellHeight(vga);
-  for (int y = rect.y; y < rect.y + rect.h; ++y) {
-    int row = y / height, line = y % height;
-    uint32_t* out = pixels + y * 640 + rect.x;
-    for (int col = rect.x / 8; col < (rect.x + rect.w) / 8; ++col) {
+  const int height = CellHeight(vga);
+  const bool fullHeight = height == 16;
+  const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, right = (rect.x + rect.w) / 8;
+  for (int y = top; y < bottom; ++y) {
+    const int row = y / height, line = y % height;
+    uint32_t* out = pixels + y * 640 + left * 8;
+    for (int col = left; col < right; ++col) {
       uint16_t cell = vga.text[row * 80 + col];
       uint8_t attr = static_cast<uint8_t>(cell >> 8);
       uint32_t fg = rgb[attr & 15], bg = rgb[attr >> 4];
-      uint8_t bits = TextGlyphLine(vga, static_cast<uint8_t>(cell), line);
+      uint8_t bits = TextGlyphLine(fullHeight, static_cast<uint8_t>(cell), line);
       for (int x = 0; x < 8; ++x) *out++ = (bits & (0x80 >> x)) ? fg : bg;
     }
   }
