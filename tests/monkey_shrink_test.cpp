@@ -56,7 +56,7 @@ TEST(MonkeyShrink, StopsAfterItsTriesWithTheShortestFailingSequence) {
 TEST(MonkeyReplay, CommandsTypeRunsOfCharactersAndStartAgainAfterAltX) {
   const std::string commands = ReplayCommands({"6", "Down", "1", "1", ".", "5", "Enter", "Alt+X", "-", "Esc"});
   const std::string head = std::string(VELDRAN_HEADLESS_BIN) + " --dir . --clock 2011-07-07T12:00:00 --free-kb 1048576";
-  EXPECT_EQ(commands, "mkdir -p /tmp/replay && cd /tmp/replay\n" + head +
+  EXPECT_EQ(commands, "cd \"$(mktemp -d)\"\n" + head +
                           " 6 Down type:11.5 Enter Alt+X\n" + head + " - Esc dump:failed\n");
 }
 

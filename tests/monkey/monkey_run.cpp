@@ -167,7 +167,7 @@ std::vector<std::string> ShrinkFailure(const MonkeyResult& run) {
 
 std::string ReplayCommands(const std::vector<std::string>& keys) {
   std::ostringstream out;
-  out << "mkdir -p /tmp/replay && cd /tmp/replay\n";
+  out << "cd \"$(mktemp -d)\"\n";
   bool startRun = true;
   for (size_t i = 0; i < keys.size(); ++i) {
     if (startRun) {
