@@ -56,6 +56,10 @@ void CalcDish(uint8_t mode) {
     } else if (CurrentRow == 23) {
       ParamValue[14] = static_cast<float>(static_cast<Ext>(ParamValue[13]) / ParamValue[12]);
     }
+    // A depth or focal distance accepted at its rounded limit, or against the limits of the
+    // diameter before a reload, can give an F/D outside the ratio's own limits; it is held
+    // to them like every other derived value, and the shape follows from it.
+    SetDishFieldLimits(24, ParamMin[14], ParamMax[14]);
     if (CurrentRow == 22 || (CurrentRow == 21 && DishTooSmall)) {
       ParamValue[16] = static_cast<float>(ParamValue[12] * StepPerMetre);
     }
@@ -71,8 +75,8 @@ void CalcDish(uint8_t mode) {
   const Ext lambda = Wavelength;
   ParamValue[7] = static_cast<float>(DecibelsPerNeper * std::log(r * r * GainFactor / (lambda * lambda)));
   ParamValue[6] = static_cast<float>(BeamwidthFactor * lambda / d);
-  // The full angle the rim subtends at the focus. atan2 keeps it right when the focus lies in
-  // the rim plane or inside the dish, which the rounded limits of a small dish let through.
+  // The full angle the rim subtends at the focus. atan2 keeps it right should the focus ever
+  // lie in the rim plane (F/D 0.25) or inside the dish, where the plain quotient fails.
   ParamValue[8] = static_cast<float>(TwiceDegreesPerRadian * std::atan2(r, f - r * r / (4.0f * f)));
   ParamValue[9] = static_cast<float>(
       DecibelsPerNeper *

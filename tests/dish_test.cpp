@@ -237,16 +237,16 @@ TEST(Dish, SideViewDrawsTheProfileBetweenTheTwoPlanes) {
 }
 
 // At 50 GHz the smallest dish, 0.024 m, takes a focal distance of 0.006 m, its displayed
-// lower limit: F/D 0.25 puts the focus in the rim plane, so the rim subtends 180 degrees.
-TEST(Dish, FocusInTheRimPlaneGivesAHalfCircleFeedAngle) {
+// lower limit, although that gives F/D 0.25, below the ratio's limit of 0.251: the ratio is
+// held to its limit and the focal distance follows it.
+TEST(Dish, FocalDistanceAtItsRoundedLimitKeepsTheRatioWithinItsLimits) {
   HeadlessResult r = RunHeadless(Script({"1", "keys:50.00", "Enter", "Down", "Home", "keys: 0.024 ", "Enter",
                                          "Down", "Home", "keys: 0.006 ", "Enter", "dump:dish"}));
-  EXPECT_NEAR(ParamValue[14], 0.25f, 1e-6f);
-  // Computed from the typed value; the limits set afterwards pull the focal distance up to
-  // the exact limit, 0.05 % being too little to cover the rounding of the displayed one.
-  EXPECT_FLOAT_EQ(ParamValue[13], 0.024f / 3.98404f);
-  EXPECT_EQ(DumpCells(r.dumps["dish"], 6, 67, 10), " 180.0 deg");
-  EXPECT_EQ(DumpCells(r.dumps["dish"], 8, 67, 10), " -6.02 dB ");
+  EXPECT_FLOAT_EQ(ParamValue[14], 0.251f);
+  EXPECT_FLOAT_EQ(ParamValue[13], static_cast<float>(0.251f * static_cast<long double>(0.024f)));
+  EXPECT_EQ(DumpCells(r.dumps["dish"], 6, 67, 10), " 179.5 deg");
+  EXPECT_EQ(DumpCells(r.dumps["dish"], 8, 67, 10), " -5.99 dB ");
+  EXPECT_EQ(DumpCells(r.dumps["dish"], 24, 68, 7), " 0.251 ");
   EXPECT_EQ(r.exitStatus, 0);
 }
 
