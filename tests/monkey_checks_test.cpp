@@ -29,7 +29,7 @@ void StopAfter(const std::vector<std::string>& keys) {
 
 TEST(MonkeyChecks, EveryScreenAsDrawnPasses) {
   const std::vector<std::vector<std::string>> screens = {
-      {}, {"F1"}, {"1"}, {"2"}, {"2", "S"}, {"3"}, {"4"}, {"4", "W"}, {"5"}, {"6"}, {"7"}, {"8"},
+      {}, {"F1"}, {"1"}, {"2"}, {"2", "S"}, {"3"}, {"4"}, {"4", "W", "Esc"}, {"5"}, {"6"}, {"7"}, {"8"},
       {"8", "F7", "F8"}, {"9"}, {"9", "F1"}, {"6", "Alt+F2"}, {"6", "Down", "5"}};
   for (const auto& keys : screens) {
     StopAfter(keys);
