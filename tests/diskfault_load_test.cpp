@@ -109,7 +109,9 @@ TEST(DiscFaultLoads, AFailedLoadChangesNothingAndTheNextLoadWorks) {
       EXPECT_EQ(failed.state, before.state) << where;
       // At start-up nothing is in memory yet but the defaults: they stay, as in a run
       // without the file.
-      if (path.reach.empty()) EXPECT_EQ(failed.state, defaults) << where;
+      if (path.reach.empty()) {
+        EXPECT_EQ(failed.state, defaults) << where;
+      }
       EXPECT_EQ(failed.files, (std::map<std::string, std::string>{{"VELDRAN_.CFG", ChangedConfig()}})) << where;
       const DiscWait& again = run.waits.back();
       EXPECT_EQ(DumpCells(again.screen, path.statusRow, path.statusColumn, 20),
