@@ -34,10 +34,10 @@ void FillTextScreen() {
   ++Vga.generation;
 }
 
-void BM_RenderGraphicsFrame(benchmark::State& state) {
+void RenderFrames(benchmark::State& state, uint8_t mode, void (*fill)()) {
   PcReset(PcConfig{}, BenchHost());
-  BiosSetVideoMode(0x12);
-  FillGraphicsScreen();
+  BiosSetVideoMode(mode);
+  fill();
   std::vector<uint32_t> pixels(static_cast<size_t>(RenderWidth()) * RenderHeight());
   for (auto _ : state) {
     RenderFrame(pixels.data());
@@ -46,20 +46,11 @@ void BM_RenderGraphicsFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pixels.size()));
 }
+
+void BM_RenderGraphicsFrame(benchmark::State& state) { RenderFrames(state, 0x12, FillGraphicsScreen); }
 BENCHMARK(BM_RenderGraphicsFrame);
 
-void BM_RenderTextFrame(benchmark::State& state) {
-  PcReset(PcConfig{}, BenchHost());
-  BiosSetVideoMode(3);
-  FillTextScreen();
-  std::vector<uint32_t> pixels(static_cast<size_t>(RenderWidth()) * RenderHeight());
-  for (auto _ : state) {
-    RenderFrame(pixels.data());
-    benchmark::DoNotOptimize(pixels.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pixels.size()));
-}
+void BM_RenderTextFrame(benchmark::State& state) { RenderFrames(state, 3, FillTextScreen); }
 BENCHMARK(BM_RenderTextFrame);
 
 }  // namespace
