@@ -12,7 +12,7 @@
 #include "calc/params.h"
 #include "pc/vga.h"
 #include "tests/support/headless_run.h"
-#include "tests/w2imu_field_entry.h"
+#include "tests/support/field_entry.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "pc/render.h"
 #include "pc/vga.h"
 #include "tests/support/headless_run.h"
-#include "tests/w2imu_field_entry.h"
+#include "tests/support/field_entry.h"
 
 namespace {
 

@@ -12,20 +12,10 @@
 #include "calc/params.h"
 #include "calculators/horns.h"
 #include "calculators/waveguides.h"
+#include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
 
 namespace {
-
-// Keys that replace the selected field's value and accept it.
-std::vector<std::string> Entry(const std::string& value) {
-  return {"Home", "Del", "Del", "Del", "Del", "Del", "Del", "Del", "type:" + value, "Enter"};
-}
-
-std::vector<std::string> Keys(std::initializer_list<std::vector<std::string>> groups) {
-  std::vector<std::string> keys;
-  for (const auto& group : groups) keys.insert(keys.end(), group.begin(), group.end());
-  return keys;
-}
 
 struct Expected {
   int row;
@@ -82,11 +72,11 @@ TEST(HornsPage, PyramidalResultsWithWr90At10GHz) {
         {26, "  Calculated gain  20.00 dBi"},
         {27, "   HW phase error  137.5 deg"}}},
       {"30 dBi",
-       Keys({{"4", "Down"}, Entry("30")}),
+       Keys({{"4", "Down"}, EnterField("30")}),
        {{18, 1818.0f, 0.5f}, {19, 418.6f, 0.05f}, {20, 335.6f, 0.05f}, {26, 30.02f, 0.005f}},
        {{18, "  Axial length AL   1818 mm "}, {26, "  Calculated gain  30.02 dBi"}}},
       {"9 dBi",
-       Keys({{"4", "Down"}, Entry("9")}),
+       Keys({{"4", "Down"}, EnterField("9")}),
        {{18, 5.65f, 0.005f}, {19, 40.47f, 0.005f}, {20, 27.58f, 0.005f}, {26, 9.07f, 0.005f}},
        {{18, "  Axial length AL  5.645 mm "}, {26, "  Calculated gain  9.069 dBi"}}},
   };
@@ -105,7 +95,7 @@ TEST(HornsPage, ConicalResultsAt10GHz) {
         {21, "  Developed angle  121.0 deg"},
         {25, "E plane beamwidth   13.6 deg"},
         {27, "   Flare angle FA  39.26 deg"}}},
-      {"9 dBi", Keys({{"5", "Down"}, Entry("9")}), {{26, 9.95f, 0.005f}},
+      {"9 dBi", Keys({{"5", "Down"}, EnterField("9")}), {{26, 9.95f, 0.005f}},
        {{26, "  Calculated gain  9.953 dBi"}}},
   };
   for (const HornCase& c : cases) RunHornCase(c);
@@ -114,8 +104,8 @@ TEST(HornsPage, ConicalResultsAt10GHz) {
 // The guide diameter must suit the frequency; a new frequency that it no longer suits puts it
 // at 0.675 wavelengths before the horn is computed.
 TEST(HornsPage, ConicalGuideDiameterFollowsTheFrequency) {
-  HeadlessResult r = RunHeadless(Keys({{"5", "Up"}, Entry("22.9"), {"Down", "dump:at10"},
-                                       Entry("12"), {"dump:at12", "Up", "dump:limits"}}));
+  HeadlessResult r = RunHeadless(Keys({{"5", "Up"}, EnterField("22.9"), {"Down", "dump:at10"},
+                                       EnterField("12"), {"dump:at12", "Up", "dump:limits"}}));
   ASSERT_TRUE(r.dumps.count("limits")) << r.errors;
   EXPECT_EQ(DumpCells(r.dumps["at10"], 24, 68, 6), " 22.90");
   EXPECT_EQ(DumpCells(r.dumps["at12"], 24, 68, 6), " 16.86");

@@ -9,7 +9,7 @@
 #include "calculators/mesh.h"
 #include "pc/vga.h"
 #include "tests/support/headless_run.h"
-#include "tests/w2imu_field_entry.h"
+#include "tests/support/field_entry.h"
 
 namespace {
 

@@ -9,25 +9,15 @@
 #include "calculators/horns.h"
 #include "calculators/waveguides.h"
 #include "screen/text.h"
+#include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
 
 namespace {
 
-// Keys that replace the selected field's value and accept it.
-std::vector<std::string> Entry(const std::string& value) {
-  return {"Home", "Del", "Del", "Del", "Del", "Del", "Del", "Del", "type:" + value, "Enter"};
-}
-
-std::vector<std::string> Keys(std::initializer_list<std::vector<std::string>> groups) {
-  std::vector<std::string> keys;
-  for (const auto& group : groups) keys.insert(keys.end(), group.begin(), group.end());
-  return keys;
-}
-
 // The pyramidal page's rows: 23 frequency (selected on entry), 24 gain, 25 width, 26 height.
 std::vector<std::string> On(int row, const std::string& value) {
   std::vector<std::string> keys(row - 23, "Down");
-  for (const std::string& key : Entry(value)) keys.push_back(key);
+  for (const std::string& key : EnterField(value)) keys.push_back(key);
   for (int i = row; i > 23; --i) keys.push_back("Up");
   return keys;
 }
@@ -54,13 +44,13 @@ TEST(WaveguideMenu, ListsTheGuidesOfTheFrequency) {
        "B", 15, 22.86f, 10.16f},
       // The user guide of WR 975's size ends below 1.12 GHz, so it is not listed.
       {"WR 975 at 1.12 GHz",
-       Keys({{"4"}, Entry("1.12"), {"A", "W"}}),
+       Keys({{"4"}, EnterField("1.12"), {"A", "W"}}),
        {"A WR 975  0.750 1.120 GHz", "B WR 770  0.960 1.450 GHz", "C WR 650  1.120 1.700 GHz",
         "                         ", "A-C to Select, Else exit "},
        "C", 5, 165.1f, 82.55f},
       // The frequency does not fit WR 90: the user guide is made to fit it and the menu opens.
       {"30 GHz entered with WR 90",
-       Keys({{"4"}, Entry("30")}),
+       Keys({{"4"}, EnterField("30")}),
        {"A WR 34   22.00 33.00 GHz", "B WR 28   26.50 40.00 GHz", "C User    24.55 39.23 GHz",
         "                         ", "A-C to Select, Else exit "},
        "C", UserWaveguide, 7.333f, 3.492f},
