@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Speed of the helix calculation, chiefly the gain-mode search for the number of turns.
 #include <benchmark/benchmark.h>
 

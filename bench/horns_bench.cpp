@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One recalculation of each horn page (computation and the ten results drawn), at the lowest
 // and the highest gain, where the iterations for the length to the apex take the most and the
 // fewest passes.

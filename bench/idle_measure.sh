@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # idle_measure.sh VELDRAN [SECONDS]: starts the window program VELDRAN in an empty directory
 # on its own X display (a new Xvfb), lets it sit on the main menu and then on the dish page
 # for SECONDS (default 10) each (and saves the dish design there to be sure that the keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every calculator page: one typed key that changes an input followed by the recalculation
 // that Enter runs (accept, the calculator routine, results and input column redrawn), and the
 // first draw of the page (colours, title, box, labels, sketch, results).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Converting the emulated screen into the pixels a monitor shows, as a host does for every
 // frame it presents.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing speed of the text and sketch primitives on the emulated VGA.
 #include <benchmark/benchmark.h>
 

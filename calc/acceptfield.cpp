@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Taking the edited field off the screen into ParamValue, or refusing it with " Error" and
 // the beep.
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Editing the selected field in place: the seven cells at columns 68..74 of CurrentRow are
 // the edit buffer, and the limits shown above the box are the ones the check uses.
 #include "calc/fieldedit.h"

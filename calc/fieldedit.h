@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The numeric field editor: the screen itself is the edit buffer.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The labels of the input box and the two prompt lines, and the field lines of a
 // design-data file.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Number formatting: every number shown or written goes through FormatValue.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A calculator page: its state and its key loop.
 #include "calc/page.h"
 

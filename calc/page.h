@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The calculator page: its key loop, the recalculation sequence and the field labels.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The table of design inputs with their limits, the per-calculator tables and the
 // wavelength of the page frequency. Tables are indexed from the numbers the user sees.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one path from an accepted change to a redrawn page.
 #include "calc/fieldedit.h"
 #include "calc/format.h"

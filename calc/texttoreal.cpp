@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text to number, as the field editor and the configuration loader read it: leading blanks,
 // an optional sign, digits with an optional fraction, an optional exponent, and nothing
 // after. A point needs a digit on at least one side ("5." and ".5" are numbers, "." is not).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The corner reflector: one of six stored designs (three Vee angles, short or long
 // reflector), scaled to the wavelength and written into the value column of the input box.
 #include "calculators/corner.h"

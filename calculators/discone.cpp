@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The discone: six dimensions, each a fixed fraction of the wavelength, written into the
 // value column of the input box.
 #include "calculators/discone.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The prime-focus dish: shape from diameter and one of F/D, focal distance or depth, then
 // gain, beamwidth, feed angle, rim taper and mesh hole limit.
 #include "calculators/dish.h"

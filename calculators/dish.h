@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Calculator 1: the prime-focus parabolic dish and its curve table.
 #pragma once
 #include <cstdint>

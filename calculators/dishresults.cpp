@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The dish's result list and parabolic curve table, on the screen or into the dish
 // design-data file beside the W2IMU horn it feeds.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The axial-mode helix: the gain from a number of turns, or the number of turns for a wanted
 // gain, then its construction and performance figures.
 #include "calculators/helical.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Calculator 6: the axial-mode helical antenna.
 #pragma once
 

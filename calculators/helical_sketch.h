@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The side view of the helix over its ground plane, with its dimension lines and captions.
 #pragma once
 #include <cstdint>

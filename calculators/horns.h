@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Calculators 4 and 5: optimum-gain pyramidal and conical horns.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sketches and result labels of the two horn pages.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Calculator 9: noise figure from a hot/cold Y-factor measurement.
 #pragma once
 

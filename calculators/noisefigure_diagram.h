@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The block diagram of the hot/cold measurement and the captions of the result list.
 #pragma once
 #include <cstdint>

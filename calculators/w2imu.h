@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Calculator 2: the W2IMU dual-mode feed horn.
 #pragma once
 #include <cstdint>

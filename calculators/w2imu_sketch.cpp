@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "calculators/w2imu_sketch.h"
 
 #include <cstdint>

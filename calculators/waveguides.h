@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The waveguide tables, the waveguide menu and the pyramidal-horn consistency check.
 #pragma once
 #include <cstdint>

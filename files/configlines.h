@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lines of the configuration file VELDRAN_.CFG: what each may hold, and their writing.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // DataFile: the one text file open for writing. Lines end in CR LF. A failed write is
 // remembered rather than fatal, so the caller can remove or keep back what is not whole.
 #pragma once

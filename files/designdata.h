@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The content of the design-data files (kinds 1 to 7): header, inputs and results.
 #pragma once
 #include <cstdint>

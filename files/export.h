@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one file writer: design-data files, the help document and the configuration file,
 // with their numbering and the status of the last file operation.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The numbering of design-data files: the "???" of a name becomes the next free number.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target: any bytes as VELDRAN_.CFG, loaded at start-up; then every page is opened,
 // which recalculates it, and loaded again with Alt+F5 while the page is shown. The load
 // always succeeds, and no page may fault, hang, or show nan, inf or an unreadable cell

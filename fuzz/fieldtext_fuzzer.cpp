@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target: the text of a field as it is typed on a page and accepted with Enter. The
 // first byte picks the page, the second how many rows down from the first field the typing
 // starts; every further byte is one editing key (a character a field takes, the comma,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A run of the program for the fuzz targets: the start-up's video set-up and configuration
 // load, then the main menu with a list of keys, the screen and the program's state checked
 // at every key wait. A failed check, a run-time fault, or a run that does not reach its last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help document: the stored lines, the headings and their assembly at start-up.
 #pragma once
 #include <string>

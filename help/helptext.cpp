@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stored lines of the help document, 77 characters each. The assembly puts the
 // paragraph blanks and the section headings between them.
 #include "help/helpdoc.h"

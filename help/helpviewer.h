@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help viewer: pages through the document 28 lines at a time.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The BIOS keyboard services (INT 16h). A key is its character code in the low byte and
 // its scan code in the high byte, as a 101/102-key keyboard's BIOS reports it.
 #pragma once

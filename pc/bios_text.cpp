@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Video BIOS text services: write string, read character, clear window, in the text
 // mode (cells of character and attribute) and in mode 12h (glyphs drawn into the planes).
 #include <algorithm>

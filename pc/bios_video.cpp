@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Video BIOS: modes, pages, cursor, palette, character generator and display code.
 #include "pc/bios_video.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The VGA BIOS video services (INT 10h) the program uses.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Code page 437, the character set of the emulated PC, as Unicode.
 #pragma once
 #include <cstdint>

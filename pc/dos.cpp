@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // DOS services over the configured directory of the host's file system.
 #include "pc/dos.h"
 

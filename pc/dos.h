@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The MS-DOS services (INT 21h) the program uses. Files live in the configured directory;
 // names are DOS names, matched without regard to case (HELICAL_.005 and helical_.005 are
 // one file). Text files are bytes: the caller writes its own CR LF.

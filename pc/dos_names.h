@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // DOS file names: the 8.3 rule and the wildcard match of the directory search, both
 // without regard to case.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Traps of the program's arithmetic faults.
 //
 // While PcRunGuarded runs the program, division by zero, overflow and invalid operation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Run-time faults of the program's code: division by zero (200), floating-point overflow
 // (205) and invalid operation (207) are trapped while the program runs; Ctrl+Break ends
 // with 255. Host calls made from the emulated PC run with the traps masked.

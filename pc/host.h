@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The emulated PC: what the program sees as a DOS machine with a VGA, a keyboard, a
 // tick counter and a speaker. The program's code reaches it only through the service
 // headers of this folder (vga, bios_video, bios_keyboard, timer, dos, speaker, fault).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keys of a 101/102-key keyboard as its BIOS reports them: a character code and a
 // scan code. Both hosts translate their keys through these tables: the headless runner by
 // the names of its script tokens, the window host by key names and typed characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PNG files of screen pictures (the headless dumps, the window's screenshots): 8-bit RGB,
 // no interlace, one zlib stream compressed with the fixed Huffman codes of deflate and
 // repeats of the pixel to the left or the line above (screens are mostly runs), with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the monitor shows, and what can be read on it.
 //
 // Reading a cell of mode 12h: for each colour present in the cell, the pixels of that

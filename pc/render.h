@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Turns the emulated screen into what a monitor shows: RGB pixels in the colours of the
 // palette (EGA six-bit values: each of r, g, b is 0x00, 0x55, 0xAA or 0xFF), and, for the
 // headless dumps, the characters that can be read in each cell.

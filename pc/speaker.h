@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PC speaker: timer channel 2 (ports 42h, 43h) and port 61h bits 0 and 1.
 #pragma once
 #include <cstdint>

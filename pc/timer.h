@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The BIOS tick counter (word at 0040:006C, about 18.2 ticks a second) and the waits that
 // replace the DOS program's polling loops.
 #pragma once

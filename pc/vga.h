@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VGA adapter state: planar video memory of mode 12h, the text buffer of mode 3, the
 // attribute palette and the border. Direct processor access behaves as with the adapter in
 // its mode-set register state: a written byte goes into all four planes (colour 15 where a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pixel, line and circle primitives of the sketches.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keyboard reading: characters upper-cased, the comma read as a point.
 #pragma once
 #include <cstdint>

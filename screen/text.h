@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text output into the graphics screen: BIOS string writes in TextColour, direct glyph
 // copies from the program's own FontTable, double-size text, window clearing and reading
 // text back from the screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages the build, the tests and the benchmarks need, but only
 # those that are missing. Sourced by scripts/run and scripts/test, or run on its own.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the fuzz targets with clang++ and libFuzzer into build-fuzz/ and runs each for a
 # bounded time from the seed corpus checked in under fuzz/corpus/.
 #   scripts/fuzz.sh 60      about a minute per target (what CI runs)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the program and the whole test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ and runs every test there. Any report of
 # either sanitizer ends the test that made it, so the run is green only when it is clean.

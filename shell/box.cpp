@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The framed box of the current screen: the input box of a calculator page, or the title
 // and menu boxes of the main screen.
 #include "calc/page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The clock in the bottom-left corner: colour 15 on the background in both layouts.
 #include "calc/format.h"
 #include "pc/dos.h"

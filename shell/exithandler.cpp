@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The termination handler: every ending of the program passes through it once.
 #include <string>
 

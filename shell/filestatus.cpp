@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one-shot file status message: shown at the first key wait after a save or load and
 // erased after the next key.
 #include "calc/fieldedit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The seal is the four bytes "VSL1" followed by the little-endian CRC-32 (the reflected
 // polynomial 0xEDB88320, as in zip files) of every byte before them.
 #include "shell/integrity.h"

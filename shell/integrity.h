@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The executable's seal: after linking, the build appends a trailer holding a CRC-32 of
 // every byte before it. A sealed image whose bytes no longer match fails the start-up
 // check; an image without a trailer passes.

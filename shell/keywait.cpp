@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The key wait: a blinking cursor (3 ticks on, 3 off), the clock refreshed each time the
 // cursor goes off, and, for waits below the visible screen, the right-Shift key turned into
 // a keystroke. Between passes the PC idles until a key or the next blink change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main screen and its key loop. The loop never returns: the program ends through Halt.
 #include "shell/mainmenu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu and the global keys.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two user colours and the palette registers that show them. Screens draw with fixed
 // colour numbers; swapping which register holds which colour gives the two layouts.
 #include "calc/params.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Putting the whole program back to its load-time state, so a run can start afresh.
 #include "calc/fieldedit.h"
 #include "calc/format.h"

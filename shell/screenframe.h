@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Screen furniture shared by every screen: colours and palette layouts, boxes, the clock,
 // the key wait with its blinking cursor, and the one-shot file status message.
 #pragma once

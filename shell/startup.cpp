@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's start: record the user's screen, check the machine, set up the graphics
 // screen, the font, the help document and the saved settings, then run the main menu.
 // The run and the termination handler each run guarded, so a halt, a run-time fault or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up and shutdown: the checks, the video set-up and the termination handler.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Damaged and hand-edited configuration files, made at random from a fixed seed: whatever
 // a file holds, loading it and working every page must not fault, hang or show NaN or Inf.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loading VELDRAN_.CFG: each line's first six characters as one number, the integer copies
 // of the options and colour steps, and the values a damaged or hand-edited file may not
 // bring in.

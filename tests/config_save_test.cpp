@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing VELDRAN_.CFG: forty lines of seven characters, and every value written comes
 // back by a load as the number the line shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The corner-reflector page: the six designs chosen with F7 and F8, the rows written into
 // the input box, the options from the configuration file, and the sketch.
 #include <gtest/gtest.h>

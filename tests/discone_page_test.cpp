@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The discone page: six dimensions in the input box from the one frequency field, kept for
 // the design-data file, and the sketch.
 #include <gtest/gtest.h>

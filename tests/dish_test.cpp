@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The parabolic dish page: its results, curve table, limits and side view, and the dish
 // part of its design-data file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every load of the configuration file under disc faults: at start-up, with Alt+F5 on the
 // main menu and with Alt+F5 on a page. A file that cannot be opened reads as missing and a
 // read that fails as "Disc error"; either way nothing in memory changes and the file stays

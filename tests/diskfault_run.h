@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs of the whole program with disc faults armed at chosen keys: a key's faults are
 // armed just before the key is given and disarmed once the program waits again, so they
 // can only strike the file operations of that key. After every key the screen and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every save under disc faults: free space exactly at the limit and one unit above it, the
 // file that cannot be created, a write that fails at each line in turn, the close that
 // fails and, for the files that keep their names, the rename that fails. After each

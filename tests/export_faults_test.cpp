@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A save that fails part of the way: the program reports "Disc error" and goes on, a new
 // numbered file that is not whole is removed, and the configuration file and the help
 // document are replaced only by a whole new file, so the old one survives a failed save.

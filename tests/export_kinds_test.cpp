@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // F3 on each page writes the page's design, byte for byte as a DOS text file: the header
 // with the date, the title, the input lines as the box shows them, and the result block
 // copied from the screen.

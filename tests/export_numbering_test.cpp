@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The numbers of the design-data files: the next above the highest one of the same kind
 // already in the directory, never an earlier file replaced.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The free-space check before every save and the messages that report it: a file is
 // written only when the drive has more free clusters (4 KiB here) than its kind needs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Files on the disc of the headless runs: reading, writing and listing them, and the
 // texts of a run's design-data and configuration files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Editing a field on the screen and accepting or refusing it, as the user does it on the
 // dish page (rows 21 frequency .. 26 V X step, values at ParamValue[row - 10]).
 #include <gtest/gtest.h>

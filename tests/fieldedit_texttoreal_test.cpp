@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text-to-number conversion shared by the field editor and the configuration loader.
 #include <gtest/gtest.h>
 

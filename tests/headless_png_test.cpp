@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PNG writer of the dumps, read back by an independent decoder of the format.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless runner end to end: its command line, the virtual clock, the dumps and the
 // ways a run ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The helix page: the figures in turns and gain mode, the conductor limits that follow the
 // wavelength, and the colours of the drawn helix.
 #include <gtest/gtest.h>

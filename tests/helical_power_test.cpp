@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The power function of the helix formulas and the wave the helix is drawn from.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help document: the stored lines, their assembly with paragraph blanks and section
 // headings into 328 lines, and the file VELDRAN.DOC written from the viewer.
 #include <gtest/gtest.h>

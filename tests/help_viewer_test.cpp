@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help viewer: 28 lines of the document at a time, the paging keys with their limits,
 // any other key closing it, and the page it was opened from taken up again.
 #include <gtest/gtest.h>

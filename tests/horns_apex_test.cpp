@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two iterations that find a horn's length to the apex end, for every gain the pages
 // accept and at any wavelength, at the phase error they aim for.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two optimum-gain horn pages run from the keyboard: their results, labels and sketches,
 // and what they make of a configuration file whose waveguide does not fit.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The dish-mesh leakage page: its results, the limits that follow the frequency and the
 // spacing, and the order in which they clamp.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The checks the random-key test makes after every key: each page as the program draws it
 // passes them, and each kind of fault planted on a page is named.
 #include <gtest/gtest.h>

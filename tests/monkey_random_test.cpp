@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Random keys through the whole program over fixed seeds: after every key no fault report,
 // no nan, inf or unreadable cell among the values, every input inside the limits shown for
 // it, settings in their ranges, no temporary file. A failure names the seed and the

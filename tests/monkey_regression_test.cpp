@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key sequences the random-key test once failed on, shrunk, each replayed through the
 // whole program with the same checks after every key. Some show values that a page may
 // show outside their limits, which the checks must take; the others show faults.

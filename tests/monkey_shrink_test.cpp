@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The shrinking of a failing key sequence and the replay commands it is reported in.
 #include <gtest/gtest.h>
 

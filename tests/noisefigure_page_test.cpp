@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The hot-cold noise-figure page: its seven results, the limits that follow the other
 // inputs, the clamps they make at once, and the block diagram.
 #include <gtest/gtest.h>

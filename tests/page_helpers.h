@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scripts and screen reading for the tests of the calculator pages.
 #pragma once
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keys of a calculator page: field moves, the keys that accept a pending edit and the
 // ones that drop it, and the per-page option keys.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The labels of every page's input box and the two prompt lines below it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The DOS services over a real directory: names, the directory search, files, and the
 // faults tests can arm.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Run-time faults of guarded runs and the ways a run ends.
 #include <gtest/gtest.h>
 

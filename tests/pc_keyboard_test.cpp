@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keys as the BIOS reports them, the keyboard buffer, the waits on the tick counter and
 // the speaker.
 #include <gtest/gtest.h>

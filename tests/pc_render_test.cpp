@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the monitor shows and what the dumps read from it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The VGA and its BIOS as the program relies on them: direct access to the planes, the
 // string writes with their attribute rules, reading characters back, clearing windows,
 // pixels and the palette.

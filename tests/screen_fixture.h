@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A graphics screen on a freshly reset PC, with the program's font loaded, for the text
 // and drawing tests.
 #pragma once

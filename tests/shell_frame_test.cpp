@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen furniture on a freshly reset PC: colours and layouts, the clock, the file
 // status message, the boxes and the key wait.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as the user meets it: start-up and its refusals, the main screen and its keys,
 // and the reports of the termination handler.
 #include <gtest/gtest.h>

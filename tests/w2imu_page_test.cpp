@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The W2IMU feed-horn page: both designs, the S key, and F/D values the editor never lets in.
 #include <gtest/gtest.h>
 

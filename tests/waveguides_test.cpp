@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The waveguide menu of the pyramidal-horn page and the check that keeps frequency, width and
 // height fitting the guide after every accepted entry.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window program's display-free logic: its clock, the screen's place in the window, the
 // command line, the shift flags, typed text and the speaker's wave. The window program's own sources are
 // compiled in here, since the tests are not linked with SDL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's screenshots: the emulated screen as it stands, into the first free name,
 // never over a file that is there. The window program's source is compiled in here, since
 // the tests are not linked with it.

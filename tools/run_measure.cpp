@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // run_measure RUNS COMMAND [ARG...]: runs the command RUNS times (after one run that is not
 // counted, which fills the caches), its output thrown away, and prints the median wall time
 // from start to exit and the median peak resident memory of the child:

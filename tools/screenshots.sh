@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Makes the pictures in docs/screenshots/ afresh with build/veldran-headless (built first
 # when it is missing; VELDRAN_HEADLESS names another one): the main menu and three
 # calculator pages, on a fixed clock and with the default inputs, so the same program

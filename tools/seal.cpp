@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // veldran-seal FILE: appends the integrity trailer to a linked executable. A file that is
 // already sealed has its old trailer replaced, so sealing twice gives the same file.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The emulated PC's host for scripted runs: the clock is virtual and the keys come from
 // the tokens, which are handed over one by one each time the program waits.
 #pragma once

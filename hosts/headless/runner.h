@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // veldran-headless: runs the program on the emulated PC without a window, with keys from
 // a script, a virtual clock and screen dumps as text and PNG.
 #pragma once

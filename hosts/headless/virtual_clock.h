@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless runner's clock: it moves only when told to. Time is a count of BIOS ticks
 // (1193182/65536 a second) since midnight of the start day; the date and time of day are
 // derived from it, so the same start and the same waits give the same times.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window program: the emulated PC in an SDL window, running the program on it.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker through SDL audio. Without an audio device the speaker is silently absent.
 // The device is open only while the speaker sounds and for a few seconds after: an open
 // device plays silence all the time, which keeps a thread and the sound server busy.

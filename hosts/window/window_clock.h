@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window program's clock: the BIOS tick counter (1193182/65536 ticks a second) runs from a
 // monotonic clock, started at the local time of day so that it counts from midnight.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The emulated PC's host in a window: time from the local clock, keys from the window, the
 // screen presented whenever it changed, the speaker through the audio device.
 #pragma once

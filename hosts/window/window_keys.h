@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's keyboard as the emulated PC's: keys become the (character, scan) pairs its
 // BIOS reports, held modifiers and locks its shift flags.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the emulated screen goes in the window: whole-number scales with square pixels, the
 // border of the border colour around it, and letterboxing in that colour when the window's
 // shape differs.

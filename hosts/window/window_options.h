@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window program's command line. The program itself takes no arguments; these options
 // belong to the host.
 #pragma once

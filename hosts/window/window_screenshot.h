@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures of the emulated screen (640x480, or 640x400 in the text mode, without the border)
 // as PNG files veldran_001.png, veldran_002.png, ... taking the first number whose file does
 // not exist yet; a file that exists is never replaced.

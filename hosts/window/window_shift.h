@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The BIOS shift flags of the keys the window reports held and the lock states: the low
 // byte as at 0040:0017, the high byte as INT 16h function 12h returns it in AH.
 #pragma once

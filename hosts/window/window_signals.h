@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Signals that end or interrupt the program: SIGTERM ends it as closing the window does,
 // SIGINT (Ctrl+C in the terminal) is a user break. They are taken by a thread of their own,
 // which hands them to the window's event queue, so that a wait for events notices them at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Typed text as the PC's characters: UTF-8 from the window system into code page 437.
 #pragma once
 #include <cstdint>

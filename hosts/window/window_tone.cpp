@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/window/window_tone.h"
 
 #include "hosts/window/window_pit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker's square wave as audio samples: timer channel 2 counts 1193182 Hz down from
 // its divisor, so the tone has 1193182/divisor Hz (a divisor of 0 counts 65536).
 #pragma once

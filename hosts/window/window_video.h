@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window and what it shows: the emulated screen scaled by whole numbers with square
 // pixels into the window's own surface, in its border colour. Only what changed since the
 // last frame is converted, scaled and sent to the display.

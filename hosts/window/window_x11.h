@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // On X11 the window's picture goes to the server in plain PutImage requests, which the
 // server does not answer. SDL's own window surface waits for the server after every update
 // it sends, and that wait is one more wake-up of the program each time the cursor blinks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What must hold after every key, whatever keys came before: no fault report, no "nan",
 // "inf" or unreadable cell in the value columns, every input value inside the limits shown
 // for it, and the program's own settings within their ranges.

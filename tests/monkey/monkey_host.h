@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The emulated PC's host for the random-key test: a virtual clock, one key each time the
 // program waits for one, and the checks of every key before the next is given. What it
 // sends and finds is written as lines to a file descriptor (the parent's pipe):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keys of the random-key test: every key the program acts on, weighted towards the
 // ones that edit fields and move between pages, and a few that every screen ignores.
 // Keys are kept as tokens of veldran-headless, so a failing sequence can be replayed there.

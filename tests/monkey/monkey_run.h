@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The random-key test's runs: the whole program from start-up, in a fresh directory of its
 // own, with keys from a seeded chooser or from a list, checked after every key. Each run
 // takes place in a child process, so that a crash or a hang is found like any other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A host for tests of the emulated PC alone: its clock moves only in Idle, by a set step
 // or to the deadline, and it counts the calls.
 #pragma once

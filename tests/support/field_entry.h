@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keys that replace the selected field's number the way a user does it: Home, the new text
 // right-aligned over the six number cells, Enter.
 #pragma once

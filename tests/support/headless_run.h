@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs veldran-headless in-process for tests and reads its dumps back.
 #pragma once
 #include <cstdint>
