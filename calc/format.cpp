@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "calc/format.h"
 
-#include <bit>
 #include <cmath>
+
+#include "pc/portable.h"
 
 std::string NumberText;
 std::string FieldText[28];
@@ -22,7 +23,7 @@ constexpr int ScratchSlot = 27;
 // Values of 2^23 and more are integers and only ever get 0 decimals here.
 std::string FixedText(float value, int decimals) {
   static constexpr unsigned PowersOfTen[4] = {1, 10, 100, 1000};
-  uint32_t bits = std::bit_cast<uint32_t>(value);
+  uint32_t bits = FloatBits(value);
   bool negative = (bits >> 31) != 0;
   int biased = static_cast<int>((bits >> 23) & 0xFF);
   uint32_t fraction = bits & 0x7FFFFF;

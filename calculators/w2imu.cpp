@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "calculators/w2imu.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/w2imu_sketch.h"
+#include "pc/portable.h"
 #include "screen/text.h"
 
 float W2imuDims[9];
@@ -58,10 +58,7 @@ void ComputeW2imuDims() {
   }
   W2imuDims[2] = (float)((long double)W2imuDims[2] / WavelengthMm);
 
-  char text[48];
-  char* end = std::to_chars(text, text + sizeof text, (double)ParamValue[17],
-                            std::chars_format::fixed, 2).ptr;
-  std::string fd(text, end);
+  std::string fd = FixedDecimals((double)ParamValue[17], 2);
   if (fd.size() < 5) fd.insert(0, 5 - fd.size(), ' ');
   W2imuFdText = fd.substr(0, 8);
 }

@@ -89,11 +89,15 @@ bool TakeFault(bool* flag) {
   return fire;
 }
 
-void SyncDirectory() {
+// The directory's entries flushed; false when the host could not make them lasting.
+bool SyncDirectory() {
   int fd = open(Directory().c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  PcHost* host = PcCurrentHost();
+  return host == nullptr || host->FilesWritten();
 }
 
 // Without a host the clock stands at midnight of 1 January 1980, DOS's first day.
@@ -231,9 +235,11 @@ bool DosClose(int handle) {
   DosCall call;
   OpenFile* file = FileOf(handle);
   if (file == nullptr) return false;
-  bool ok = !file->written || fsync(file->fd) == 0;
+  bool written = file->written;
+  bool ok = !written || fsync(file->fd) == 0;
   ok = close(file->fd) == 0 && ok;
   *file = OpenFile{};
+  if (written) ok = SyncDirectory() && ok;
   if (TakeFault(&Armed.failClose)) return false;
   return ok;
 }
@@ -256,14 +262,13 @@ bool DosRename(const std::string& from, const std::string& to) {
   if (stat(PathOf(source).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (source == target) return true;
   if (rename(PathOf(source).c_str(), PathOf(target).c_str()) != 0) return false;
-  SyncDirectory();
-  return true;
+  return SyncDirectory();
 }
 
 bool DosReadProgramImage(std::vector<uint8_t>* bytes) {
   DosCall call;
   bytes->clear();
-  int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  int fd = open(PcCurrentConfig().programImage.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   uint8_t chunk[65536];
   for (;;) {

@@ -18,12 +18,20 @@
 #include <cstdlib>
 #include <fenv.h>
 
+#ifdef __EMSCRIPTEN__
+// WebAssembly has neither floating-point traps nor exception flags.
+#define VELDRAN_FPU_TRAPS 0
+#else
+#define VELDRAN_FPU_TRAPS 1
 extern "C" const char __executable_start;
 extern "C" const char etext;
+#endif
 
 namespace {
 
+#if VELDRAN_FPU_TRAPS
 constexpr int Traps = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+#endif
 
 struct RunFrame {
   sigjmp_buf jump;
@@ -34,6 +42,7 @@ struct RunFrame {
 RunFrame* CurrentRun = nullptr;
 volatile sig_atomic_t BreakRequested = 0;
 
+#if VELDRAN_FPU_TRAPS
 int FaultCode(int siCode) {
   switch (siCode) {
     case FPE_INTDIV:
@@ -62,6 +71,7 @@ void OnFpe(int, siginfo_t* info, void*) {
   frame->result.offset = static_cast<uint16_t>(offset);
   siglongjmp(frame->jump, 1);
 }
+#endif
 
 void OnInterrupt(int) { BreakRequested = 1; }
 
@@ -81,28 +91,37 @@ PcRunResult PcRunGuarded(void (*body)()) {
   fenv_t savedEnvironment;
   fegetenv(&savedEnvironment);
 
-  struct sigaction fpe = {}, oldFpe = {}, interrupt = {}, oldInterrupt = {};
+  struct sigaction interrupt = {}, oldInterrupt = {};
+#if VELDRAN_FPU_TRAPS
+  struct sigaction fpe = {}, oldFpe = {};
   fpe.sa_sigaction = OnFpe;
   fpe.sa_flags = SA_SIGINFO;
   sigemptyset(&fpe.sa_mask);
   sigaction(SIGFPE, &fpe, &oldFpe);
+#endif
   interrupt.sa_handler = OnInterrupt;
   sigemptyset(&interrupt.sa_mask);
   sigaction(SIGINT, &interrupt, &oldInterrupt);
 
   CurrentRun = &frame;
   if (sigsetjmp(frame.jump, 1) == 0) {
+#if VELDRAN_FPU_TRAPS
     feclearexcept(FE_ALL_EXCEPT);
     feenableexcept(Traps);
+#endif
     body();
     PcCheckFpu();
+#if VELDRAN_FPU_TRAPS
     fedisableexcept(FE_ALL_EXCEPT);
+#endif
   }
   // The handler ran on a fresh FPU state, so nothing is pending when the environment
   // of the caller is put back.
   fesetenv(&savedEnvironment);
   CurrentRun = frame.outer;
+#if VELDRAN_FPU_TRAPS
   sigaction(SIGFPE, &oldFpe, nullptr);
+#endif
   sigaction(SIGINT, &oldInterrupt, nullptr);
   return frame.result;
 }
@@ -123,7 +142,11 @@ void PcStopRun() {
   JumpBack(CurrentRun, "PcStopRun");
 }
 
-void PcCheckFpu() { __asm__ __volatile__("fwait" ::: "memory"); }
+void PcCheckFpu() {
+#if VELDRAN_FPU_TRAPS
+  __asm__ __volatile__("fwait" ::: "memory");
+#endif
+}
 
 void PcRequestBreak() { BreakRequested = 1; }
 
@@ -141,6 +164,7 @@ void FaultReset() { BreakRequested = 0; }
 
 // Flags raised by host code while the traps are masked are dropped, so that unmasking
 // them again cannot fault on something the program did not do.
+#if VELDRAN_FPU_TRAPS
 PcTrapsOff::PcTrapsOff() : saved_(fegetexcept()) {
   if (saved_ != 0) fedisableexcept(FE_ALL_EXCEPT);
 }
@@ -150,3 +174,8 @@ PcTrapsOff::~PcTrapsOff() {
   feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(saved_);
 }
+#else
+PcTrapsOff::PcTrapsOff() : saved_(0) {}
+
+PcTrapsOff::~PcTrapsOff() { (void)saved_; }
+#endif

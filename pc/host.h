@@ -24,6 +24,7 @@ struct PcConfig {
   PcDisplay display = PcDisplay::Vga;
   long long freeKiB = -1;       // free space reported; -1 = the real free space of directory
   int entryTextRows = 25;       // rows of the text screen the program is started from (25 or 50)
+  std::string programImage = "/proc/self/exe";  // the file holding the program's own bytes
 };
 
 class PcHost {
@@ -42,6 +43,9 @@ class PcHost {
   virtual void ProgramPolling() {}
   // The speaker was switched on (square wave of 1193182/divisor Hz) or off.
   virtual void SpeakerChanged(bool on, uint16_t divisor) { (void)on; (void)divisor; }
+  // A written file was closed, or a file renamed, in the directory: a host whose storage
+  // keeps files elsewhere makes them lasting here. False when it could not.
+  virtual bool FilesWritten() { return true; }
   // The video mode is about to change (the screen before the change is still in memory).
   virtual void BeforeModeChange(uint8_t newMode) { (void)newMode; }
 };

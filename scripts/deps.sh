@@ -13,6 +13,20 @@ VELDRAN_PACKAGES=(
   libbenchmark-dev
   libsdl2-dev
 )
+# The page in a web browser (scripts/web) and its browser tests.
+VELDRAN_WEB_PACKAGES=(
+  cmake
+  make
+  emscripten
+  node-acorn
+  chromium
+  python3
+)
+# A node installed from elsewhere brings its own npm, which Debian's npm conflicts with.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  VELDRAN_WEB_PACKAGES+=(nodejs npm)
+fi
+VELDRAN_PACKAGES+=("${VELDRAN_WEB_PACKAGES[@]}")
 
 veldran_missing_packages() {
   local package status

@@ -1,0 +1,33 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# The WebAssembly build (emcmake cmake): the page in site/, and the headless runner and the
+# sealing tool as programs for node.
+find_program(VELDRAN_NODE NAMES node nodejs REQUIRED)
+
+# Programs run by node on the real file system. Node 20's built-in fetch breaks this
+# emscripten's asynchronous loading, so these compile their module synchronously.
+set(VELDRAN_NODE_LINK -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
+    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+target_link_options(veldran-headless PRIVATE ${VELDRAN_NODE_LINK})
+add_executable(veldran-seal-wasm tools/seal_wasm.cpp shell/integrity.cpp)
+target_include_directories(veldran-seal-wasm PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_options(veldran-seal-wasm PRIVATE ${VELDRAN_NODE_LINK})
+
+set(VELDRAN_SITE ${CMAKE_BINARY_DIR}/site)
+add_executable(veldran
+  hosts/web/main.cpp hosts/web/web_audio.cpp hosts/web/web_canvas.cpp hosts/web/web_clock.cpp
+  hosts/web/web_host.cpp hosts/web/web_keys.cpp hosts/web/web_storage.cpp)
+target_link_libraries(veldran PRIVATE veldran_headless_lib)
+set_target_properties(veldran PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDRAN_SITE})
+# The program's waits give the browser control through ASYNCIFY; the directory lives in
+# IndexedDB through IDBFS.
+target_link_options(veldran PRIVATE -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sFORCE_FILESYSTEM=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0)
+
+file(GLOB VELDRAN_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/page/*)
+list(APPEND VELDRAN_PAGE_FILES ${PROJECT_SOURCE_DIR}/desktop/veldran.svg
+     ${PROJECT_SOURCE_DIR}/desktop/veldran.png)
+add_custom_command(TARGET veldran POST_BUILD
+  COMMAND ${VELDRAN_NODE} $<TARGET_FILE:veldran-seal-wasm> ${VELDRAN_SITE}/veldran.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELDRAN_PAGE_FILES} ${VELDRAN_SITE}
+  DEPENDS ${VELDRAN_PAGE_FILES})
+add_dependencies(veldran veldran-seal-wasm)

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "hosts/web/web_host.h"
+
+#include "hosts/web/web_audio.h"
+#include "hosts/web/web_canvas.h"
+#include "hosts/web/web_keys.h"
+#include "hosts/web/web_storage.h"
+
+// Keys already queued are taken without giving the browser control, so typing ahead
+// costs no round trip through the page's event loop.
+void WebHost::Idle(bool keyWait, uint16_t untilTick) {
+  PresentWebFrame(Vga);
+  if (TakeWebInput()) return;
+  if (clock_.IsVirtual()) {
+    // The virtual clock stands still while the program waits for a key.
+    if (!keyWait) {
+      clock_.AdvanceTo(untilTick);
+      return;
+    }
+    WaitForWebInput(-1, true);
+  } else {
+    WaitForWebInput(clock_.MillisecondsUntil(untilTick), keyWait);
+  }
+  TakeWebInput();
+}
+
+void WebHost::ProgramPolling() {
+  PresentWebFrame(Vga);
+  if (TakeWebInput()) return;
+  WaitForWebInput(clock_.IsVirtual() ? -1 : clock_.MillisecondsUntil(
+                                                static_cast<uint16_t>(clock_.Ticks() + 1)),
+                  true);
+  TakeWebInput();
+}
+
+void WebHost::SpeakerChanged(bool on, uint16_t divisor) { SetWebSpeaker(on, divisor); }
+
+bool WebHost::FilesWritten() { return SyncWebFiles(); }
+
+void WebHost::BeforeModeChange(uint8_t newMode) {
+  (void)newMode;
+  if (!beforeModeChange_) beforeModeChange_ = std::make_unique<VgaState>();
+  *beforeModeChange_ = Vga;
+}

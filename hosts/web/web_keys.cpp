@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "hosts/web/web_keys.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+#include "pc/bios_keyboard.h"
+#include "pc/keyboard_layout.h"
+
+namespace {
+
+// What the page queued; see takeInput in the page's script.
+enum InputKind { NoInput = 0, NamedKey = 1, KeypadNumLock = 2, KeypadCursor = 3, Shift = 4, Break = 5 };
+
+EM_JS(int, WebTakeInput, (char* name, int size, int* flags), {
+  return VeldranPage.takeInput(name, size, flags);
+});
+
+EM_ASYNC_JS(void, WebWait, (int milliseconds, int keysWake), {
+  await VeldranPage.wait(milliseconds, keysWake !== 0);
+});
+
+void PressNamed(const std::string& name) {
+  uint8_t character = 0, scan = 0;
+  bool found = name.size() == 1 ? PcKeyForCharacter(name[0], &character, &scan)
+                                : PcKeyByName(name, &character, &scan);
+  // Shift leaves the cursor and editing keys as they are where the BIOS has no code for it.
+  if (!found && name.rfind("Shift+", 0) == 0) found = PcKeyByName(name.substr(6), &character, &scan);
+  if (found) PcPressKey(character, scan);
+}
+
+}  // namespace
+
+bool TakeWebInput() {
+  bool any = false;
+  char name[32];
+  int flags = 0;
+  for (;;) {
+    int kind = WebTakeInput(name, sizeof name, &flags);
+    if (kind == NoInput) return any;
+    any = true;
+    uint8_t character = 0, scan = 0;
+    switch (kind) {
+      case NamedKey:
+        PressNamed(name);
+        break;
+      case KeypadNumLock:
+      case KeypadCursor:
+        if (PcKeypadKey(name, kind == KeypadNumLock, &character, &scan)) PcPressKey(character, scan);
+        break;
+      case Shift:
+        PcSetShiftState(static_cast<uint16_t>(flags));
+        break;
+      case Break:
+        PcPressBreak();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void WaitForWebInput(int milliseconds, bool keysWake) { WebWait(milliseconds, keysWake ? 1 : 0); }

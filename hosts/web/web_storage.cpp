@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "hosts/web/web_storage.h"
+
+#include <emscripten.h>
+
+namespace {
+
+EM_ASYNC_JS(int, WebSyncFiles, (), {
+  return (await VeldranPage.syncFiles()) ? 1 : 0;
+});
+
+}  // namespace
+
+bool SyncWebFiles() { return WebSyncFiles() != 0; }
