@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fenv.h>
 
 #ifdef __EMSCRIPTEN__
@@ -41,6 +42,7 @@ struct RunFrame {
 
 RunFrame* CurrentRun = nullptr;
 volatile sig_atomic_t BreakRequested = 0;
+int (*ValueCheck)() = nullptr;
 
 #if VELDRAN_FPU_TRAPS
 int FaultCode(int siCode) {
@@ -145,8 +147,70 @@ void PcStopRun() {
 void PcCheckFpu() {
 #if VELDRAN_FPU_TRAPS
   __asm__ __volatile__("fwait" ::: "memory");
+#else
+  if (ValueCheck == nullptr || CurrentRun == nullptr) return;
+  if (int code = ValueCheck()) PcRaiseFault(code);
 #endif
 }
+
+// A fault found by a check rather than a trap has no instruction address: its location is
+// 0:0, as for a fault outside the program's own code.
+void PcRaiseFault(int code) {
+  if (CurrentRun != nullptr) {
+    CurrentRun->result = PcRunResult{};
+    CurrentRun->result.code = code;
+    CurrentRun->result.hasLocation = true;
+  }
+  JumpBack(CurrentRun, "PcRaiseFault");
+}
+
+void PcSetValueCheck(int (*check)()) { ValueCheck = check; }
+
+#if !VELDRAN_FPU_TRAPS
+// The division checks the compiler inserts (-fsanitize=integer-divide-by-zero and
+// float-divide-by-zero) call these with the operands. A floating dividend that is zero or
+// not a number makes 0/0, an invalid operation; any other a division by zero.
+namespace {
+
+struct TypeDescriptor {
+  uint16_t kind;  // 0 integer, 1 floating point
+  uint16_t bits;  // of a floating-point type
+};
+struct SourceLocation {
+  const char* file;
+  uint32_t line, column;
+};
+struct DivisionData {
+  SourceLocation location;
+  const TypeDescriptor* type;
+};
+
+bool ZeroOrNan(const TypeDescriptor* type, uintptr_t value) {
+  if (type->bits <= sizeof value * 8) {
+    float f;
+    uint32_t bits = static_cast<uint32_t>(value);
+    std::memcpy(&f, &bits, sizeof f);
+    return !(f != 0);
+  }
+  if (type->bits == 64) return !(*reinterpret_cast<const double*>(value) != 0);
+  return !(*reinterpret_cast<const long double*>(value) != 0);
+}
+
+[[noreturn]] void DivisionFault(const DivisionData* data, uintptr_t dividend) {
+  bool invalid = data->type->kind == 1 && ZeroOrNan(data->type, dividend);
+  PcRaiseFault(invalid ? 207 : 200);
+}
+
+}  // namespace
+
+extern "C" void __ubsan_handle_divrem_overflow(const DivisionData* data, uintptr_t lhs, uintptr_t) {
+  DivisionFault(data, lhs);
+}
+extern "C" void __ubsan_handle_divrem_overflow_abort(const DivisionData* data, uintptr_t lhs,
+                                                     uintptr_t) {
+  DivisionFault(data, lhs);
+}
+#endif
 
 void PcRequestBreak() { BreakRequested = 1; }
 

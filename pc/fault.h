@@ -19,7 +19,14 @@ PcRunResult PcRunGuarded(void (*body)());
 // Host side: abandon the run at once (no termination handler runs).
 [[noreturn]] void PcStopRun();
 // Makes a pending x87 exception (for example an overflow when storing into a float) fault now.
+// Without traps it runs the host's value check instead.
 void PcCheckFpu();
+// Platforms without floating-point traps (WebAssembly): the build checks every division for
+// a zero divisor and faults through PcRaiseFault, like a trap would (200, or 207 for 0/0),
+// and a host names a check of the values the program has computed, run by PcCheckFpu: it
+// gives 205 for an infinite value, 207 for one that is not a number, else 0.
+[[noreturn]] void PcRaiseFault(int code);
+void PcSetValueCheck(int (*check)());
 // Ctrl+Break (and a terminal's SIGINT while a run is guarded) is only noted; the run ends
 // with 255 at the program's next keyboard or DOS call, which call PcActOnBreak.
 void PcRequestBreak();

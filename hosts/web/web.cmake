@@ -3,6 +3,10 @@
 # sealing tool as programs for node.
 find_program(VELDRAN_NODE NAMES node nodejs REQUIRED)
 
+# WebAssembly has no floating-point traps: every division is checked for a zero divisor
+# instead (pc/fault.cpp takes the checks' calls), and the page's host checks computed values.
+target_compile_options(veldran_core PRIVATE -fsanitize=integer-divide-by-zero,float-divide-by-zero)
+
 # Programs run by node on the real file system. Node 20's built-in fetch breaks this
 # emscripten's asynchronous loading, so these compile their module synchronously.
 set(VELDRAN_NODE_LINK -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
@@ -11,10 +15,15 @@ target_link_options(veldran-headless PRIVATE ${VELDRAN_NODE_LINK})
 add_executable(veldran-seal-wasm tools/seal_wasm.cpp shell/integrity.cpp)
 target_include_directories(veldran-seal-wasm PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_options(veldran-seal-wasm PRIVATE ${VELDRAN_NODE_LINK})
+add_executable(veldran-fault-probe tests/web/fault_probe.cpp)
+target_link_libraries(veldran-fault-probe PRIVATE veldran_core)
+target_compile_options(veldran-fault-probe PRIVATE -fsanitize=integer-divide-by-zero,float-divide-by-zero)
+target_link_options(veldran-fault-probe PRIVATE ${VELDRAN_NODE_LINK})
 
 set(VELDRAN_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(veldran
   hosts/web/main.cpp hosts/web/web_audio.cpp hosts/web/web_canvas.cpp hosts/web/web_clock.cpp
+  hosts/web/web_faults.cpp
   hosts/web/web_host.cpp hosts/web/web_keys.cpp hosts/web/web_storage.cpp)
 target_link_libraries(veldran PRIVATE veldran_headless_lib)
 set_target_properties(veldran PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDRAN_SITE})

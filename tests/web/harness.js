@@ -113,6 +113,16 @@ function headless(tokens, directory = tempDir('veldran-dir-')) {
   return {screen, directory};
 }
 
+// The runner's last screen after tokens that end the program.
+function headlessFinal(tokens, directory = tempDir('veldran-dir-')) {
+  const out = tempDir('veldran-out-');
+  execFileSync(Headless, ['--dir', directory, '--out', out, '--clock', Clock, ...tokens],
+               {stdio: ['ignore', 'ignore', 'inherit']});
+  const screen = decodePng(fs.readFileSync(path.join(out, 'final.png')));
+  fs.rmSync(out, {recursive: true, force: true});
+  return screen;
+}
+
 // Where two screens differ, as a message; empty when they are the same.
 function screenDifference(actual, expected) {
   if (actual.width !== expected.width || actual.height !== expected.height) {
@@ -130,4 +140,4 @@ function screenDifference(actual, expected) {
 }
 
 module.exports = {Root, Site, Clock, serve, launch, open, settle, press, canvasPixels, headless,
-                  tempDir, screenDifference};
+                  headlessFinal, tempDir, screenDifference};

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The page in headless chromium against the native headless runner: with the same virtual
+// clock and the same keys, the canvas shows the runner's screen pixel for pixel, and the
+// files the page offers are the runner's files byte for byte.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {after, before, describe, test} = require('node:test');
+const h = require('./harness.js');
+
+let server, browser;
+before(async () => {
+  server = await h.serve();
+  browser = await h.launch();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+async function freshPage(options = {}) {
+  const context = await browser.newContext({acceptDownloads: true});
+  if (options.noStorage) {
+    await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+  }
+  const page = await h.open(context, server.url);
+  return {context, page};
+}
+
+async function assertShows(page, tokens, directory) {
+  const expected = h.headless(tokens, directory).screen;
+  assert.equal(h.screenDifference(await h.canvasPixels(page), expected), '');
+}
+
+async function fileList(page) {
+  return page.$$eval('#files li', (items) => items.map((li) => li.querySelector('a').download));
+}
+
+async function downloaded(page, name) {
+  const [download] = await Promise.all([
+    page.waitForEvent('download'), page.click(`#files a[download="${name}"]`)]);
+  return fs.readFileSync(await download.path());
+}
+
+const Pages = ['1', '2', '3', '4', '5', '6', '7', '8', '9'];
+
+describe('the canvas shows what the headless runner shows after the same keys', () => {
+  const cases = [
+    {name: 'main menu', tokens: []},
+    {name: 'menu highlight moved and wrapped', tokens: ['Up', 'Up']},
+    ...Pages.map((p) => ({name: `page ${p} at its defaults`, tokens: [p]})),
+    ...Pages.map((p) => ({name: `page ${p} edited and recalculated`, tokens: [p, 'type:2.5', 'Enter']})),
+    {name: 'next field selected and edited', tokens: ['1', 'Up', 'type:12', 'Enter']},
+    {name: 'a value beyond the limits, rejected', tokens: ['1', 'type:999', 'Enter']},
+    {name: 'help viewer', tokens: ['F1']},
+    {name: 'help viewer paged', tokens: ['F1', 'PgDn', 'PgDn']},
+    {name: 'colours changed', tokens: ['F9', 'F11', '4']},
+  ];
+  let page;
+  before(async () => { ({page} = await freshPage()); });
+  for (const {name, tokens} of cases) {
+    test(name, async () => {
+      await page.reload();
+      await h.settle(page);
+      await h.press(page, tokens);
+      await assertShows(page, tokens);
+    });
+  }
+});
+
+describe('files', () => {
+  test('F3 offers the design file with the runner\'s bytes', async () => {
+    const {context, page} = await freshPage();
+    const tokens = ['1', 'type:2.5', 'Enter', 'F3'];
+    await h.press(page, tokens);
+    const {directory} = h.headless(tokens);
+    const names = fs.readdirSync(directory);
+    assert.equal(names.length, 1);
+    assert.deepEqual(await fileList(page), names);
+    assert.deepEqual(await downloaded(page, names[0]), fs.readFileSync(path.join(directory, names[0])));
+    await assertShows(page, tokens);
+    await context.close();
+  });
+
+  test('Alt+F2 keeps colours and inputs over a reload', async () => {
+    const {context, page} = await freshPage();
+    const tokens = ['F9', 'F12', '2', 'type:2.5', 'Enter', 'Esc', 'Alt+F2'];
+    await h.press(page, tokens);
+    const {directory} = h.headless(tokens);
+    assert.deepEqual(await downloaded(page, 'VELDRAN_.CFG'),
+                     fs.readFileSync(path.join(directory, 'VELDRAN_.CFG')));
+    await page.reload();
+    await h.settle(page);
+    await h.press(page, ['2']);
+    await assertShows(page, ['2'], directory);
+    await context.close();
+  });
+
+  test('a damaged VELDRAN_.CFG is reported as by the desktop program', async () => {
+    const {context, page} = await freshPage();
+    const damaged = Buffer.from('1.296\r\n10\r\nnot a number\r\n');
+    await page.setInputFiles('#upload', {name: 'VELDRAN_.CFG', mimeType: 'text/plain', buffer: damaged});
+    await page.waitForFunction(() => document.querySelectorAll('#files li').length === 1);
+    await h.press(page, ['Alt+F5']);
+    const directory = h.tempDir('veldran-damaged-');
+    fs.writeFileSync(path.join(directory, 'VELDRAN_.CFG'), damaged);
+    await assertShows(page, ['Alt+F5'], directory);
+    await page.reload();
+    await h.settle(page);
+    await assertShows(page, [], directory);
+    await context.close();
+  });
+
+  test('uploads: names that are not DOS names are refused, replacing asks first', async () => {
+    const {context, page} = await freshPage();
+    await page.setInputFiles('#upload', {name: 'a design file.txt', mimeType: 'text/plain', buffer: Buffer.from('x')});
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.match(await page.textContent('#message'), /Not a DOS file name.*a design file\.txt/);
+    assert.deepEqual(await fileList(page), []);
+    const upload = (text) => page.setInputFiles('#upload', {name: 'dish.dat', mimeType: 'text/plain', buffer: Buffer.from(text)});
+    await upload('first');
+    await page.waitForFunction(() => document.querySelectorAll('#files li').length === 1);
+    for (const [answer, kept] of [[false, 'first'], [true, 'second']]) {
+      page.once('dialog', (dialog) => (answer ? dialog.accept() : dialog.dismiss()));
+      await upload('second');
+      await page.waitForFunction(() => document.querySelectorAll('#files li').length === 1);
+      await page.waitForTimeout(50);
+      assert.deepEqual(await fileList(page), ['DISH.DAT']);
+      assert.equal((await downloaded(page, 'DISH.DAT')).toString(), kept);
+    }
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.click('#files button.delete');
+    await page.waitForFunction(() => document.querySelectorAll('#files li').length === 0);
+    await context.close();
+  });
+
+  test('without storage a save reports the disc and the page says files cannot be kept', async () => {
+    const {context, page} = await freshPage({noStorage: true});
+    assert.match(await page.textContent('#message'), /Files cannot be kept/);
+    const tokens = ['1', 'F3'];
+    await h.press(page, tokens);
+    const expected = h.headless(['--free-kb', '0', ...tokens]).screen;
+    assert.equal(h.screenDifference(await h.canvasPixels(page), expected), '');
+    await context.close();
+  });
+});
+
+describe('the end of the program', () => {
+  test('Alt+X leaves the last screen; Start again runs the program afresh', async () => {
+    const {context, page} = await freshPage();
+    await h.press(page, ['F9', 'Alt+F2']);
+    await page.keyboard.press('Alt+x');
+    await page.waitForSelector('#again', {state: 'visible'});
+    const directory = h.tempDir('veldran-end-');
+    const final = h.headlessFinal(['F9', 'Alt+F2', 'Alt+X'], directory);
+    assert.equal(h.screenDifference(await h.canvasPixels(page), final), '');
+    await page.click('#again');
+    await h.settle(page);
+    await assertShows(page, [], directory);  // the saved colours read again
+    await context.close();
+  });
+});
