@@ -104,9 +104,9 @@ async function canvasPixels(page) {
 function tempDir(prefix) { return fs.mkdtempSync(path.join(os.tmpdir(), prefix)); }
 
 // The native headless runner after the same tokens: the screen as RGBA and the directory.
-function headless(tokens, directory = tempDir('veldran-dir-')) {
+function headless(tokens, directory = tempDir('veldran-dir-'), runner = Headless) {
   const out = tempDir('veldran-out-');
-  execFileSync(Headless, ['--dir', directory, '--out', out, '--clock', Clock, ...tokens, 'dump:shown'],
+  execFileSync(runner, ['--dir', directory, '--out', out, '--clock', Clock, ...tokens, 'dump:shown'],
                {stdio: ['ignore', 'ignore', 'inherit']});
   const screen = decodePng(fs.readFileSync(path.join(out, 'shown.png')));
   fs.rmSync(out, {recursive: true, force: true});
@@ -139,5 +139,5 @@ function screenDifference(actual, expected) {
   return `${count} pixels differ, the first at (${first % expected.width}, ${Math.floor(first / expected.width)})`;
 }
 
-module.exports = {Root, Site, Clock, serve, launch, open, settle, press, canvasPixels, headless,
+module.exports = {Root, Site, Headless, Clock, serve, launch, open, settle, press, canvasPixels, headless,
                   headlessFinal, tempDir, screenDifference};

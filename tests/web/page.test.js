@@ -146,6 +146,31 @@ describe('files', () => {
   });
 });
 
+// The seal's CRC is the module's last four bytes, inside its custom section: a changed one
+// leaves a valid module whose bytes no longer match their seal.
+function tamperedCopy(file, directory) {
+  const copy = path.join(directory, path.basename(file));
+  const bytes = fs.readFileSync(file);
+  bytes[bytes.length - 1] ^= 0xff;
+  fs.writeFileSync(copy, bytes, {mode: 0o755});
+  return copy;
+}
+
+test('a module whose bytes do not match its seal shows the integrity report', async () => {
+  const site = h.tempDir('veldran-site-');
+  fs.cpSync(h.Site, site, {recursive: true});
+  tamperedCopy(path.join(h.Site, 'veldran.wasm'), site);
+  const tampered = await h.serve(site);
+  const context = await browser.newContext();
+  const page = await h.open(context, tampered.url);
+  const runner = tamperedCopy(h.Headless, h.tempDir('veldran-runner-'));
+  const expected = h.headless([], h.tempDir('veldran-dir-'), runner).screen;
+  assert.notEqual(h.screenDifference(expected, h.headless([]).screen), '');  // not the menu
+  assert.equal(h.screenDifference(await h.canvasPixels(page), expected), '');
+  await context.close();
+  tampered.close();
+});
+
 describe('the end of the program', () => {
   test('Alt+X leaves the last screen; Start again runs the program afresh', async () => {
     const {context, page} = await freshPage();
