@@ -12,6 +12,7 @@ VELDRAN_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   libsdl2-dev
+  nec2c
 )
 
 veldran_missing_packages() {
