@@ -12,6 +12,7 @@ VELDRAN_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   libsdl2-dev
+  nec2c
 )
 # The page in a web browser (scripts/web) and its browser tests.
 VELDRAN_WEB_PACKAGES=(
