@@ -36,7 +36,8 @@ file(GLOB VELDRAN_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/p
 list(APPEND VELDRAN_PAGE_FILES ${PROJECT_SOURCE_DIR}/desktop/veldran.svg
      ${PROJECT_SOURCE_DIR}/desktop/veldran.png)
 add_custom_command(TARGET veldran POST_BUILD
-  COMMAND ${VELDRAN_NODE} $<TARGET_FILE:veldran-seal-wasm> ${VELDRAN_SITE}/veldran.wasm
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELDRAN_PAGE_FILES} ${VELDRAN_SITE}
-  DEPENDS ${VELDRAN_PAGE_FILES})
+  COMMAND ${VELDRAN_NODE} $<TARGET_FILE:veldran-seal-wasm> ${VELDRAN_SITE}/veldran.wasm)
 add_dependencies(veldran veldran-seal-wasm)
+add_custom_target(veldran-page ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VELDRAN_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELDRAN_PAGE_FILES} ${VELDRAN_SITE})

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "pc/render.h"
@@ -11,30 +12,49 @@
 
 namespace {
 
-EM_JS(void, WebDrawFrame, (const uint8_t* rgba, int width, int height), {
-  VeldranPage.drawFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// Draws a rectangle of RGBA pixels at (x, y) of a canvas of width x height.
+EM_JS(void, WebDrawRect, (const uint8_t* rgba, int x, int y, int w, int h, int width, int height), {
+  VeldranPage.drawRect(HEAPU8.subarray(rgba, rgba + w * h * 4), x, y, w, h, width, height);
 });
 
-bool Drawn = false;
-uint32_t DrawnGeneration = 0;
-const VgaState* DrawnScreen = nullptr;
+// What the canvas shows: the adapter's state it was drawn from, and its pixels.
+std::unique_ptr<VgaState> Shown;
+std::vector<uint32_t> Frame;
+std::vector<uint8_t> Rgba;
+
+void Draw(const RenderRect& rect, int width, int height) {
+  Rgba.resize(static_cast<size_t>(rect.w) * rect.h * 4);
+  uint8_t* out = Rgba.data();
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    const uint32_t* row = &Frame[static_cast<size_t>(y) * width];
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      *out++ = static_cast<uint8_t>(row[x] >> 16);
+      *out++ = static_cast<uint8_t>(row[x] >> 8);
+      *out++ = static_cast<uint8_t>(row[x]);
+      *out++ = 0xFF;
+    }
+  }
+  WebDrawRect(Rgba.data(), rect.x, rect.y, rect.w, rect.h, width, height);
+}
 
 }  // namespace
 
+// Only the rectangles in which the screen changed are converted and drawn.
 void PresentWebFrame(const VgaState& screen, bool force) {
-  if (!force && Drawn && DrawnScreen == &screen && DrawnGeneration == screen.generation) return;
   int width = RenderWidth(screen), height = RenderHeight(screen);
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-  RenderFrame(screen, pixels.data());
-  std::vector<uint8_t> rgba(pixels.size() * 4);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    rgba[4 * i] = static_cast<uint8_t>(pixels[i] >> 16);
-    rgba[4 * i + 1] = static_cast<uint8_t>(pixels[i] >> 8);
-    rgba[4 * i + 2] = static_cast<uint8_t>(pixels[i]);
-    rgba[4 * i + 3] = 0xFF;
+  bool whole = force || !Shown || Frame.size() != static_cast<size_t>(width) * height;
+  std::vector<RenderRect> rects;
+  if (whole) {
+    Frame.resize(static_cast<size_t>(width) * height);
+    rects.push_back(RenderRect{0, 0, width, height});
+  } else {
+    rects = RenderChangedRects(*Shown, screen);
+    if (rects.empty()) return;
   }
-  WebDrawFrame(rgba.data(), width, height);
-  Drawn = true;
-  DrawnScreen = &screen;
-  DrawnGeneration = screen.generation;
+  for (const RenderRect& rect : rects) {
+    RenderFrameRect(screen, rect, Frame.data());
+    Draw(rect, width, height);
+  }
+  if (!Shown) Shown = std::make_unique<VgaState>();
+  *Shown = screen;
 }

@@ -146,6 +146,24 @@ describe('files', () => {
   });
 });
 
+test('the screen is shown at the largest whole scale that fits, centred', async () => {
+  const context = await browser.newContext({viewport: {width: 1400, height: 1000}});
+  const page = await h.open(context, server.url);
+  for (const [width, height, scale] of [[1400, 1000, 2], [1919, 1440, 2], [1920, 1440, 3], [700, 500, 1]]) {
+    await page.setViewportSize({width, height});
+    await page.waitForFunction((w) => document.getElementById('screen').getBoundingClientRect().width === w,
+                               640 * scale);
+    const box = await page.locator('#screen').boundingBox();
+    assert.deepEqual(box, {x: (width - 640 * scale) / 2, y: 0, width: 640 * scale, height: 480 * scale});
+  }
+  await page.setViewportSize({width: 1400, height: 1200});
+  await h.press(page, ['1', 'F3']);
+  if (process.env.VELDRAN_WEB_SCREENSHOT) {
+    await page.screenshot({path: process.env.VELDRAN_WEB_SCREENSHOT, fullPage: true});
+  }
+  await context.close();
+});
+
 // The seal's CRC is the module's last four bytes, inside its custom section: a changed one
 // leaves a valid module whose bytes no longer match their seal.
 function tamperedCopy(file, directory) {

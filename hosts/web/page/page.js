@@ -332,22 +332,24 @@ window.VeldranPage = {
       if (keysWake) VeldranPage.waits += 1;
     });
   },
-  drawFrame(rgba, width, height) {
+  drawRect(rgba, x, y, w, h, width, height) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       fitScreen();
     }
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), w, h), x, y);
     VeldranPage.frames += 1;
+    VeldranPage.lastFrameAt = performance.now();
   },
   syncFiles,
   speaker,
   programEnded,
-  // For tests and measurements: frames drawn and waits for a key begun so far, and whether
-  // the program now waits for a key with nothing queued.
+  // For tests and measurements: rectangles drawn and waits for a key begun so far, when
+  // the last one was drawn, and whether the program now waits for a key with nothing queued.
   frames: 0,
   waits: 0,
+  lastFrameAt: 0,
   waitingForKey() { return waiter !== null && waiter.keysWake && queue.length === 0; },
 };
 
