@@ -164,6 +164,58 @@ test('the screen is shown at the largest whole scale that fits, centred', async 
   await context.close();
 });
 
+describe('keys, touch, sound and offline use', () => {
+  test('the browser\'s own use of the program\'s keys is stopped', async () => {
+    const {context, page} = await freshPage();
+    await page.evaluate(() => {
+      window.seen = [];
+      window.addEventListener('keydown', (e) => window.seen.push([e.key, e.defaultPrevented]));
+    });
+    const keys = ['F1', 'Escape', 'F3', 'F5', 'F10', 'Alt+F2', 'Alt+x', 'Backspace', 'Tab'];
+    for (const key of keys) await page.keyboard.press(key);
+    const seen = await page.evaluate(() => window.seen.filter(([key]) => key !== 'Alt'));
+    assert.deepEqual(seen, ['F1', 'Escape', 'F3', 'F5', 'F10', 'F2', 'x', 'Backspace', 'Tab'].map((k) => [k, true]));
+    await context.close();
+  });
+
+  test('touch buttons type the calculator keys', async () => {
+    const context = await browser.newContext({hasTouch: true, isMobile: true, viewport: {width: 800, height: 900}});
+    const page = await h.open(context, server.url);
+    for (const label of ['1', '2', '.', '5', 'Enter']) {
+      await page.tap(`#touch button:text-is("${label}")`);
+      await h.settle(page);
+    }
+    await assertShows(page, ['1', 'type:2.5', 'Enter']);
+    await context.close();
+  });
+
+  test('a rejected value sounds the speaker at 1193182/1440 Hz, then stops it', async () => {
+    const {context, page} = await freshPage();
+    await page.evaluate(() => {
+      window.tones = [];
+      const speaker = VeldranPage.speaker;
+      VeldranPage.speaker = (on, hertz) => {
+        window.tones.push([on, on ? Math.round(hertz * 100) / 100 : 0]);
+        speaker(on, hertz);
+      };
+    });
+    await h.press(page, ['1', 'type:999', 'Enter']);
+    assert.deepEqual(await page.evaluate(() => window.tones), [[true, 828.6], [false, 0]]);
+    await context.close();
+  });
+
+  test('once loaded, the page works offline', async () => {
+    const {context, page} = await freshPage();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await h.settle(page);
+    await h.press(page, ['4']);
+    await assertShows(page, ['4']);
+    await context.close();
+  });
+});
+
 // The seal's CRC is the module's last four bytes, inside its custom section: a changed one
 // leaves a valid module whose bytes no longer match their seal.
 function tamperedCopy(file, directory) {
