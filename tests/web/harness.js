@@ -71,7 +71,7 @@ async function open(context, base, query = `?clock=${Clock}`) {
 
 const KeyOfToken = {Esc: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft',
                     Right: 'ArrowRight', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert',
-                    Del: 'Delete', Space: ' '};
+                    Del: 'Delete', Space: ' ', Break: 'Pause', Ctrl: 'Control'};
 
 // Types the headless runner's tokens on the page's keyboard, one key at a time as a user
 // would, waiting after each until the program waits again.
@@ -82,7 +82,7 @@ async function press(page, tokens) {
       const parts = key.length > 1 ? key.split('+') : [key];
       const last = parts.pop();
       const name = KeyOfToken[last] || (last.length === 1 && /[A-Z]/.test(last) && parts.length ? last.toLowerCase() : last);
-      await page.keyboard.press([...parts, name].join('+'));
+      await page.keyboard.press([...parts.map((p) => KeyOfToken[p] || p), name].join('+'));
       await settle(page);
     }
   }

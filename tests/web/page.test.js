@@ -56,6 +56,7 @@ describe('the canvas shows what the headless runner shows after the same keys', 
     {name: 'help viewer', tokens: ['F1']},
     {name: 'help viewer paged', tokens: ['F1', 'PgDn', 'PgDn']},
     {name: 'colours changed', tokens: ['F9', 'F11', '4']},
+    {name: 'a user break: the crash report of code 255', tokens: ['3', 'Ctrl+Break']},
   ];
   let page;
   before(async () => { ({page} = await freshPage()); });
@@ -70,18 +71,26 @@ describe('the canvas shows what the headless runner shows after the same keys', 
 });
 
 describe('files', () => {
-  test('F3 offers the design file with the runner\'s bytes', async () => {
-    const {context, page} = await freshPage();
-    const tokens = ['1', 'type:2.5', 'Enter', 'F3'];
-    await h.press(page, tokens);
-    const {directory} = h.headless(tokens);
-    const names = fs.readdirSync(directory);
-    assert.equal(names.length, 1);
-    assert.deepEqual(await fileList(page), names);
-    assert.deepEqual(await downloaded(page, names[0]), fs.readFileSync(path.join(directory, names[0])));
-    await assertShows(page, tokens);
-    await context.close();
-  });
+  const saves = [
+    {name: 'F3 on the dish page', tokens: ['1', 'type:2.5', 'Enter', 'F3']},
+    {name: 'F3 twice on the helical page', tokens: ['6', 'F3', 'F3']},
+    {name: 'the manual from the help viewer', tokens: ['F1', 'S']},
+  ];
+  for (const {name, tokens} of saves) {
+    test(`${name}: the page offers the runner's files, byte for byte`, async () => {
+      const {context, page} = await freshPage();
+      await h.press(page, tokens);
+      const {directory} = h.headless(tokens);
+      const names = fs.readdirSync(directory).sort();
+      assert.ok(names.length > 0);
+      assert.deepEqual(await fileList(page), names);
+      for (const file of names) {
+        assert.deepEqual(await downloaded(page, file), fs.readFileSync(path.join(directory, file)), file);
+      }
+      await assertShows(page, tokens);
+      await context.close();
+    });
+  }
 
   test('Alt+F2 keeps colours and inputs over a reload', async () => {
     const {context, page} = await freshPage();
@@ -250,7 +259,7 @@ describe('the end of the program', () => {
     const directory = h.tempDir('veldran-end-');
     const final = h.headlessFinal(['F9', 'Alt+F2', 'Alt+X'], directory);
     assert.equal(h.screenDifference(await h.canvasPixels(page), final), '');
-    await page.click('#again');
+    await page.keyboard.press('Enter');  // the button has the focus
     await h.settle(page);
     await assertShows(page, [], directory);  // the saved colours read again
     await context.close();

@@ -102,12 +102,16 @@ function updateShift(event, down) {
   queueInput({kind: 4, flags});
 }
 
-function typingInField(event) {
-  return event.target instanceof HTMLInputElement;
+// Keys meant for the page's own controls: typing into the upload field, and Enter or Space
+// on a focused button or link (Start again, Delete, a download).
+function forPageControl(event) {
+  if (event.target instanceof HTMLInputElement) return true;
+  const control = event.target instanceof HTMLButtonElement || event.target instanceof HTMLAnchorElement;
+  return control && (event.key === 'Enter' || event.key === ' ');
 }
 
 document.addEventListener('keydown', (event) => {
-  if (typingInField(event)) return;
+  if (forPageControl(event)) return;
   startAudio();
   updateShift(event, true);
   if (event.altKey && (event.key === 'Enter')) {
@@ -127,7 +131,7 @@ document.addEventListener('keydown', (event) => {
 });
 
 document.addEventListener('keyup', (event) => {
-  if (typingInField(event)) return;
+  if (forPageControl(event)) return;
   updateShift(event, false);
   if (event.key === 'Alt' || /^F\d+$/.test(event.code)) event.preventDefault();
 });
@@ -178,7 +182,10 @@ function toggleFullscreen() {
   if (document.fullscreenElement) document.exitFullscreen();
   else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
 }
-document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+document.getElementById('fullscreen').addEventListener('click', () => {
+  toggleFullscreen();
+  canvas.focus();
+});
 
 // ---- speaker: the browsers allow sound only after the user's first key or click
 
