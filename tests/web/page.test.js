@@ -144,6 +144,22 @@ describe('files', () => {
     await context.close();
   });
 
+  test('storage that fails when a file is stored: the save fails, the old file stays', async () => {
+    const {context, page} = await freshPage();
+    await h.press(page, ['Alt+F2']);
+    const saved = await downloaded(page, 'VELDRAN_.CFG');
+    await page.evaluate(() => {
+      const syncfs = FS.syncfs;
+      FS.syncfs = (populate, done) => (populate ? syncfs(populate, done) : done(new Error('quota exceeded')));
+    });
+    await h.press(page, ['F9', 'Alt+F2']);
+    assert.match(await page.textContent('#message'), /Files cannot be kept/);
+    assert.deepEqual(await downloaded(page, 'VELDRAN_.CFG'), saved);
+    const savedScreen = h.headless(['F9', 'Alt+F2']).screen;
+    assert.notEqual(h.screenDifference(await h.canvasPixels(page), savedScreen), '');  // not " saved "
+    await context.close();
+  });
+
   test('without storage a save reports the disc and the page says files cannot be kept', async () => {
     const {context, page} = await freshPage({noStorage: true});
     assert.match(await page.textContent('#message'), /Files cannot be kept/);
@@ -184,6 +200,21 @@ describe('keys, touch, sound and offline use', () => {
     for (const key of keys) await page.keyboard.press(key);
     const seen = await page.evaluate(() => window.seen.filter(([key]) => key !== 'Alt'));
     assert.deepEqual(seen, ['F1', 'Escape', 'F3', 'F5', 'F10', 'F2', 'x', 'Backspace', 'Tab'].map((k) => [k, true]));
+    await context.close();
+  });
+
+  test('Alt+Enter and the button switch fullscreen; the program sees neither', async () => {
+    const {context, page} = await freshPage();
+    const fullscreen = () => page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
+    for (const enter of [() => page.keyboard.press('Alt+Enter'), () => page.click('#fullscreen')]) {
+      await enter();
+      await page.waitForFunction(() => document.fullscreenElement !== null);
+      assert.equal(await fullscreen(), 'stage');
+      await page.keyboard.press('Alt+Enter');
+      await page.waitForFunction(() => document.fullscreenElement === null);
+    }
+    await h.settle(page);
+    await assertShows(page, []);
     await context.close();
   });
 
