@@ -14,6 +14,17 @@ VELDRAN_PACKAGES=(
   libsdl2-dev
 )
 
+# What scripts/package and the package stage of scripts/test need besides the build.
+VELDRAN_PACKAGE_TOOLS=(
+  git
+  dpkg-dev
+  debhelper
+  lintian
+  desktop-file-utils
+  appstream
+  man-db
+)
+
 veldran_missing_packages() {
   local package status
   for package in "${VELDRAN_PACKAGES[@]}"; do
