@@ -4,11 +4,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "hosts/window/window_audio.h"
 #include "hosts/window/window_clock.h"
+#include "hosts/window/window_data_home.h"
 #include "hosts/window/window_host.h"
 #include "hosts/window/window_options.h"
 #include "hosts/window/window_signals.h"
@@ -39,6 +41,12 @@ int main(int argc, char** argv) {
       return 2;
     case WindowCommand::Run:
       break;
+  }
+  if (line.options.dataHome) {
+    line.options.directory = DataHomeDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (line.options.directory.empty()) return Fail(1, "--data-home: neither XDG_DATA_HOME nor HOME is set");
+    std::string reason;
+    if (!MakeDataHome(line.options.directory, &reason)) return Fail(1, "--data-home: " + reason);
   }
   std::error_code error;
   if (!std::filesystem::is_directory(line.options.directory, error)) {
