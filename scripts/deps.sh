@@ -13,12 +13,14 @@ VELDRAN_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   libsdl2-dev
+  nec2c
 )
 
 # Those of VELDRAN_PACKAGES that only the tests and the benchmarks need.
 VELDRAN_TEST_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
+  nec2c
 )
 
 # What scripts/package and the package stage of scripts/test need besides the build.
