@@ -25,6 +25,12 @@ int Fail(int status, const std::string& message) {
   return status;
 }
 
+// A start from the desktop menu has no terminal to show a message on: a box shows it too.
+int FailInBox(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VELDRAN", message.c_str(), nullptr);
+  return Fail(1, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,9 +50,11 @@ int main(int argc, char** argv) {
   }
   if (line.options.dataHome) {
     line.options.directory = DataHomeDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (line.options.directory.empty()) return Fail(1, "--data-home: neither XDG_DATA_HOME nor HOME is set");
+    if (line.options.directory.empty()) {
+      return FailInBox("--data-home: neither XDG_DATA_HOME nor HOME names an absolute directory");
+    }
     std::string reason;
-    if (!MakeDataHome(line.options.directory, &reason)) return Fail(1, "--data-home: " + reason);
+    if (!MakeDataHome(line.options.directory, &reason)) return FailInBox("--data-home: " + reason);
   }
   std::error_code error;
   if (!std::filesystem::is_directory(line.options.directory, error)) {

@@ -34,7 +34,8 @@ bool MakeDataHome(const std::string& directory, std::string* error) {
     const int reason = errno;
     std::error_code code;
     if (reason == EEXIST && std::filesystem::is_directory(prefix, code)) continue;
-    *error = "cannot make the directory " + prefix.string() + " (" + std::strerror(reason) + ")";
+    *error = "cannot make the directory " + prefix.string() + " (" +
+             (reason == EEXIST ? "a file of that name is in the way" : std::strerror(reason)) + ")";
     return false;
   }
   return true;
