@@ -84,7 +84,7 @@ std::string WindowUsage() {
          "                 and help files are read and written there (default: .)\n"
          "  --data-home    without --dir: keep the files in $XDG_DATA_HOME/veldran\n"
          "                 (~/.local/share/veldran), made on first use; the desktop\n"
-         "                 menu starts the program so\n"
+         "                 menu's entry starts the program with it\n"
          "  --scale=N      show every screen pixel as N x N window pixels (1 to " +
          std::to_string(WindowMaxScale) +
          ";\n"
