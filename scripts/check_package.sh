@@ -67,6 +67,15 @@ first_line=$("$unpacked/usr/bin/veldran" --version | head -1)
 "$unpacked/usr/bin/veldran-headless" --help | grep -q "^usage: veldran-headless" ||
   fail "veldran-headless --help shows no usage"
 
+# Both programs end in their seal ("VSL1" and the CRC-32 of every byte before it, which is
+# also the CRC that gzip stores), so stripping in the package build did not drop it.
+for program in veldran veldran-headless; do
+  file=$unpacked/usr/bin/$program
+  [ "$(tail -c 8 "$file" | head -c 4)" = VSL1 ] || fail "$program is not sealed"
+  [ "$(head -c -8 "$file" | gzip -c | tail -c 8 | head -c 4 | od -An -tx1)" = "$(tail -c 4 "$file" | od -An -tx1)" ] ||
+    fail "the seal of $program does not match its bytes"
+done
+
 # The stripped and sealed runner passes its own start-up check and reaches the main menu.
 run=$root/run
 mkdir "$run"
