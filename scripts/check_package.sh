@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Checks a built package: lintian finds no error and no warning, the desktop entry and the
-# metainfo validate, it holds exactly the expected files, and the programs unpacked from it
-# run: the window program's version, the headless runner's help and a run to the main menu.
+# metainfo validate, it holds exactly the expected files and real manual pages, and the
+# programs unpacked from it are sealed and run: the window program's version, the headless
+# runner's help and a run to the main menu.
 # Usage: scripts/check_package.sh dist/veldran_VERSION_ARCH.deb
 set -euo pipefail
 
