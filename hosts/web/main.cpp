@@ -23,6 +23,8 @@ EM_JS(char*, WebSetting, (const char* name), {
   return allocateUTF8(String(VeldranPage.setting(UTF8ToString(name))));
 });
 
+EM_JS(void, WebMessage, (const char* text), { VeldranPage.showMessage(UTF8ToString(text)); });
+
 EM_ASYNC_JS(void, WebProgramEnded, (int code), { await VeldranPage.programEnded(code); });
 
 std::string Setting(const char* name) {
@@ -43,7 +45,13 @@ int main() {
     if (!clockText.empty()) {
       HeadlessOptions options;
       std::string error;
-      if (ParseOptions({"--clock", clockText}, &options, &error)) clock.UseVirtual(options.clock);
+      if (ParseOptions({"--clock", clockText}, &options, &error)) {
+        clock.UseVirtual(options.clock);
+      } else {
+        // The runner names its option; the page names the address's parameter.
+        if (error.rfind("--clock", 0) == 0) error.replace(0, 7, "?clock=");
+        WebMessage((error + "; the clock follows the local time.").c_str());
+      }
     }
     config.directory = Setting("directory");
     config.programImage = Setting("programImage");

@@ -189,6 +189,14 @@ test('the screen is shown at the largest whole scale that fits, centred', async 
   await context.close();
 });
 
+test('a ?clock= that is not a date and time is named, and the local clock runs', async () => {
+  const context = await browser.newContext();
+  const page = await h.open(context, server.url, '?clock=2024-02-30T10:00:00');
+  assert.match(await page.textContent('#message'),
+               /^\?clock=: not a date and time YYYY-MM-DDTHH:MM:SS \(1980-2099\): 2024-02-30T10:00:00; the clock follows the local time\.$/);
+  await context.close();
+});
+
 describe('keys, touch, sound and offline use', () => {
   test('the browser\'s own use of the program\'s keys is stopped', async () => {
     const {context, page} = await freshPage();

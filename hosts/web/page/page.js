@@ -351,6 +351,7 @@ window.VeldranPage = {
   },
   syncFiles,
   speaker,
+  showMessage,
   programEnded,
   // For tests and measurements: rectangles drawn and waits for a key begun so far, when
   // the last one was drawn, and whether the program now waits for a key with nothing queued.
