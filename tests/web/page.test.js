@@ -226,6 +226,16 @@ describe('keys, touch, sound and offline use', () => {
     await context.close();
   });
 
+  test('the right Shift held on the main menu acts as the runner\'s RShift', async () => {
+    const {context, page} = await freshPage();
+    await page.keyboard.down('ShiftRight');
+    await page.keyboard.up('ShiftRight');
+    await h.settle(page);
+    await assertShows(page, ['RShift']);
+    assert.notEqual(h.screenDifference(h.headless(['RShift']).screen, h.headless([]).screen), '');
+    await context.close();
+  });
+
   test('touch buttons type the calculator keys', async () => {
     const context = await browser.newContext({hasTouch: true, isMobile: true, viewport: {width: 800, height: 900}});
     const page = await h.open(context, server.url);
