@@ -12,6 +12,8 @@ VELDRAN_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   libsdl2-dev
+  libcairo2-dev
+  poppler-utils
 )
 
 veldran_missing_packages() {
