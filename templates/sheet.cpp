@@ -191,17 +191,27 @@ PagePlan PlanPages(const Drawing& drawing, const Layout& layout, Paper paper) {
   return plan;
 }
 
+Point OnePageDrawingOrigin(const PagePlan& plan) {
+  return {plan.area.left, plan.area.top + plan.listHeight + ListToDrawingGap};
+}
+
+Point WholeSheetDrawingOrigin(const Drawing& drawing, const std::string& date) {
+  const float listWidth = std::max(PlaceParts(drawing).width, ShelfWidth);
+  return {PageMargin, PageMargin + ListHeight(ListLines(drawing, date, nullptr).size(), listWidth) + ListToDrawingGap};
+}
+
 void RenderWholeSheet(const Drawing& drawing, const std::string& date, Canvas* canvas) {
   const Layout layout = PlaceParts(drawing);
   const std::vector<std::string> lines = ListLines(drawing, date, nullptr);
   const float listWidth = std::max(layout.width, ShelfWidth);
   const float listHeight = ListHeight(lines.size(), listWidth);
+  const Point origin = WholeSheetDrawingOrigin(drawing, date);
   const float width = listWidth + 2 * PageMargin;
   const float height = PageMargin + listHeight + ListToDrawingGap + layout.height + ListToDrawingGap +
                        FooterHeight + PageMargin;
   canvas->BeginPage(width, height);
   DrawLists(drawing, lines, {PageMargin, PageMargin, PageMargin + listWidth, PageMargin + listHeight}, canvas);
-  DrawParts(drawing, layout, {1, PageMargin, PageMargin + listHeight + ListToDrawingGap}, true, canvas);
+  DrawParts(drawing, layout, {1, origin.x, origin.y}, true, canvas);
   DrawFooter(width, height, "", canvas);
   canvas->EndPage();
 }
@@ -218,7 +228,8 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
   DrawLists(drawing, lines, lists, canvas);
   const Box below{plan.area.left, lists.bottom + ListToDrawingGap, plan.area.right, plan.area.bottom};
   if (plan.onePage) {
-    DrawParts(drawing, layout, {1, below.left, below.top}, true, canvas);
+    const Point origin = OnePageDrawingOrigin(plan);
+    DrawParts(drawing, layout, {1, origin.x, origin.y}, true, canvas);
   } else {
     DrawMap(drawing, layout, plan, below, canvas);
   }

@@ -46,6 +46,11 @@ struct PagePlan {
 };
 PagePlan PlanPages(const Drawing& drawing, const Layout& layout, Paper paper);
 
+// Where the drawing's (0, 0) lands: on the first page of a one-page plan, and on the sheet
+// of the whole drawing.
+Point OnePageDrawingOrigin(const PagePlan& plan);
+Point WholeSheetDrawingOrigin(const Drawing& drawing, const std::string& date);
+
 // Row letters A..Z, AA.. and column numbers from 1: "A1", "B3".
 std::string TileName(int row, int column);
 

@@ -81,7 +81,7 @@ Pen StrokePen(Stroke stroke) {
     case Stroke::Mark:
       return {0.2f, 0, 0};
     case Stroke::Dimension:
-      return {0.15f, 0, 0.35f};
+      return {0.15f, 0, 0.6f};
   }
   return {};
 }
