@@ -46,7 +46,7 @@ bool DishDrawing(Drawing* drawing) {
                    Fixed(ParamValue[14], 3);
   drawing->inputs = {"Frequency = " + Fixed(ParamValue[11], 3) + " GHz", "Diameter = " + Fixed(ParamValue[12], 3) + " m",
                      "F/D ratio = " + Fixed(ParamValue[14], 3), "V X step = " + Fixed(ParamValue[16], 2) + " mm"};
-  drawing->dimensions = {LengthLine("Diameter", diameter), LengthLine("Radius (axis to rim)", rim),
+  drawing->dimensions = {LengthLine("Diameter (rim to rim)", diameter), LengthLine("Radius (axis to rim)", rim),
                          LengthLine("Focal distance (vertex to focus)", focal),
                          LengthLine("Depth (vertex to rim plane)", depth)};
   const std::vector<float> radii = TableRadii(rim);
