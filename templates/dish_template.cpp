@@ -50,11 +50,11 @@ bool DishDrawing(Drawing* drawing) {
                          LengthLine("Focal distance (vertex to focus)", focal),
                          LengthLine("Depth (vertex to rim plane)", depth)};
   const std::vector<float> radii = TableRadii(rim);
-  drawing->dimensions.push_back("Curve: V X mm, XX mm, RR mm");
+  drawing->dimensions.push_back("Curve table below: V X, XX, RR in mm");
   for (float x : radii) {
     const float h = static_cast<float>(height(x));
-    drawing->dimensions.push_back("  " + Fixed(x, 1) + "   " + Fixed(h, 1) + "   " +
-                                  Fixed(static_cast<float>(static_cast<Ext>(depth) - h), 1));
+    drawing->table.push_back(Fixed(x, 1) + "  " + Fixed(h, 1) + "  " +
+                             Fixed(static_cast<float>(static_cast<Ext>(depth) - h), 1));
   }
   if (radii.back() != rim) drawing->dimensions.push_back("  (the table stops before the rim)");
   drawing->notes = {"Cut along the curve; the straight edges are the", "axis and the rim plane."};

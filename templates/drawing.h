@@ -54,6 +54,7 @@ struct Drawing {
   std::string title;                    // "Conical horn 10.000 GHz 20.00 dBi"
   std::vector<std::string> inputs;      // "Design frequency = 10.000 GHz", ...
   std::vector<std::string> dimensions;  // "S2 = 197.0 mm", one to a line
+  std::vector<std::string> table;       // rows of a table of figures, printed in narrow columns
   std::vector<std::string> notes;       // tabs and how to assemble
   std::vector<Part> parts;
 };

@@ -17,6 +17,7 @@ constexpr float TitleHeight = 12;
 constexpr float ListSize = 2.5f;
 constexpr float ListPitch = 4.2f;
 constexpr float ListColumnWidth = 95;
+constexpr float TableColumnWidth = 38;
 constexpr float FooterHeight = 14;
 constexpr float PageNameSize = 4;    // scale bar, note and tile name at the foot of a page
 constexpr float ListToDrawingGap = 8;
@@ -58,9 +59,15 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
 
 int ListColumns(float width) { return std::max(1, static_cast<int>(width / ListColumnWidth)); }
 
-float ListHeight(size_t lines, float width) {
-  const size_t columns = static_cast<size_t>(ListColumns(width));
-  return TitleHeight + static_cast<float>((lines + columns - 1) / columns) * ListPitch;
+size_t Rows(size_t lines, size_t columns) { return (lines + columns - 1) / columns; }
+
+size_t TableColumns(float width) { return std::max<size_t>(1, static_cast<size_t>(width / TableColumnWidth)); }
+
+float ListHeight(const Drawing& drawing, size_t lines, float width) {
+  const float table = drawing.table.empty()
+                          ? 0
+                          : static_cast<float>(Rows(drawing.table.size(), TableColumns(width)) + 1) * ListPitch;
+  return TitleHeight + static_cast<float>(Rows(lines, static_cast<size_t>(ListColumns(width)))) * ListPitch + table;
 }
 
 void DrawLists(const Drawing& drawing, const std::vector<std::string>& lines, const Box& area, Canvas* canvas) {
@@ -71,6 +78,14 @@ void DrawLists(const Drawing& drawing, const std::vector<std::string>& lines, co
     const float x = area.left + static_cast<float>(i / perColumn) * ListColumnWidth;
     const float y = area.top + TitleHeight + static_cast<float>(i % perColumn) * ListPitch + ListSize;
     if (!lines[i].empty()) canvas->Write({x, y}, lines[i], ListSize, Anchor::Left, 0);
+  }
+  const size_t tableColumns = TableColumns(area.Width());
+  const size_t tableRows = Rows(drawing.table.size(), tableColumns);
+  const float tableTop = area.top + TitleHeight + static_cast<float>(perColumn + 1) * ListPitch;
+  for (size_t i = 0; i < drawing.table.size(); ++i) {
+    const float x = area.left + static_cast<float>(i / tableRows) * TableColumnWidth;
+    const float y = tableTop + static_cast<float>(i % tableRows) * ListPitch + ListSize;
+    canvas->Write({x, y}, drawing.table[i], ListSize, Anchor::Left, 0);
   }
 }
 
@@ -162,7 +177,7 @@ PagePlan PlanPages(const Drawing& drawing, const Layout& layout, Paper paper) {
                plan.paper.height - PageMargin - FooterHeight};
   plan.listArea = plan.area;
   const std::vector<std::string> lines = ListLines(drawing, "", &plan);
-  plan.listHeight = ListHeight(lines.size(), plan.area.Width());
+  plan.listHeight = ListHeight(drawing, lines.size(), plan.area.Width());
   plan.onePage = layout.width <= plan.area.Width() &&
                  plan.listHeight + ListToDrawingGap + layout.height <= plan.area.Height();
   plan.columns = std::max(1, static_cast<int>(std::ceil((layout.width - TileOverlap) / plan.StepX())));
@@ -197,14 +212,14 @@ Point OnePageDrawingOrigin(const PagePlan& plan) {
 
 Point WholeSheetDrawingOrigin(const Drawing& drawing, const std::string& date) {
   const float listWidth = std::max(PlaceParts(drawing).width, ShelfWidth);
-  return {PageMargin, PageMargin + ListHeight(ListLines(drawing, date, nullptr).size(), listWidth) + ListToDrawingGap};
+  return {PageMargin, PageMargin + ListHeight(drawing, ListLines(drawing, date, nullptr).size(), listWidth) + ListToDrawingGap};
 }
 
 void RenderWholeSheet(const Drawing& drawing, const std::string& date, Canvas* canvas) {
   const Layout layout = PlaceParts(drawing);
   const std::vector<std::string> lines = ListLines(drawing, date, nullptr);
   const float listWidth = std::max(layout.width, ShelfWidth);
-  const float listHeight = ListHeight(lines.size(), listWidth);
+  const float listHeight = ListHeight(drawing, lines.size(), listWidth);
   const Point origin = WholeSheetDrawingOrigin(drawing, date);
   const float width = listWidth + 2 * PageMargin;
   const float height = PageMargin + listHeight + ListToDrawingGap + layout.height + ListToDrawingGap +

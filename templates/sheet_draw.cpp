@@ -32,14 +32,22 @@ void DrawDimension(const Dimension& dim, Transform t, Canvas* canvas) {
   // Oblique ticks at both ends.
   const Ext tx = (ux + nx) * DimensionTick / 2, ty = (uy + ny) * DimensionTick / 2;
   for (Point p : {a, b}) canvas->Polyline({t.Apply(Plus(p, -tx, -ty)), t.Apply(Plus(p, tx, ty))}, false, pen);
+  // The label stands beyond the dimension line, on the side away from the part, and is never
+  // upside down; its glyphs rise along the normal unless it is turned round.
   Ext degrees = std::atan2(dy, dx) * DegreesPerRadian;
-  Ext lift = DimensionTextLift;
-  if (degrees > 90 || degrees <= -90) {  // keep the label readable: never upside down
-    degrees += 180;
-    lift = -DimensionTextLift - DimensionTextSize;
-  }
+  const bool turned = degrees > 90 || degrees <= -90;
+  if (turned) degrees += 180;
+  const Ext side = dim.offset >= 0 ? 1 : -1;
+  const bool glyphsAway = turned ? side < 0 : side > 0;
+  const Ext lift = side * (DimensionTextLift + (glyphsAway ? 0 : DimensionTextSize));
   const Point mid = Plus({(a.x + b.x) / 2, (a.y + b.y) / 2}, nx * lift, ny * lift);
   canvas->Write(t.Apply(mid), dim.label, DimensionTextSize * t.scale, Anchor::Centre, static_cast<float>(degrees));
+}
+
+bool IsDimension(const Shape& shape) {
+  if (std::holds_alternative<Dimension>(shape)) return true;
+  const auto* line = std::get_if<Line>(&shape);
+  return line != nullptr && line->stroke == Stroke::Dimension;
 }
 
 void DrawShape(const Shape& shape, Transform t, bool withText, Canvas* canvas) {
@@ -86,9 +94,14 @@ Pen StrokePen(Stroke stroke) {
   return {};
 }
 
+// The thin grey dimensions go first, so that no cutting line is drawn over by them.
 void DrawParts(const Drawing& drawing, const Layout& layout, Transform t, bool withText, Canvas* canvas) {
-  for (size_t i = 0; i < drawing.parts.size(); ++i) {
-    const Transform placed{t.scale, t.dx + layout.offsets[i].x * t.scale, t.dy + layout.offsets[i].y * t.scale};
-    for (const Shape& shape : drawing.parts[i].shapes) DrawShape(shape, placed, withText, canvas);
+  for (bool dimensions : {true, false}) {
+    for (size_t i = 0; i < drawing.parts.size(); ++i) {
+      const Transform placed{t.scale, t.dx + layout.offsets[i].x * t.scale, t.dy + layout.offsets[i].y * t.scale};
+      for (const Shape& shape : drawing.parts[i].shapes) {
+        if (IsDimension(shape) == dimensions) DrawShape(shape, placed, withText, canvas);
+      }
+    }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <regex>
 
 #include "calc/params.h"
 #include "calculators/corner.h"
@@ -172,8 +173,10 @@ TEST(TemplateDimensions, TheDishsCurveTableIsListedPointByPoint) {
   }
   struct Point {
     const char* row;
-  } rows[] = {{" 0.0 0.0 375.0"}, {" 75.0 0.9 374.1"}, {" 750.0 93.8 281.2"}, {" 1500.0 375.0 0.0"}};
-  for (const Point& p : rows) EXPECT_NE(text.find(p.row), std::string::npos) << p.row;
+  } rows[] = {{"0.0 0.0 375.0"}, {"75.0 0.9 374.1"}, {"750.0 93.8 281.2"}, {"1500.0 375.0 0.0"}};
+  for (const Point& p : rows) {
+    EXPECT_TRUE(std::regex_search(text, std::regex(std::string("(^|\\s)") + p.row + "(\\s|$)"))) << p.row;
+  }
   EXPECT_EQ(text.find("the table stops before the rim"), std::string::npos);
 }
 
