@@ -127,6 +127,7 @@ void DrawMap(const Drawing& drawing, const Layout& layout, const PagePlan& plan,
   const float scale = std::min(box.Width() / gridWidth, box.Height() / gridHeight);
   const Transform t{scale, box.left, box.top};
   DrawParts(drawing, layout, t, false, canvas);
+  if (plan.mapOnly) return;  // no tiles are printed, and their grid would be too fine to read
   const Pen grid{0.15f, 0, 0.5f};
   for (int r = 0; r < plan.rows; ++r) {
     for (int c = 0; c < plan.columns; ++c) {
