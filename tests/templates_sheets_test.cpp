@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "templates/sheet.h"
+#include "templates/template.h"
 #include "tests/templates_support.h"
 
 namespace {
@@ -17,6 +18,12 @@ struct Bar {
 
 // The longest run of dark pixels in any row is the bar's length; the rows that hold a run
 // of most of that length are its height.
+double SvgWidthMm(const std::string& svg) {
+  std::smatch width;
+  if (!std::regex_search(svg, width, std::regex("<svg[^>]* width=\"([0-9.]+)mm\""))) return 0;
+  return std::stod(width[1]);
+}
+
 Bar MeasureBar(const GreyImage& strip) {
   std::vector<int> runs(static_cast<size_t>(strip.height), 0);
   for (int y = 0; y < strip.height; ++y) {
@@ -85,11 +92,24 @@ TEST(TemplateSheets, DrawingsBeyondAHundredPagesGiveTheMapAndTheFullSvg) {
   const TemplateRun run = RunTemplate({"1"});
   EXPECT_EQ(PdfPageSizes(run.pdf).size(), 1u);
   EXPECT_NE(PdfText(run.pdf).find("only the map and the lists are printed"), std::string::npos);
-  const std::string svg = ReadWholeFile(run.svg);
-  std::smatch width;
-  ASSERT_TRUE(std::regex_search(svg, width, std::regex("width=\"([0-9.]+)(mm|pt)\"")));
-  const double value = std::stod(width[1]) * (width[2] == "pt" ? MmPerInch / 72 : 1);
-  EXPECT_GT(value, 5000.0);
+  // The rib 5000 mm long, the sheet's margins 10 mm.
+  EXPECT_NEAR(SvgWidthMm(ReadWholeFile(run.svg)), 5000 + 2 * 10, 15);
+}
+
+TEST(TemplateSheets, BothSvgRenderersMakeTheWholeDrawingAtFullSize) {
+  // The conical horn's sector: a chord of 2 x 197.01 x sin(120.95 / 2) = 342.9 mm across,
+  // plus the tab beyond its fold line and the sheet's margins of 10 mm.
+  const TemplateRun run = RunTemplate({"5"});
+  Drawing drawing;
+  std::string message;
+  ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+  const std::string plain = PlainSvgTemplate(drawing, "2011-07-07");
+  const double width = SvgWidthMm(ReadWholeFile(run.svg));
+  EXPECT_GT(width, 342.9 + 20);
+  EXPECT_LT(width, 342.9 + 20 + 15);
+  EXPECT_NEAR(SvgWidthMm(plain), width, 0.01);
+  for (const std::string& line : drawing.dimensions) EXPECT_NE(plain.find(line), std::string::npos) << line;
+  EXPECT_NE(plain.find("print at 100 % / actual size"), std::string::npos);
 }
 
 TEST(TemplateSheets, PagesWithNothingToBuildWriteNoFileAndTheRunGoesOn) {

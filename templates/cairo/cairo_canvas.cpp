@@ -24,8 +24,11 @@ CairoCanvas::~CairoCanvas() {
   if (surface_ != nullptr) cairo_surface_destroy(surface_);
 }
 
+// A PDF page is measured in points; the SVG sheet in millimetres, its document unit, so that
+// one unit of the drawing is one millimetre of the sheet.
 void CairoCanvas::BeginPage(float widthMm, float heightMm) {
-  const double w = widthMm * PointsPerMm, h = heightMm * PointsPerMm;
+  const double scale = kind_ == Kind::Pdf ? PointsPerMm : 1.0;
+  const double w = widthMm * scale, h = heightMm * scale;
   if (surface_ == nullptr) {
     if (kind_ == Kind::Pdf) {
       surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, w, h);
@@ -38,7 +41,7 @@ void CairoCanvas::BeginPage(float widthMm, float heightMm) {
     cairo_pdf_surface_set_size(surface_, w, h);
   }
   cairo_identity_matrix(cr_);
-  cairo_scale(cr_, PointsPerMm, PointsPerMm);
+  cairo_scale(cr_, scale, scale);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
   cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
