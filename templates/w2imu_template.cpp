@@ -27,7 +27,8 @@ Part Wrap(const std::string& name, const std::string& diameterName, float diamet
   const float label = std::clamp(length / 10, 1.5f, 3.5f);
   wrap.shapes.push_back(Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x " + diameterName, circumference)});
   wrap.shapes.push_back(Dimension{{0, 0}, {0, length}, -3, LengthLine(lengthName, length)});
-  AddLabel(&wrap, {circumference / 2, length * 0.35f}, name, label);
+  // Right of the middle, where the probe's mark and its dimension on section A are not.
+  AddLabel(&wrap, {circumference * 0.72f, length * 0.6f}, name, label);
   return wrap;
 }
 
