@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "hosts/window/window_title.h"
 #include "hosts/window/window_video.h"
 
 namespace {
@@ -14,15 +15,6 @@ constexpr uint32_t NoChange = 60000;
 WindowTitleState Title;
 
 }  // namespace
-
-WindowTitleState TitleWithMessage(const std::string& message, uint64_t now) {
-  return {"VELDRAN - " + message, now + WindowMessageMs};
-}
-
-WindowTitleState TitleAfter(const WindowTitleState& state, uint64_t now) {
-  if (state.until == 0 || now < state.until) return state;
-  return WindowTitleState{};
-}
 
 void ShowWindowMessage(const std::string& message) {
   std::fprintf(stderr, "veldran: %s\n", message.c_str());
