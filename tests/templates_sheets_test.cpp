@@ -127,6 +127,15 @@ TEST(TemplateSheets, PagesWithNothingToBuildWriteNoFileAndTheRunGoesOn) {
   }
 }
 
+TEST(TemplateSheets, OnlyA4AndLetterAreTakenAsPaper) {
+  for (const char* paper : {"a3", "A4", "legal", ""}) {
+    HeadlessResult r = RunHeadless({"--paper", paper, "5", "template:t"});
+    EXPECT_EQ(r.exitStatus, 2) << paper;
+    EXPECT_NE(r.errors.find("--paper: one of a4, letter"), std::string::npos) << r.errors;
+    EXPECT_FALSE(FileExists(r.outDir + "/t.pdf"));
+  }
+}
+
 TEST(TemplateSheets, TileNamesRunThroughTheAlphabetAndBeyond) {
   struct Case {
     int row, column;

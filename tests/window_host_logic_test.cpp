@@ -203,6 +203,28 @@ TEST(WindowCommandLine, DataHomeGivesWayToDir) {
   EXPECT_EQ(ParseWindowCommandLine(2, withValue).command, WindowCommand::Invalid);
 }
 
+TEST(WindowCommandLine, PaperOfTheTemplates) {
+  struct Case {
+    std::vector<const char*> args;
+    bool valid;
+    Paper paper;
+  } cases[] = {{{}, true, Paper::A4},
+               {{"--paper", "letter"}, true, Paper::Letter},
+               {{"--paper=a4"}, true, Paper::A4},
+               {{"--paper", "A4"}, false, Paper::A4},
+               {{"--paper", "a3"}, false, Paper::A4},
+               {{"--paper"}, false, Paper::A4}};
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"veldran"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    WindowCommandLine line = ParseWindowCommandLine(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(line.command == WindowCommand::Run, c.valid) << line.error;
+    if (c.valid) {
+      EXPECT_EQ(line.options.paper, c.paper);
+    }
+  }
+}
+
 TEST(WindowCommandLine, RefusalNamesTheOffendingArgument) {
   const char* argv[] = {"veldran", "--scale", "4", "--bogus"};
   EXPECT_NE(ParseWindowCommandLine(4, argv).error.find("--bogus"), std::string::npos);
