@@ -13,7 +13,7 @@
 #include "calculators/helical.h"
 #include "calculators/horns.h"
 #include "calculators/w2imu.h"
-#include "tests/templates_support.h"
+#include "tests/support/template_run.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "hosts/common/atomic_file.h"
 #include "hosts/common/template_writer.h"
 #include "templates/template.h"
-#include "tests/templates_support.h"
+#include "tests/support/template_run.h"
 
 namespace {
 

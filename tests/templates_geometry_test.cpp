@@ -8,7 +8,7 @@
 #include "calculators/horns.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
-#include "tests/templates_support.h"
+#include "tests/support/template_run.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "templates/cairo/cairo_canvas.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
-#include "tests/templates_support.h"
+#include "tests/support/template_run.h"
 
 namespace {
 
