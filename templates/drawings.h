@@ -2,6 +2,8 @@
 // Each calculator's drawing, built from the results its page shows. False when a result the
 // drawing needs is not a finite, positive length.
 #pragma once
+#include <initializer_list>
+
 #include "templates/drawing.h"
 
 bool DishDrawing(Drawing* drawing);

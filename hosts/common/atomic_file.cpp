@@ -24,6 +24,17 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// The new name is on disc once the directory is; a directory that cannot be opened is left
+// to the system, the file itself being complete either way.
+void SyncDirectoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how, std::string* error,
@@ -54,6 +65,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publ
     if (!ok && how == Publish::OnlyIfFree && fault == EEXIST && taken != nullptr) *taken = true;
   }
   if (!ok || how == Publish::OnlyIfFree) unlink(temporary.data());
-  if (!ok) *error = "cannot write " + path + ": " + std::strerror(fault);
-  return ok;
+  if (!ok) {
+    *error = "cannot write " + path + ": " + std::strerror(fault);
+    return false;
+  }
+  SyncDirectoryOf(path);
+  return true;
 }
