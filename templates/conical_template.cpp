@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The conical horn: the flat annular sector that rolls into its cone.
 #include <algorithm>
-#include <cmath>
 
 #include "calc/params.h"
 #include "calculators/horns.h"
@@ -33,12 +32,7 @@ bool ConicalHornDrawing(Drawing* drawing) {
   Part wall{"Horn wall (rolls into the cone)", {}};
   AddSector(&wall, s2, inner, angle, tab);
   wall.shapes.push_back(Dimension{{0, 0}, {0, s2}, -4, LengthLine("S2", s2)});
-  // Half way out, a quarter of the angle round from the bisector, clear of the S2 dimension.
-  const long double labelAt = (90.0L + angle / 4.0L) / 57.295779513082320877L;
-  const long double labelRadius = inner + (s2 - inner) / 2.0L;
-  wall.shapes.push_back(Text{{static_cast<float>(labelRadius * std::cos(labelAt)),
-                               static_cast<float>(labelRadius * std::sin(labelAt))},
-                              AngleLine("Angle", angle), std::min(3.5f, s1 / 8), Anchor::Right});
+  AddSectorLabel(&wall, s2, inner, angle, AngleLine("Angle", angle), std::min(3.5f, s1 / 8));
   drawing->parts.push_back(wall);
   return true;
 }

@@ -37,7 +37,7 @@ bool DisconeDrawing(Drawing* drawing) {
   Part cone{"Cone (rolled from the sector)", {}};
   AddSector(&cone, outer, inner, angle, tab);
   cone.shapes.push_back(Dimension{{0, inner}, {0, outer}, -4, LengthLine("L", l)});
-  AddLabel(&cone, {0, inner + l * 0.45f}, "Cone", std::clamp(l / 12, 1.5f, 3.5f));
+  AddSectorLabel(&cone, outer, inner, angle, "Cone", std::clamp(l / 12, 1.5f, 3.5f));
   drawing->parts.push_back(cone);
 
   Part disc{"Disc", {}};

@@ -59,6 +59,11 @@ void AddSector(Part* part, float outer, float inner, float degrees, float tab) {
   AddCentreMark(part, {0, 0}, 3);
 }
 
+void AddSectorLabel(Part* part, float outer, float inner, float degrees, const std::string& text, float size) {
+  const Point at = Polar(inner + (static_cast<Ext>(outer) - inner) / 2.0L, 90.0L + degrees / 4.0L);
+  part->shapes.push_back(Text{at, text, size, Anchor::Right});
+}
+
 void AddWrap(Part* part, float circumference, float length, float tab) {
   part->shapes.push_back(Polygon{{{circumference, 0}, {0, 0}, {0, length}, {circumference, length}}, false,
                                  Stroke::Cut});

@@ -19,7 +19,9 @@ Part Panel(const std::string& name, const std::string& throatName, float throat,
   const float label = std::clamp(std::min(mouth, height) / 10, 1.5f, 3.5f);
   panel.shapes.push_back(Dimension{{throat / 2, 0}, {-throat / 2, 0}, -3, LengthLine(throatName, throat)});
   panel.shapes.push_back(Dimension{{-mouth / 2, height}, {mouth / 2, height}, -3, LengthLine(mouthName, mouth)});
-  panel.shapes.push_back(Dimension{{0, height}, {0, 0}, 0, LengthLine(heightName, height)});
+  // The height beside the panel, left of its tab, clear of the labels in the middle.
+  const float side = -mouth / 2 - tab - 3;
+  panel.shapes.push_back(Dimension{{side, height}, {side, 0}, 0, LengthLine(heightName, height)});
   AddLabel(&panel, {0, height * 0.6f}, name, label);
   AddLabel(&panel, {0, height * 0.6f + label * 1.6f}, LengthLine("CL", corner), label);
   return panel;

@@ -66,16 +66,18 @@ bool W2imuDrawing(Drawing* drawing) {
 
   Part sectionA = Wrap("Section A wrap", "Diameter A", diameterA, "Length A", lengthA, tab);
   const float probeX = static_cast<float>(Pi * diameterA / 2);
-  AddCentreMark(&sectionA, {probeX, probePosition}, std::min(4.0f, lengthA / 8));
-  sectionA.shapes.push_back(Dimension{{probeX, 0}, {probeX, probePosition}, -4,
-                                      LengthLine("Probe position", probePosition)});
+  const float arm = std::min(4.0f, lengthA / 8);
+  AddCentreMark(&sectionA, {probeX, probePosition}, arm);
+  const float probeLabel = std::clamp(lengthA / 10, 1.5f, 3.5f);
+  sectionA.shapes.push_back(
+      Text{{probeX - arm - 1, probePosition + probeLabel / 2}, "Probe", probeLabel, Anchor::Right});
   drawing->parts.push_back(sectionA);
   drawing->parts.push_back(Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab));
 
   Part step{"Conical step", {}};
   AddSector(&step, outer, inner, developed, tab);
   step.shapes.push_back(Dimension{{0, 0}, {0, outer}, -4, LengthLine("R", outer)});
-  AddLabel(&step, {0, inner + slant * 0.5f}, "Conical step", std::clamp(slant / 6, 1.5f, 3.5f));
+  AddSectorLabel(&step, outer, inner, developed, "Conical step", std::clamp(slant / 6, 1.5f, 3.5f));
   drawing->parts.push_back(step);
 
   Part cap{"End cap", {}};
