@@ -176,9 +176,9 @@ PagePlan PlanPages(const Drawing& drawing, const Layout& layout, Paper paper) {
   plan.paper = PaperMm(paper);
   plan.area = {PageMargin, PageMargin, plan.paper.width - PageMargin,
                plan.paper.height - PageMargin - FooterHeight};
-  plan.listArea = plan.area;
-  const std::vector<std::string> lines = ListLines(drawing, "", &plan);
-  plan.listHeight = ListHeight(drawing, lines.size(), plan.area.Width());
+  // The lists of a single page first; a tiled drawing's first page lists its tiles as well.
+  plan.onePage = true;
+  plan.listHeight = ListHeight(drawing, ListLines(drawing, "", &plan).size(), plan.area.Width());
   plan.onePage = layout.width <= plan.area.Width() &&
                  plan.listHeight + ListToDrawingGap + layout.height <= plan.area.Height();
   plan.columns = std::max(1, static_cast<int>(std::ceil((layout.width - TileOverlap) / plan.StepX())));
@@ -204,6 +204,7 @@ PagePlan PlanPages(const Drawing& drawing, const Layout& layout, Paper paper) {
     }
   }
   plan.mapOnly = !plan.onePage && plan.wantedPages > MostPages;
+  if (!plan.onePage) plan.listHeight = ListHeight(drawing, ListLines(drawing, "", &plan).size(), plan.area.Width());
   return plan;
 }
 

@@ -32,8 +32,7 @@ extern const char* const ScaleNote;  // "print at 100 % / actual size"
 struct PagePlan {
   PaperSize paper;
   Box area;             // where the drawing goes on a tile page (page mm)
-  Box listArea;         // where the lists go on the first page
-  float listHeight = 0;
+  float listHeight = 0;  // of the title and the lists at the top of the first page
   int rows = 0, columns = 0;
   bool onePage = false;
   bool mapOnly = false;  // the tiles would be more than MostPages pages: map and lists only
