@@ -7,6 +7,18 @@ find_program(VELDRAN_NODE NAMES node nodejs REQUIRED)
 # instead (pc/fault.cpp takes the checks' calls), and the page's host checks computed values.
 target_compile_options(veldran_core PRIVATE -fsanitize=integer-divide-by-zero,float-divide-by-zero)
 
+# What the hosts share, with the templates' SVG renderer of their own in place of cairo's
+# files; and the headless runner on it.
+file(GLOB VELDRAN_HOST_COMMON_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/common/*.cpp)
+add_library(veldran_host_common STATIC ${VELDRAN_HOST_COMMON_SOURCES} hosts/web/plain_template_files.cpp)
+target_link_libraries(veldran_host_common PUBLIC veldran_core)
+file(GLOB VELDRAN_HEADLESS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/headless/*.cpp)
+list(FILTER VELDRAN_HEADLESS_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
+add_library(veldran_headless_lib STATIC ${VELDRAN_HEADLESS_SOURCES})
+target_link_libraries(veldran_headless_lib PUBLIC veldran_core veldran_host_common)
+add_executable(veldran-headless hosts/headless/main.cpp)
+target_link_libraries(veldran-headless PRIVATE veldran_headless_lib)
+
 # Programs run by node on the real file system. Node 20's built-in fetch breaks this
 # emscripten's asynchronous loading, so these compile their module synchronously.
 set(VELDRAN_NODE_LINK -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
@@ -24,7 +36,7 @@ set(VELDRAN_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(veldran
   hosts/web/main.cpp hosts/web/web_audio.cpp hosts/web/web_canvas.cpp hosts/web/web_clock.cpp
   hosts/web/web_faults.cpp
-  hosts/web/web_host.cpp hosts/web/web_keys.cpp hosts/web/web_storage.cpp)
+  hosts/web/web_host.cpp hosts/web/web_keys.cpp hosts/web/web_storage.cpp hosts/web/web_template.cpp)
 target_link_libraries(veldran PRIVATE veldran_headless_lib)
 set_target_properties(veldran PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDRAN_SITE})
 # The program's waits give the browser control through ASYNCIFY; the directory lives in

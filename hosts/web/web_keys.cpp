@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "hosts/web/web_template.h"
 #include "pc/bios_keyboard.h"
+#include "pc/host.h"
 #include "pc/keyboard_layout.h"
 
 namespace {
 
 // What the page queued; see takeInput in the page's script.
-enum InputKind { NoInput = 0, NamedKey = 1, KeypadNumLock = 2, KeypadCursor = 3, Shift = 4, Break = 5 };
+enum InputKind {
+  NoInput = 0, NamedKey = 1, KeypadNumLock = 2, KeypadCursor = 3, Shift = 4, Break = 5, Template = 6
+};
 
 EM_JS(int, WebTakeInput, (char* name, int size, int* flags), {
   return VeldranPage.takeInput(name, size, flags);
@@ -55,6 +59,9 @@ bool TakeWebInput() {
         break;
       case Break:
         PcPressBreak();
+        break;
+      case Template:
+        if (PcCurrentHost() != nullptr) OfferWebTemplate(PcCurrentHost()->Now());
         break;
       default:
         break;

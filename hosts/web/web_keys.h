@@ -3,7 +3,8 @@
 // and the host hands it to the emulated keyboard whenever the program waits.
 #pragma once
 
-// Presses every queued key and sets the queued shift state; whether anything was queued.
+// Presses every queued key, sets the queued shift state and offers the template asked for
+// by Ctrl+F3 (which the program never sees); whether anything was queued.
 bool TakeWebInput();
 // Gives the browser control until input is queued or, when milliseconds >= 0, that time
 // has passed (with keysWake false only the time ends the wait).

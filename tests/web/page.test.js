@@ -299,6 +299,43 @@ test('a module whose bytes do not match its seal shows the integrity report', as
   tampered.close();
 });
 
+describe('construction templates (Ctrl+F3), which the program never sees', () => {
+  test('a page with a part to build offers its drawing as SVG', async () => {
+    const {context, page} = await freshPage();
+    await h.press(page, ['5']);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+F3')]);
+    assert.equal(download.suggestedFilename(), 'veldran_conical_horn.svg');
+    const svg = fs.readFileSync(await download.path(), 'utf8');
+    const root = await page.evaluate((text) => {
+      const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
+      const svgRoot = doc.documentElement;
+      return {name: svgRoot.nodeName, width: svgRoot.getAttribute('width'),
+              errors: doc.getElementsByTagName('parsererror').length};
+    }, svg);
+    assert.deepEqual([root.name, root.errors], ['svg', 0]);
+    assert.match(root.width, /^[0-9.]+mm$/);
+    assert.match(svg, /2024-03-01/);  // the date of the virtual clock
+    assert.equal(await page.textContent('#message'), 'template: veldran_conical_horn.svg');
+    await h.settle(page);
+    await assertShows(page, ['5']);
+    await context.close();
+  });
+
+  for (const [tokens, text] of [
+    [[], 'no template: not on a calculator page'],
+    [['3'], 'no template: the mesh leakage page has no part to build'],
+  ]) {
+    test(`${text}`, async () => {
+      const {context, page} = await freshPage();
+      await h.press(page, tokens);
+      await page.keyboard.press('Control+F3');
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+      assert.equal(await page.textContent('#message'), text);
+      await context.close();
+    });
+  }
+});
+
 describe('the end of the program', () => {
   test('Alt+X leaves the last screen; Start again runs the program afresh', async () => {
     const {context, page} = await freshPage();

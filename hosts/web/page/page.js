@@ -119,6 +119,11 @@ document.addEventListener('keydown', (event) => {
     if (!event.repeat) toggleFullscreen();
     return;
   }
+  if (event.ctrlKey && !event.altKey && !event.shiftKey && event.code === 'F3') {
+    event.preventDefault();
+    if (!event.repeat) queueInput({kind: 6});
+    return;
+  }
   if (event.ctrlKey && (event.code === 'Pause' || event.key === 'Cancel')) {
     event.preventDefault();
     queueInput({kind: 5});
@@ -296,6 +301,19 @@ document.getElementById('upload').addEventListener('change', async (event) => {
   canvas.focus();
 });
 
+// The construction template (Ctrl+F3) as a download.
+function offerDownload(name, text, note) {
+  const url = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));
+  const link = document.createElement('a');
+  link.download = name;
+  link.href = url;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+  showMessage(note);
+}
+
 // ---- the program's end
 
 function programEnded(code) {
@@ -352,6 +370,7 @@ window.VeldranPage = {
   syncFiles,
   speaker,
   showMessage,
+  offerDownload,
   programEnded,
   // For tests and measurements: rectangles drawn and waits for a key begun so far, when
   // the last one was drawn, and whether the program now waits for a key with nothing queued.
