@@ -105,7 +105,7 @@ PcDateTime Now() {
 
 // Every DOS call runs with the traps masked and acts on a pending Ctrl+Break first.
 struct DosCall {
-  DosCall() { PcActOnBreak(); }
+  DosCall() { PcActOnFaultOrBreak(); }
   PcTrapsOff off;
 };
 

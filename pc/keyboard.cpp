@@ -32,7 +32,7 @@ PcHost* Host() {
 }  // namespace
 
 uint16_t BiosReadKey() {
-  PcActOnBreak();
+  PcActOnFaultOrBreak();
   while (Count == 0) {
     // No deadline: the furthest tick the 16-bit counter can name.
     uint16_t untilTick = static_cast<uint16_t>(ReadTickCounter() - 1);
@@ -40,7 +40,7 @@ uint16_t BiosReadKey() {
       PcTrapsOff off;
       Host()->Idle(true, untilTick);
     }
-    PcActOnBreak();
+    PcActOnFaultOrBreak();
   }
   uint16_t key = Buffer[Head];
   Head = (Head + 1) % BufferSize;
@@ -53,21 +53,21 @@ uint16_t BiosReadKey() {
 }
 
 bool BiosKeyWaiting(uint16_t* key) {
-  PcActOnBreak();
+  PcActOnFaultOrBreak();
   if (Count == 0) return false;
   if (key != nullptr) *key = Buffer[Head];
   return true;
 }
 
 uint16_t BiosShiftState() {
-  PcActOnBreak();
+  PcActOnFaultOrBreak();
   return Shift;
 }
 
 // A program that stores a key for a key held down reads it back at once and comes round
 // again while the key stays down; the host gets its turn here.
 bool BiosStoreKey(uint8_t character, uint8_t scan) {
-  PcActOnBreak();
+  PcActOnFaultOrBreak();
   if (Count == BufferSize) return false;
   Buffer[(Head + Count) % BufferSize] = static_cast<uint16_t>(character | scan << 8);
   ++Count;
