@@ -11,6 +11,7 @@
 #include "pc/dos.h"
 #include "pc/fault.h"
 #include "pc/host.h"
+#include "pc/timer.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -36,6 +37,81 @@ void EndWith42() { PcEndRun(42); }
 void Stop() { PcStopRun(); }
 void Normal() { Huge = 1e300L; }
 
+// Counts the destructors of the frames a run leaves.
+int Destroyed = 0;
+struct Counted {
+  ~Counted() { ++Destroyed; }
+};
+void (*EndHow)() = nullptr;
+void EndInsideFrames() {
+  Counted outer;
+  [] {
+    Counted inner;
+    EndHow();
+  }();
+}
+
+#if PC_FP_TRAPS
+// Divisions by zero in the encodings a compiler emits, each written out so that the
+// division is exactly that instruction. After the trap the code goes on at the next
+// instruction (which sets Resumed) with a zero quotient and remainder.
+volatile int Resumed = 0;
+uint64_t Result = 0;
+uint32_t ZeroWords[80] = {};
+
+template <void (*Divide)()>
+void DivideThenResume() {
+  Resumed = 0;
+  Result = ~uint64_t{0};
+  Divide();
+  Resumed = 1;
+}
+void DivByteRegister() {
+  uint64_t ax = 0x1234, cx = 0;
+  __asm__ volatile("divb %%cl" : "+a"(ax) : "c"(cx));
+  Result = ax & 0xFFFF;  // AL quotient, AH remainder
+}
+void DivWordRegister() {
+  uint64_t ax = 0x1234, dx = 0, cx = 0;
+  __asm__ volatile("divw %%cx" : "+a"(ax), "+d"(dx) : "c"(cx));
+  Result = (ax | dx) & 0xFFFF;
+}
+void IdivLongRegister() {
+  uint64_t ax = 77, dx = 0, cx = 0;
+  __asm__ volatile("idivl %%ecx" : "+a"(ax), "+d"(dx) : "c"(cx));
+  Result = ax | dx;
+}
+void DivQuadHighRegister() {
+  uint64_t ax = 77, dx = 0;
+  __asm__ volatile("xorl %%r9d, %%r9d\n\tdivq %%r9" : "+a"(ax), "+d"(dx) : : "r9");
+  Result = ax | dx;
+}
+void IdivLongThroughPointer() {
+  uint64_t ax = 77, dx = 0;
+  __asm__ volatile("idivl (%2)" : "+a"(ax), "+d"(dx) : "r"(ZeroWords) : "memory");
+  Result = ax | dx;
+}
+void DivLongByteDisplacement() {
+  uint64_t ax = 77, dx = 0;
+  __asm__ volatile("divl 8(%2)" : "+a"(ax), "+d"(dx) : "r"(ZeroWords) : "memory");
+  Result = ax | dx;
+}
+void DivQuadLongDisplacement() {
+  uint64_t ax = 77, dx = 0;
+  __asm__ volatile("divq 0x100(%2)" : "+a"(ax), "+d"(dx) : "r"(ZeroWords) : "memory");
+  Result = ax | dx;
+}
+void IdivLongIndexed() {
+  uint64_t ax = 77, dx = 0, index = 3;
+  __asm__ volatile("idivl (%2,%3,4)" : "+a"(ax), "+d"(dx) : "r"(ZeroWords), "r"(index) : "memory");
+  Result = ax | dx;
+}
+void DivLongRipRelative() {
+  uint64_t ax = 77, dx = 0;
+  __asm__ volatile("divl %2" : "+a"(ax), "+d"(dx) : "m"(ZeroWords[5]));
+  Result = ax | dx;
+}
+
 TEST(Faults, ArithmeticFaultsGiveTheirCodes) {
   struct Case {
     const char* what;
@@ -58,6 +134,31 @@ TEST(Faults, ArithmeticFaultsGiveTheirCodes) {
   }
 }
 
+TEST(Faults, IntegerDivisionIsSteppedOverInEveryEncoding) {
+  const struct {
+    const char* what;
+    void (*body)();
+  } cases[] = {
+      {"div byte register", DivideThenResume<DivByteRegister>},
+      {"div word register (operand-size prefix)", DivideThenResume<DivWordRegister>},
+      {"idiv long register", DivideThenResume<IdivLongRegister>},
+      {"div quad r9 (REX.W and REX.B)", DivideThenResume<DivQuadHighRegister>},
+      {"idiv through a pointer", DivideThenResume<IdivLongThroughPointer>},
+      {"div with an 8-bit displacement", DivideThenResume<DivLongByteDisplacement>},
+      {"div with a 32-bit displacement", DivideThenResume<DivQuadLongDisplacement>},
+      {"idiv with base and scaled index", DivideThenResume<IdivLongIndexed>},
+      {"div RIP-relative or on the stack", DivideThenResume<DivLongRipRelative>},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PcRunResult r = PcRunGuarded(c.body);
+    EXPECT_EQ(r.code, 200);
+    EXPECT_TRUE(r.hasLocation);
+    EXPECT_EQ(Resumed, 1);
+    EXPECT_EQ(Result, 0u);
+  }
+}
+
 TEST(Faults, LocationNamesTheFaultingCodeOfTheExecutable) {
   PcRunResult first = PcRunGuarded(DivideIntegers);
   PcRunResult second = PcRunGuarded(DivideIntegers);
@@ -65,6 +166,7 @@ TEST(Faults, LocationNamesTheFaultingCodeOfTheExecutable) {
   EXPECT_EQ(first.segment, second.segment);
   EXPECT_EQ(first.offset, second.offset);
 }
+#endif
 
 TEST(Faults, EndsWithoutAFault) {
   PcRunResult normal = PcRunGuarded(Normal);
@@ -79,6 +181,61 @@ TEST(Faults, EndsWithoutAFault) {
   EXPECT_FALSE(stopped.hasLocation);
 }
 
+TEST(Faults, EveryEndingLeavesTheFramesThroughTheirDestructors) {
+  const struct {
+    const char* ending;
+    void (*body)();
+    int code;
+    bool stopped;
+  } cases[] = {
+      {"PcEndRun", EndWith42, 42, false},
+      {"PcStopRun", Stop, 0, true},
+      {"PcRaiseFault", [] { PcRaiseFault(205); }, 205, false},
+      {"a check of values", [] {
+         const float values[] = {1.0f, std::numeric_limits<float>::infinity()};
+         PcCheckValues(values, 2);
+       }, 205, false},
+      {"a break at a key check", [] {
+         PcRequestBreak();
+         BiosKeyWaiting(nullptr);
+       }, 255, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    Destroyed = 0;
+    EndHow = c.body;
+    PcRunResult r = PcRunGuarded(EndInsideFrames);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.stopped, c.stopped);
+    EXPECT_EQ(Destroyed, 2);
+  }
+}
+
+TEST(Faults, ValuesCheckedFindInfinityAndNan) {
+  constexpr float Inf = std::numeric_limits<float>::infinity();
+  constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    float values[3];
+    int code;
+  } cases[] = {
+      {"finite, the largest float and zero", {1.0f, 3.4028235e38f, 0.0f}, 0},
+      {"an overflow", {1.0f, Inf, 2.0f}, 205},
+      {"a negative overflow", {-Inf, 1.0f, 2.0f}, 205},
+      {"an invalid operation", {1.0f, 2.0f, Nan}, 207},
+      {"the first one found is reported", {Nan, Inf, 0.0f}, 207},
+  };
+  static const float* checked = nullptr;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    checked = c.values;
+    PcRunResult r = PcRunGuarded([] { PcCheckValues(checked, 3); });
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.hasLocation, c.code != 0);
+  }
+}
+
+#if PC_FP_TRAPS
 TEST(Faults, TrapsAreOffOutsideRunsAndInHostCode) {
   PcRunGuarded(DivideFloats);
   EXPECT_EQ(fegetexcept(), 0);  // the caller's environment is back
@@ -104,6 +261,34 @@ TEST(Faults, NestedRunsReturnToTheirOwnCaller) {
   EXPECT_EQ(inner, 200);
   EXPECT_EQ(outer.code, 7);
 }
+
+// A fault is only noted where it happens; the run ends at the next check, and then nothing
+// after the fault reaches the host.
+TEST(Faults, FaultEndsTheRunAtTheNextCheckBeforeTheHostIsCalled) {
+  static FakeHost host;
+  const struct {
+    const char* then;
+    void (*body)();
+  } cases[] = {
+      {"a key read", [] { DivideFloats(); BiosReadKey(); }},
+      {"a tick wait", [] { DivideFloats(); PcIdleUntilTick(static_cast<uint16_t>(host.ticks + 5)); }},
+      {"a DOS call", [] { uint8_t a, b; DivideFloats(); DosGetVersion(&a, &b); }},
+      {"ending the run", [] { DivideFloats(); PcEndRun(3); }},
+      {"a break and a key check", [] { DivideFloats(); PcRequestBreak(); BiosKeyWaiting(nullptr); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.then);
+    PcReset(PcConfig{}, &host);
+    host.idleCalls = 0;
+    Huge = 1e300L;
+    PcRunResult r = PcRunGuarded(c.body);
+    EXPECT_EQ(r.code, 200);
+    EXPECT_TRUE(r.hasLocation);
+    EXPECT_EQ(host.idleCalls, 0);
+    FaultReset();
+  }
+}
+#endif
 
 class BreakTest : public ::testing::Test {
  protected:
