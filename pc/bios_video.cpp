@@ -5,18 +5,25 @@
 #include <cstring>
 
 #include "pc/fault.h"
-#include "pc/host.h"
+#include "pc/host_interface.h"
 #include "pc/rom_font.h"
 #include "pc/vga.h"
+
+namespace {
+
+PcHost* Host = nullptr;
+PcDisplay Display = PcDisplay::Vga;
+
+}  // namespace
 
 uint8_t BiosGetVideoMode() { return Vga.mode; }
 
 void BiosSetVideoMode(uint8_t mode) {
   uint8_t newMode = mode & 0x7F;
   if (newMode != 3 && newMode != 0x12) return;  // the only modes this adapter offers
-  if (PcHost* host = PcCurrentHost()) {
+  if (Host != nullptr) {
     PcTrapsOff off;
-    host->BeforeModeChange(newMode);
+    Host->BeforeModeChange(newMode);
   }
   Vga.mode = newMode;
   Vga.textRows = 25;
@@ -85,7 +92,7 @@ BiosFontInfo BiosGetFontInfo(uint8_t selector) {
   return info;
 }
 
-uint8_t BiosDisplayCombination() { return static_cast<uint8_t>(PcCurrentConfig().display); }
+uint8_t BiosDisplayCombination() { return static_cast<uint8_t>(Display); }
 
 void BiosWritePixel(uint8_t colour, uint8_t page, uint16_t x, uint16_t y) {
   (void)page;
@@ -93,4 +100,9 @@ void BiosWritePixel(uint8_t colour, uint8_t page, uint16_t x, uint16_t y) {
   uint8_t c = colour & 15;
   if (colour & 0x80) c ^= VgaPixel(x, y);
   VgaSetPixel(x, y, c);
+}
+
+void BiosVideoReset(PcHost* host, PcDisplay display) {
+  Host = host;
+  Display = display;
 }

@@ -4,7 +4,6 @@
 
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
-#include "pc/host.h"
 #include "pc/timer.h"
 
 namespace {
@@ -19,14 +18,14 @@ int Head = 0;
 int Count = 0;
 uint16_t Shift = 0;
 bool ShiftUntilRead = false;
+PcHost* AttachedHost = nullptr;
 
 PcHost* Host() {
-  PcHost* host = PcCurrentHost();
-  if (host == nullptr) {
+  if (AttachedHost == nullptr) {
     std::fprintf(stderr, "keyboard wait without a host\n");
     std::abort();
   }
-  return host;
+  return AttachedHost;
 }
 
 }  // namespace
@@ -71,12 +70,21 @@ bool BiosStoreKey(uint8_t character, uint8_t scan) {
   if (Count == BufferSize) return false;
   Buffer[(Head + Count) % BufferSize] = static_cast<uint16_t>(character | scan << 8);
   ++Count;
-  PcHost* host = PcCurrentHost();
-  if ((Shift & HeldKeyFlags) != 0 && host != nullptr) {
+  if ((Shift & HeldKeyFlags) != 0 && AttachedHost != nullptr) {
     PcTrapsOff off;
-    host->ProgramPolling();
+    AttachedHost->ProgramPolling();
   }
   return true;
+}
+
+void PcIdleUntilKeyOrTick(uint16_t untilTick) {
+  if (AttachedHost == nullptr) return;
+  uint16_t start = ReadTickCounter();
+  uint16_t shift = Shift;
+  while (Count == 0 && Shift == shift && !PcBreakRequested() && !TickReached(start, untilTick)) {
+    PcTrapsOff off;
+    AttachedHost->Idle(true, untilTick);
+  }
 }
 
 void PcPressKey(uint8_t character, uint8_t scan) {
@@ -101,7 +109,8 @@ uint16_t PcShiftState() { return Shift; }
 
 void PcPressBreak() { PcRequestBreak(); }
 
-void BiosKeyboardReset() {
+void BiosKeyboardReset(PcHost* host) {
+  AttachedHost = host;
   Head = Count = 0;
   Shift = 0;
   ShiftUntilRead = false;
