@@ -19,6 +19,7 @@ PcDisplay Display = PcDisplay::Vga;
 uint8_t BiosGetVideoMode() { return Vga.mode; }
 
 void BiosSetVideoMode(uint8_t mode) {
+  PcCheckFpu();
   uint8_t newMode = mode & 0x7F;
   if (newMode != 3 && newMode != 0x12) return;  // the only modes this adapter offers
   if (Host != nullptr) {
@@ -39,30 +40,35 @@ void BiosSetVideoMode(uint8_t mode) {
 }
 
 void BiosSelectPage(uint8_t page) {
+  PcCheckFpu();
   if (Vga.activePage == page) return;
   Vga.activePage = page;
   VgaShownChanged();
 }
 
 void BiosSetCursor(uint8_t page, uint8_t row, uint8_t col) {
+  PcCheckFpu();
   if (page != 0) return;  // only page 0 is ever shown
   Vga.cursorRow = row;
   Vga.cursorCol = col;
 }
 
 void BiosSetPaletteRegister(uint8_t reg, uint8_t value) {
+  PcCheckFpu();
   if (reg > 15 || Vga.palette[reg] == (value & 0x3F)) return;
   Vga.palette[reg] = value & 0x3F;
   VgaShownChanged();
 }
 
 void BiosSetBorderColour(uint8_t value) {
+  PcCheckFpu();
   if (Vga.border == (value & 0x3F)) return;
   Vga.border = value & 0x3F;
   VgaShownChanged();
 }
 
 void BiosLoadRomFont(uint8_t subFunction) {
+  PcCheckFpu();
   // Loading a character set reprograms the text rows: 16-line cells give 25 rows on the
   // 400-line text screen, 14-line cells 28, 8-line cells 50.
   int rows;

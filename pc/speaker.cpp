@@ -34,6 +34,7 @@ void LoadDivisorByte(uint8_t value) {
 }  // namespace
 
 void PortOut(uint16_t port, uint8_t value) {
+  PcCheckFpu();  // a faulted run makes no sound
   switch (port) {
     case 0x43:
       if ((value >> 6) == 2) {  // channel 2

@@ -8,10 +8,13 @@
 #include <limits>
 
 #include "pc/bios_keyboard.h"
+#include "pc/bios_video.h"
 #include "pc/dos.h"
 #include "pc/fault.h"
 #include "pc/host.h"
+#include "pc/speaker.h"
 #include "pc/timer.h"
+#include "pc/vga.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -36,6 +39,7 @@ void InvalidSquareRoot() { Huge = std::sqrt(Negative); }
 void EndWith42() { PcEndRun(42); }
 void Stop() { PcStopRun(); }
 void Normal() { Huge = 1e300L; }
+const uint8_t Text[] = "ab";
 
 // Counts the destructors of the frames a run leaves.
 int Destroyed = 0;
@@ -262,9 +266,9 @@ TEST(Faults, NestedRunsReturnToTheirOwnCaller) {
   EXPECT_EQ(outer.code, 7);
 }
 
-// A fault is only noted where it happens; the run ends at the next check, and then nothing
-// after the fault reaches the host.
-TEST(Faults, FaultEndsTheRunAtTheNextCheckBeforeTheHostIsCalled) {
+// A fault is only noted where it happens; the run ends at the next check, and nothing after
+// the fault reaches the host or the screen.
+TEST(Faults, FaultEndsTheRunBeforeAnythingIsShownOrHeard) {
   static FakeHost host;
   const struct {
     const char* then;
@@ -275,16 +279,27 @@ TEST(Faults, FaultEndsTheRunAtTheNextCheckBeforeTheHostIsCalled) {
       {"a DOS call", [] { uint8_t a, b; DivideFloats(); DosGetVersion(&a, &b); }},
       {"ending the run", [] { DivideFloats(); PcEndRun(3); }},
       {"a break and a key check", [] { DivideFloats(); PcRequestBreak(); BiosKeyWaiting(nullptr); }},
+      {"a byte of video memory", [] { DivideFloats(); VgaWriteByte(0, 0xFF); }},
+      {"a pixel", [] { DivideFloats(); BiosWritePixel(15, 0, 10, 10); }},
+      {"a string", [] { DivideFloats(); BiosWriteString(0, 0x1F, 0, 0, Text, 2); }},
+      {"a palette register", [] { DivideFloats(); BiosSetPaletteRegister(1, 0x3F); }},
+      {"a mode change", [] { DivideFloats(); BiosSetVideoMode(0x12); }},
+      {"the speaker", [] { DivideFloats(); PortOut(0x61, 3); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.then);
     PcReset(PcConfig{}, &host);
-    host.idleCalls = 0;
+    host = FakeHost{};
+    BiosSetVideoMode(0x12);
+    const uint32_t shown = Vga.generation;
     Huge = 1e300L;
     PcRunResult r = PcRunGuarded(c.body);
     EXPECT_EQ(r.code, 200);
     EXPECT_TRUE(r.hasLocation);
     EXPECT_EQ(host.idleCalls, 0);
+    EXPECT_EQ(Vga.generation, shown);
+    EXPECT_EQ(host.modeChanges, std::vector<uint8_t>{0x12});
+    EXPECT_TRUE(host.speaker.empty());
     FaultReset();
   }
 }
