@@ -19,8 +19,11 @@
 
 namespace {
 
-volatile int IntZero = 0;
 volatile long double Huge = 1e300L;
+
+// Faults only the processor's traps find (a platform without them gives Inf or NaN).
+#if PC_FP_TRAPS
+volatile int IntZero = 0;
 volatile long double Negative = -1.0L;
 volatile float StoredFloat = 0;
 
@@ -36,10 +39,10 @@ void OverflowLongDouble() {
   Huge = x;
 }
 void InvalidSquareRoot() { Huge = std::sqrt(Negative); }
+#endif
 void EndWith42() { PcEndRun(42); }
 void Stop() { PcStopRun(); }
 void Normal() { Huge = 1e300L; }
-const uint8_t Text[] = "ab";
 
 // Counts the destructors of the frames a run leaves.
 int Destroyed = 0;
@@ -266,6 +269,8 @@ TEST(Faults, NestedRunsReturnToTheirOwnCaller) {
   EXPECT_EQ(outer.code, 7);
 }
 
+const uint8_t Text[] = "ab";
+
 // A fault is only noted where it happens; the run ends at the next check, and nothing after
 // the fault reaches the host or the screen.
 TEST(Faults, FaultEndsTheRunBeforeAnythingIsShownOrHeard) {
@@ -332,6 +337,8 @@ TEST_F(BreakTest, BreakEndsTheRunAtTheNextKeyboardOrDosCall) {
   }
 }
 
+// Signals are taken by the same platform half as the traps.
+#if PC_FP_TRAPS
 TEST_F(BreakTest, TerminalInterruptIsABreak) {
   PcRunResult r = PcRunGuarded([] {
     std::raise(SIGINT);
@@ -339,6 +346,7 @@ TEST_F(BreakTest, TerminalInterruptIsABreak) {
   });
   EXPECT_EQ(r.code, 255);
 }
+#endif
 
 TEST_F(BreakTest, BreakWhileWaitingForAKey) {
   // The key wait returns to the program, whose next keyboard call ends the run.
