@@ -106,10 +106,10 @@ void PcStopRun() {
 
 void PcRaiseFault(int code) { RaiseFaultAt(code, CallerAddress()); }
 
-void PcCheckFpu() {
-  TrapsWait();
+void PcActOnNotedFault() {
   TrappedFault fault;
-  if (TakeTrappedFault(&fault)) EndWithFault(fault.code, fault.segment, fault.offset);
+  TakeTrappedFault(&fault);
+  EndWithFault(fault.code, fault.segment, fault.offset);
 }
 
 void PcCheckValues(const float* values, int count) {

@@ -5,6 +5,7 @@
 // with 255 at the next keyboard or DOS call. Host calls made from the emulated PC run with
 // the traps masked.
 #pragma once
+#include <csignal>
 #include <cstdint>
 
 // The processor traps arithmetic faults (x86-64 Linux). Where it cannot (a WebAssembly
@@ -36,8 +37,9 @@ PcRunResult PcRunGuarded(void (*body)());
 [[noreturn]] void PcRaiseFault(int code);
 // Ends the run now if a fault has happened: a pending x87 exception (for example an
 // overflow when storing into a float) is raised first. Called where a report must not be
-// late, before results are shown.
-void PcCheckFpu();
+// late, before results are shown, and at the entry of every service of the emulated PC
+// that acts (so it is inline: video memory writes call it for every byte).
+inline void PcCheckFpu();
 // PcCheckFpu, and then: an infinity among values is an overflow (205), a NaN an invalid
 // operation (207). Where the processor traps, neither can be there without a fault noted
 // first; elsewhere this is how the fault is found.
@@ -56,6 +58,18 @@ void FaultReset();
 // Masks the traps while host or library code runs; restores them when it goes out of scope.
 // Entering it first acts on a fault noted (as PcCheckFpu), so that the host never sees a
 // run that has faulted.
+// Set by the platform half (fault_trap_*.cpp) when a trapped fault has been noted and not
+// yet acted on; never where the processor cannot trap. PcCheckFpu reads it.
+extern volatile std::sig_atomic_t PcFaultNoted;
+[[noreturn]] void PcActOnNotedFault();
+
+inline void PcCheckFpu() {
+#if PC_FP_TRAPS
+  __asm__ __volatile__("fwait" ::: "memory");
+#endif
+  if (PcFaultNoted != 0) PcActOnNotedFault();
+}
+
 class PcTrapsOff {
  public:
   PcTrapsOff();

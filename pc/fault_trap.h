@@ -30,9 +30,8 @@ struct TrappedFault {
 void TrapsArm(TrapSession* session);
 // Puts back the floating-point environment and the handlers of before; drops a fault noted.
 void TrapsDisarm(const TrapSession& session);
-// Raises a pending x87 exception now, so that it is noted.
-void TrapsWait();
-// The first fault trapped since the run was armed or the last take; false if none.
+// The first fault trapped since the run was armed or the last take (PcFaultNoted says
+// whether there is one); false if none.
 bool TakeTrappedFault(TrappedFault* fault);
 // Masks the traps and returns those that were on; TrapsUnmask turns them on again with
 // the flags raised meanwhile dropped.

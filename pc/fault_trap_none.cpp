@@ -13,11 +13,11 @@ bool BreakRequested = false;
 
 }  // namespace
 
+volatile sig_atomic_t PcFaultNoted = 0;
+
 void TrapsArm(TrapSession*) {}
 
 void TrapsDisarm(const TrapSession&) {}
-
-void TrapsWait() {}
 
 bool TakeTrappedFault(TrappedFault*) { return false; }
 

@@ -30,7 +30,6 @@ constexpr unsigned MxcsrFlagBits = 0x3F;
 constexpr int MxcsrMaskShift = 7;
 
 volatile sig_atomic_t BreakRequested = 0;
-volatile sig_atomic_t FaultNoted = 0;
 TrappedFault Noted;
 
 int FaultCode(int siCode) {
@@ -120,11 +119,11 @@ void MaskTrapsOnReturn(mcontext_t* machine) {
 
 void OnFpe(int, siginfo_t* info, void* context) {
   mcontext_t* machine = &static_cast<ucontext_t*>(context)->uc_mcontext;
-  if (FaultNoted == 0) {
+  if (PcFaultNoted == 0) {
     Noted.code = FaultCode(info->si_code);
     CodeLocation(info->si_addr, &Noted.segment, &Noted.offset);
     std::atomic_signal_fence(std::memory_order_release);
-    FaultNoted = 1;
+    PcFaultNoted = 1;
   }
   const bool integer = info->si_code == FPE_INTDIV || info->si_code == FPE_INTOVF;
   if (integer ? !StepOverDivision(machine) : machine->fpregs == nullptr) {
@@ -138,6 +137,8 @@ void OnInterrupt(int) { BreakRequested = 1; }
 
 }  // namespace
 
+volatile sig_atomic_t PcFaultNoted = 0;
+
 void TrapsArm(TrapSession* session) {
   fegetenv(&session->environment);
   struct sigaction fpe = {}, interrupt = {};
@@ -148,7 +149,7 @@ void TrapsArm(TrapSession* session) {
   interrupt.sa_handler = OnInterrupt;
   sigemptyset(&interrupt.sa_mask);
   sigaction(SIGINT, &interrupt, &session->interrupt);
-  FaultNoted = 0;
+  PcFaultNoted = 0;
   feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(Traps);
 }
@@ -160,18 +161,16 @@ void TrapsDisarm(const TrapSession& session) {
   fedisableexcept(FE_ALL_EXCEPT);
   feclearexcept(FE_ALL_EXCEPT);
   fesetenv(&session.environment);
-  FaultNoted = 0;
+  PcFaultNoted = 0;
   sigaction(SIGFPE, &session.fpe, nullptr);
   sigaction(SIGINT, &session.interrupt, nullptr);
 }
 
-void TrapsWait() { __asm__ __volatile__("fwait" ::: "memory"); }
-
 bool TakeTrappedFault(TrappedFault* fault) {
-  if (FaultNoted == 0) return false;
+  if (PcFaultNoted == 0) return false;
   std::atomic_signal_fence(std::memory_order_acquire);
   *fault = Noted;
-  FaultNoted = 0;
+  PcFaultNoted = 0;
   return true;
 }
 
