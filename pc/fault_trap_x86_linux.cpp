@@ -4,8 +4,9 @@
 //
 // The handler returns into the interrupted code with the traps masked in the state the
 // kernel restores, so the faulting floating-point instruction runs again without trapping
-// (what it leaves is never shown: the run ends at the next check); an integer division, which cannot be masked, is stepped over
-// with a zero quotient and remainder. The fault's location is the faulting instruction's
+// (what it leaves is never shown: the run ends at the next check); an integer division,
+// which cannot be masked, is stepped over with a zero quotient and remainder. The fault's
+// location is the faulting instruction's
 // offset from the start of the executable's own image, split into a 16-bit segment
 // (offset >> 16) and a 16-bit offset, so that the same build reports the same numbers for
 // the same fault. A fault inside a shared library (outside the executable's code) is
@@ -22,10 +23,11 @@ extern "C" const char etext;
 
 namespace {
 
+// The FE_ values are also the x87 control word's mask bits for these exceptions.
 constexpr int Traps = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 // x87 status word: the exception flags, stack fault, error summary and busy bits.
 constexpr unsigned X87StatusFaultBits = 0x80FF;
-// MXCSR: the exception flags in bits 0-5, their masks six bits higher plus one.
+// MXCSR: the exception flags in bits 0-5, the mask of each seven bits above its flag.
 constexpr unsigned MxcsrFlagBits = 0x3F;
 constexpr int MxcsrMaskShift = 7;
 
