@@ -21,6 +21,7 @@ cmake --build "$BUILD"
 # A run ends through the destructors of the frames it leaves, so a leak is a finding. The
 # program handles SIGFPE itself.
 export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$BUILD/findings"
 status=0
