@@ -48,8 +48,9 @@ void Recalculate() {
   WavelengthMm = static_cast<float>(static_cast<long double>(Wavelength) * 1000.0f);
 
   RunCalculator(c);
-  // A float store that overflowed in the routine is reported here, before its value is shown.
-  PcCheckFpu();
+  // A float store that overflowed in the routine is reported here, before its value is shown;
+  // where the processor cannot trap, an infinity or NaN among the values is found here.
+  PcCheckValues(ParamValue, 41);
   if (c == 2) first = 25;
 
   for (int row = first; row <= 26; ++row) {

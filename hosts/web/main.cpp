@@ -8,9 +8,7 @@
 
 #include "hosts/headless/options.h"
 #include "hosts/web/web_canvas.h"
-#include "hosts/web/web_faults.h"
 #include "hosts/web/web_host.h"
-#include "pc/fault.h"
 #include "pc/host.h"
 #include "shell/startup.h"
 
@@ -37,7 +35,6 @@ std::string Setting(const char* name) {
 }  // namespace
 
 int main() {
-  PcSetValueCheck(CheckComputedValues);
   for (;;) {
     WebClock clock;
     PcConfig config;

@@ -4,8 +4,11 @@
 find_program(VELDRAN_NODE NAMES node nodejs REQUIRED)
 
 # WebAssembly has no floating-point traps: every division is checked for a zero divisor
-# instead (pc/fault.cpp takes the checks' calls), and the page's host checks computed values.
+# instead (pc/fault_trap_none.cpp takes the checks' calls). A run ends by unwinding with a
+# C++ exception, which emscripten catches only when asked.
 target_compile_options(veldran_core PRIVATE -fsanitize=integer-divide-by-zero,float-divide-by-zero)
+target_compile_options(veldran_core PUBLIC -fexceptions)
+target_link_options(veldran_core PUBLIC -fexceptions)
 
 # What the hosts share, with the templates' SVG renderer of their own in place of cairo's
 # files; and the headless runner on it.
@@ -35,7 +38,6 @@ target_link_options(veldran-fault-probe PRIVATE ${VELDRAN_NODE_LINK})
 set(VELDRAN_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(veldran
   hosts/web/main.cpp hosts/web/web_audio.cpp hosts/web/web_canvas.cpp hosts/web/web_clock.cpp
-  hosts/web/web_faults.cpp
   hosts/web/web_host.cpp hosts/web/web_keys.cpp hosts/web/web_storage.cpp hosts/web/web_template.cpp)
 target_link_libraries(veldran PRIVATE veldran_headless_lib)
 set_target_properties(veldran PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDRAN_SITE})

@@ -21,27 +21,20 @@ void IntegerRemainder() { Stored = static_cast<float>(IntOne % IntZero); }
 void ZeroByZero() { Stored = static_cast<float>(LongZero / LongZero); }
 void OverflowIntoFloat() {
   Stored = static_cast<float>(static_cast<long double>(Big) * 10.0L);
-  PcCheckFpu();
+  PcCheckValues(&Stored, 1);
 }
 void Invalid() {
   Stored = std::numeric_limits<float>::quiet_NaN();
-  PcCheckFpu();
+  PcCheckValues(&Stored, 1);
 }
 void Fine() {
   Stored = One / 4.0f;
-  PcCheckFpu();
-}
-
-int CheckStored() {
-  if (Stored != Stored) return 207;
-  if (Stored > std::numeric_limits<float>::max() || Stored < -std::numeric_limits<float>::max()) return 205;
-  return 0;
+  PcCheckValues(&Stored, 1);
 }
 
 }  // namespace
 
 int main() {
-  PcSetValueCheck(CheckStored);
   const struct {
     const char* name;
     void (*body)();
