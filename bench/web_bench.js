@@ -116,14 +116,22 @@ async function main() {
     await page.goto(address);
     if (address !== 'about:blank') await h.settle(page);
     await page.waitForTimeout(1000);
+    // The page's own thread, as chromium counts it: all its tasks, and the script among them.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const metrics = async () => Object.fromEntries(
+        (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    const startMetrics = await metrics();
     const before = descendantTicks();
     await page.waitForTimeout(IdleSeconds * 1000);
     const share = (descendantTicks() - before) / ticksPerSecond / IdleSeconds * 100;
+    const endMetrics = await metrics();
+    const percent = (name) => (endMetrics[name] - startMetrics[name]) / IdleSeconds * 100;
     await context.close();
-    return share;
+    return {share, tasks: percent('TaskDuration'), script: percent('ScriptDuration')};
   };
   const idle = await idleShare(server.url);
-  const blank = await idleShare('about:blank');
+  const blank = (await idleShare('about:blank')).share;
   await browser.close();
   server.close();
 
@@ -132,7 +140,7 @@ async function main() {
     ['Transfer size (page, script, module)', `${(size.raw / 1e6).toFixed(2)} MB raw, ${(size.gzip / 1e6).toFixed(3)} MB gzip`, '< 0.3 MB gzip'],
     ['Navigation to the first menu frame, headless chromium', `${first.toFixed(0)} ms (native headless start: ${native.toFixed(1)} ms, ${(first / native).toFixed(0)}x)`, '< 500 ms'],
     ['Digit + Enter on the dish page to the canvas updated', `${median(keyTimes).toFixed(1)} ms`, '< 16 ms'],
-    [`Idle page, CPU over ${IdleSeconds} s (all of the browser's processes)`, `${idle.toFixed(2)} % of a core; ${(idle - blank).toFixed(2)} % above an empty page (${blank.toFixed(2)} %)`, '< 1 %'],
+    [`Idle page, CPU over ${IdleSeconds} s (all of the browser's processes)`, `${idle.share.toFixed(2)} % of a core; ${(idle.share - blank).toFixed(2)} % above an empty page (${blank.toFixed(2)} %); the page's thread ${idle.tasks.toFixed(2)} %, its script ${idle.script.toFixed(3)} %`, '< 1 %'],
   ];
   console.log('| Figure | Measured | Target |\n|---|---|---|');
   for (const row of rows) console.log(`| ${row.join(' | ')} |`);
