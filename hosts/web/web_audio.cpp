@@ -3,14 +3,14 @@
 
 #include <emscripten.h>
 
-namespace {
+#include "hosts/web/web_pit.h"
 
-constexpr double PitHz = 1193182.0;
+namespace {
 
 EM_JS(void, WebSpeaker, (int on, double hertz), { VeldranPage.speaker(on !== 0, hertz); });
 
 }  // namespace
 
 void SetWebSpeaker(bool on, uint16_t divisor) {
-  WebSpeaker(on ? 1 : 0, PitHz / (divisor == 0 ? 65536.0 : divisor));
+  WebSpeaker(on ? 1 : 0, static_cast<double>(PitInputHz / (divisor == 0 ? 65536.0L : divisor)));
 }

@@ -3,9 +3,11 @@
 
 #include <emscripten.h>
 
+#include "hosts/web/web_pit.h"
+
 namespace {
 
-constexpr long double TicksPerMillisecond = 1193182.0L / 65536000.0L;
+constexpr long double TicksPerMillisecond = PitInputHz / 65536.0L / 1000.0L;
 
 // The browser's local date and time: year, month, day, weekday, hour, minute, second and
 // millisecond into fields; returns the milliseconds since local midnight.

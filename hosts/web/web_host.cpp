@@ -24,12 +24,13 @@ void WebHost::Idle(bool keyWait, uint16_t untilTick) {
   TakeWebInput();
 }
 
+// A held key the program turns into keys: rest until the input changes or the next tick (with
+// the virtual clock, which stands still, until the input changes).
 void WebHost::ProgramPolling() {
   PresentWebFrame(Vga);
   if (TakeWebInput()) return;
-  WaitForWebInput(clock_.IsVirtual() ? -1 : clock_.MillisecondsUntil(
-                                                static_cast<uint16_t>(clock_.Ticks() + 1)),
-                  true);
+  const uint16_t nextTick = static_cast<uint16_t>(clock_.Ticks() + 1);
+  WaitForWebInput(clock_.IsVirtual() ? -1 : clock_.MillisecondsUntil(nextTick), true);
   TakeWebInput();
 }
 
