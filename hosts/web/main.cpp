@@ -3,6 +3,7 @@
 // after it ended, its last screen stays until the page asks for a fresh start.
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
