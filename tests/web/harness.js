@@ -47,12 +47,13 @@ function chromiumPath() {
   throw new Error('chromium not found on PATH');
 }
 
+// Containers often have a small /dev/shm, which chromium would otherwise fill.
 function launch() {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
     args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
+           '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
   });
 }
 
