@@ -8,11 +8,10 @@
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/waveguides.h"
 #include "pc/speaker.h"
 #include "pc/timer.h"
+#include "screen/keywait.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ bool WithinShownLimits(long double value) {
 }  // namespace
 
 void AcceptField() {
-  const int j = CalcValueBase[CurrentCalc] + CurrentRow;
+  const int j = CurrentInputs.valueBase + CurrentRow;
   FieldEdited = false;
   ReadScreenText(67, static_cast<uint8_t>(CurrentRow), 7);  // columns 68..74
   std::string text = ScreenText;
@@ -66,12 +65,11 @@ void AcceptField() {
   if (ValCode == 0 && WithinShownLimits(value)) {
     ParamValue[j] = static_cast<float>(value);
     // The dish frequency and the W2IMU/mesh frequency are one design frequency.
-    if (j == 11 || j == 18) {
-      ParamValue[11] = ParamValue[j];
-      ParamValue[18] = ParamValue[j];
+    if (j == DishFrequencyParam || j == HornFrequencyParam) {
+      ParamValue[DishFrequencyParam] = ParamValue[j];
+      ParamValue[HornFrequencyParam] = ParamValue[j];
     }
   } else {
     RejectField();
   }
-  if (CurrentCalc == 4) CheckPyramidalWaveguide();
 }

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/keywait.h"  // InsertMode
+
 extern bool FieldEdited;
-extern bool InsertMode;
 extern bool BeepOn;
 extern int16_t CursorColumn;
 extern float LimitLow, LimitHigh;

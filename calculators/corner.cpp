@@ -8,7 +8,8 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/corner_sketch.h"
+#include "calculators/calculator.h"
+#include "screen/keys.h"
 #include "screen/text.h"
 
 namespace {
@@ -36,7 +37,6 @@ int16_t MendChoice(int16_t* choice, float* stored, int16_t highest) {
 }  // namespace
 
 void CalcCornerReflector() {
-  if (FirstDraw) DrawCornerSketch();
   const int16_t angle = MendChoice(&VeeAngleChoice, &ParamValue[1], 2);
   const int16_t length = MendChoice(&LengthChoice, &ParamValue[2], 1);
   const int k = 3 * length + angle;
@@ -60,4 +60,19 @@ void CalcCornerReflector() {
     WriteText(68, static_cast<uint8_t>(row), FormatValue(value, 11));
   }
   WriteText(70, 26, length == 0 ? "Short" : "Long ");
+}
+
+// F7 steps through the three Vee angles, F8 between the short and the long reflector.
+void ActOnCornerKey(uint8_t, uint8_t scan) {
+  if (scan == ScanF7) {
+    VeeAngleChoice = static_cast<int16_t>(VeeAngleChoice + 1);
+    if (VeeAngleChoice == 3) VeeAngleChoice = 0;
+    ParamValue[VeeAngleParam] = VeeAngleChoice;
+  } else if (scan == ScanF8) {
+    LengthChoice = static_cast<int16_t>((LengthChoice + 1) % 2);
+    ParamValue[LengthParam] = LengthChoice;
+  } else {
+    return;
+  }
+  Recalculate();
 }

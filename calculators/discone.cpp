@@ -39,6 +39,8 @@ const SketchMark DisconeMarks[14] = {
     {'\x1b', 26, 145}, {'\x1a', 22, 145}, {'\x1b', 4, 25}, {'\x1a', 44, 25}, {'\x1b', 10, 81},
     {'\x1a', 38, 81}, {'W', 24, 9},     {'L', 36, 228},   {'H', 2, 15}};
 
+}  // namespace
+
 void DrawDisconeSketch() {
   for (int16_t y = 120; y <= 380; ++y) {
     const int16_t t = static_cast<int16_t>((10 * y) / 17);
@@ -60,10 +62,7 @@ void DrawDisconeSketch() {
   DrawText(20, 5, "Diameter A");
 }
 
-}  // namespace
-
 void CalcDiscone() {
-  if (FirstDraw) DrawDisconeSketch();
   TextColour = 156;
   for (int16_t row = 21; row <= 26; ++row) {
     FormatRow = row;

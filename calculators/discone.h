@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Calculator 7: the discone antenna.
+// The discone antenna.
 #pragma once
 
+void DrawDisconeSketch();
 void CalcDiscone();

@@ -8,7 +8,7 @@
 #include "calc/params.h"
 #include "calculators/dish.h"
 #include "calculators/w2imu.h"
-#include "files/export.h"
+#include "screen/colours.h"
 #include "screen/text.h"
 
 namespace {
@@ -45,7 +45,8 @@ const char* const CurveHeadings[4] = {
     "   V X     V R      XX     RR   ",
 };
 
-constexpr int ScreenLastRow = 28;
+// The last line of the table: the screen ends at row 28, the file after the rim.
+constexpr int16_t ScreenLastRow = 28, FileLastRow = 58;
 
 std::string HornPart(int item) {
   if (item == 1) {
@@ -58,18 +59,18 @@ std::string HornPart(int item) {
   return std::string(HornValueIndent[item], ' ') + label + FormatValue(value, item == 2 ? 4 : 6);
 }
 
-void ShowResultList(bool toScreen) {
+void ShowResultList(LineWriter toFile) {
   for (int item = 1; item <= 9; ++item) {
     const DishResult& result = DishResults[item];
     ScreenText = FormatValue(ParamValue[result.index], result.mode);
-    if (toScreen) {
+    if (toFile == nullptr) {
       if (result.screenRow == 0) continue;
       DrawText(67, result.screenRow, ScreenText);
       DrawText(44, result.screenRow, result.label);
     } else {
       WriteBuffer = HornPart(item);
-      WriteDataLine(std::string(result.label) + ScreenText + WriteBuffer);
-      if (item == 9) WriteDataLine("");
+      toFile(std::string(result.label) + ScreenText + WriteBuffer);
+      if (item == 9) toFile("");
     }
   }
 }
@@ -88,11 +89,12 @@ std::string CurveRow(float x) {
          FormatValue(static_cast<float>(static_cast<Ext>(ParamValue[15]) * 1000.0f - h), 11);
 }
 
-void ShowCurveTable(int16_t lastRow) {
-  const bool toScreen = lastRow == ScreenLastRow;
+void ShowCurveTable(LineWriter toFile) {
+  const bool toScreen = toFile == nullptr;
+  const int16_t lastRow = toScreen ? ScreenLastRow : FileLastRow;
   float x = 0.004f;  // the vertex row; 0 would divide by zero
   int rimCount = 1;
-  TextColour = 4;
+  TextColour = Orange;
   for (int q = 3; q <= lastRow; ++q) {
     std::string line;
     if (q <= 6) {
@@ -107,13 +109,13 @@ void ShowCurveTable(int16_t lastRow) {
       }
     }
     if (toScreen) {
-      if (q >= 7) TextColour = 14;
+      if (q >= 7) TextColour = Yellow;
       WriteText(10, static_cast<uint8_t>(q), line);
-      TextColour = 15;
+      TextColour = White;
       // Rows after the rim row are blanked.
       if (rimCount > 3) ClearWindow(0, 10, static_cast<uint8_t>(q), 40, static_cast<uint8_t>(q));
     } else {
-      WriteDataLine(line);
+      toFile(line);
       if (rimCount > 2) break;
     }
   }
@@ -121,7 +123,7 @@ void ShowCurveTable(int16_t lastRow) {
 
 }  // namespace
 
-void ShowDishResults(int16_t lastRow) {
-  ShowResultList(lastRow == ScreenLastRow);
-  ShowCurveTable(lastRow);
+void ShowDishResults(LineWriter toFile) {
+  ShowResultList(toFile);
+  ShowCurveTable(toFile);
 }

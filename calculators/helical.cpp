@@ -9,19 +9,18 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/helical_sketch.h"
+#include "calc/maths.h"
 #include "screen/text.h"
 
 namespace {
 
 using Real = long double;
 
-constexpr Real Pi = 3.14159265358979323846264338327950288L;
 constexpr Real TurnLength = 3.2216530f;  // wire length of one turn per unit of mean diameter
 constexpr Real PitchTangent = 0.2271944f;  // tan 12.8 degrees
 constexpr float GainTurnFactor = 0.975793f;
 constexpr float BeamTurnFactor = 1.024808f;
-constexpr Real DecibelsPerNeper = 4.342944622L;  // 10 / ln 10
+constexpr Real DecibelsPerNeper = TenOverLn10Extended;
 constexpr int16_t GainRow = 26;
 
 // Circumference C and turn spacing S in wavelengths, and r = sqrt N, for N turns.
@@ -83,10 +82,6 @@ void ComputeResults(const HelixShape& h, float n, float values[10]) {
 
 }  // namespace
 
-float Power(float a, float b) {
-  return static_cast<float>(std::exp(std::log(static_cast<Real>(a)) * b));
-}
-
 void CalcHelical() {
   const Real lambda = WavelengthMm;
   SetFieldLimits(25, static_cast<float>(lambda * 0.004L), static_cast<float>(lambda / 50.0L));
@@ -121,5 +116,4 @@ void CalcHelical() {
     DrawText(26, row, FormatValue(values[i], HelicalResults[i].mode));
     if (FirstDraw) DrawText(9, row, HelicalResults[i].label);
   }
-  if (FirstDraw) DrawHelicalSketch();
 }

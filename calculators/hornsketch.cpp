@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "calc/params.h"
+#include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
@@ -70,11 +70,8 @@ void DrawPyramidalFront() {
   DrawText(55, 8, "CL");
 }
 
-}  // namespace
-
-void DrawHornSketch() {
-  const bool conical = CurrentCalc == 5;
-  TextColour = 15;
+void DrawHornSketch(bool conical) {
+  TextColour = White;
   DrawText(58, 4, "FRONT VIEW");
   if (conical) {
     DrawConicalFront();
@@ -109,9 +106,15 @@ void DrawHornSketch() {
     }
   }
 
-  TextColour = 4;
+  TextColour = Orange;
   WriteText(4, 17, "Horn data");
   DrawText(27, 72, " AL ");
   DrawText(44, 11, "EH");
   DrawText(1, 11, "Waveguide\x1A");
 }
+
+}  // namespace
+
+void DrawPyramidalHornSketch() { DrawHornSketch(false); }
+
+void DrawConicalHornSketch() { DrawHornSketch(true); }

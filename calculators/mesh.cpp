@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "screen/draw.h"
@@ -27,6 +28,8 @@ const MeshResult MeshResults[3] = {{"Leakage through mesh", 15, 15},
                                    {"Resultant  gain loss", 17, 15},
                                    {"Ground noise leakage", 19, 17}};
 
+}  // namespace
+
 void DrawMeshSketch() {
   for (int16_t y : MeshWireRows) DrawLine(16, y, 29, 0xFF);
   for (int16_t y : MeshMarkRows) DrawLine(266, y, 3, 0xFF);
@@ -39,26 +42,18 @@ void DrawMeshSketch() {
   DrawText(35, 7, "S");
 }
 
-}  // namespace
-
-long double DbToRatio(long double db) {
-  float x = (float)db;
-  return (float)std::exp((long double)x / 10.0f * 2.3025851f);
-}
-
 void CalcMeshLeakage() {
-  if (FirstDraw) DrawMeshSketch();
   long double lambda = WavelengthMm;
   SetFieldLimits(26, (float)(lambda / 50.0f), (float)(lambda / 5.0f));
   long double s = ParamValue[20];
   SetFieldLimits(25, (float)(s / 25.0f), (float)(s / 3.0f));
   long double wire = ParamValue[19];
 
-  float a = (float)(s * 2.0f / wire / 57.29578f);
-  float t = (float)-((long double)8.6858892f * std::log(0.245f / (s / lambda)) +
+  float a = (float)(s * 2.0f / wire / DegreesPerRadian);
+  float t = (float)-(TwentyOverLn10 * std::log(0.245f / (s / lambda)) +
                      1.9L * (1.0f / (std::sin((long double)a) / std::cos((long double)a))));
   float p = (float)(1.0f / DbToRatio(-t));
-  float g = (float)(-(long double)4.3429446f * std::log(1.0f - (long double)p));
+  float g = (float)(-TenOverLn10 * std::log(1.0f - (long double)p));
   float n = (float)((long double)p * 290.0f);
 
   const float values[3] = {t, g, n};

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/mesh.h"
 #include "calculators/noisefigure_diagram.h"
 #include "screen/text.h"
 
@@ -18,7 +18,6 @@ long double TempToNoiseFigure(long double kelvin) {
 }
 
 void CalcNoiseFigure() {
-  if (FirstDraw) DrawNoiseFigureDiagram();
   // Rows 20..26 hold ParamValue[32..38]; their limits are entries 30..36.
   float th = ParamValue[32];
   SetFieldLimits(21, ParamMin[31], (float)((long double)0.8f * th));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Calculator 9: noise figure from a hot/cold Y-factor measurement.
+// Noise figure from a hot/cold Y-factor measurement.
 #pragma once
 
 void CalcNoiseFigure();

@@ -7,7 +7,8 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/w2imu_sketch.h"
+#include "calculators/calculator.h"
+#include "screen/colours.h"
 #include "screen/text.h"
 
 float W2imuDims[9];
@@ -83,7 +84,7 @@ void ShowW2imuResults() {
   DrawText(1, 24, note);
   DrawText(28, 25, W2imuFdText);
 
-  TextColour = 14;
+  TextColour = Yellow;
   for (int k = 2; k <= 8; ++k) {
     const W2imuValuePlace& place = W2imuValuePlaces[k];
     WriteText(place.col, place.row,
@@ -94,7 +95,6 @@ void ShowW2imuResults() {
 }  // namespace
 
 void DesignW2imuHorn(uint8_t mode) {
-  if (FirstDraw) DrawW2imuSketch();
   ComputeW2imuDims();
   if (mode > 1) ShowW2imuResults();
 }
@@ -102,4 +102,11 @@ void DesignW2imuHorn(uint8_t mode) {
 void ResetW2imu() {
   for (float& d : W2imuDims) d = 0.0f;
   W2imuFdText.clear();
+}
+
+// S toggles between the scaled published design and the one from the formulas.
+void ActOnW2imuKey(uint8_t ch, uint8_t) {
+  if (ch != 'S') return;
+  W2imuScaled = !W2imuScaled;
+  Recalculate();
 }

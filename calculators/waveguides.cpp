@@ -8,9 +8,11 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/calculator.h"
+#include "screen/colours.h"
 #include "screen/keyboard.h"
+#include "screen/keywait.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 
 namespace {
 constexpr int16_t WaveguideAtLoad = 15;  // WR 90
@@ -54,7 +56,7 @@ float& Height() { return ParamValue[24]; }
 
 void SetCurrentWaveguide(int16_t k) {
   CurrentWaveguide = k;
-  ParamValue[3] = k;
+  ParamValue[WaveguideParam] = k;
 }
 
 bool SameDimension(float shown, float own) {
@@ -101,7 +103,7 @@ void WaveguideMenu() {
   UpdateUserWaveguideBand();
   LimitsShownRow = 0;
   ClearWindow(3, 49, 23, 75, 27);
-  TextColour = 0x9C;
+  TextColour = BoxXorLightRed;
   WriteText(52, 20, MenuTitle);
 
   int16_t listed[UserWaveguide - FirstWaveguide + 1];
@@ -123,7 +125,7 @@ void WaveguideMenu() {
 
   std::string prompt = MenuPrompt;
   prompt[2] = letter;
-  TextColour = 0x97;
+  TextColour = BoxXorGrey;
   WriteText(50, 27, prompt);
 
   WaitForKey(0, 30);
@@ -138,7 +140,7 @@ void WaveguideMenu() {
   }
 
   ClearWindow(3, 49, 23, 75, 27);
-  DrawFieldLabels(true);
+  DrawFieldLabels();
   ClearWindow(0, 52, 20, 73, 20);
   WaveguideMenuShown = true;
 }
@@ -161,7 +163,7 @@ bool PyramidalWaveguideConsistent() {
 }
 
 void CheckPyramidalWaveguide() {
-  if (CurrentCalc != 4) return;
+  if (CurrentCalc != PyramidalHornCalculator) return;
   if ((CurrentRow == 25 || CurrentRow == 26) && ValCode == 0) SetCurrentWaveguide(UserWaveguide);
   if (PyramidalWaveguideConsistent()) return;
   FitUserWaveguide(CurrentRow);
@@ -177,4 +179,12 @@ void ResetWaveguides() {
   WaveguideTable[UserWaveguide].BandLow = UserBandLowAtLoad;
   WaveguideTable[UserWaveguide].BandHigh = UserBandHighAtLoad;
   CurrentWaveguide = WaveguideAtLoad;
+}
+
+// W offers the guides for the frequency (unless the new frequency has just offered them).
+void ActOnWaveguideKey(uint8_t ch, uint8_t) {
+  if (ch != 'W') return;
+  if (FieldEdited) TakeEditedField();
+  if (!WaveguideMenuShown) WaveguideMenu();
+  Recalculate();
 }

@@ -8,9 +8,10 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/dish.h"
 #include "calculators/waveguides.h"
 #include "files/export.h"
-#include "shell/screenframe.h"
+#include "screen/palette.h"
 
 // Fields that only take typed values keep their limits; fields that the program derives or
 // clamps itself get room for every value it stores (helix turns from the gain mode, a
@@ -54,9 +55,6 @@ long double RoundHalfEven(long double x) {
 bool InConfigRange(int line, long double x) {
   return x >= ConfigLineMin[line] && x <= ConfigLineMax[line];
 }
-
-// The dish's 16: the largest Single below it.
-constexpr float DishSixteen = 15.999999f;
 
 // Whether the F/D ratio that the dish derives from a focal distance, or from a depth, is one
 // a line may hold.

@@ -15,7 +15,12 @@
 #include "files/config.h"
 #include "screen/text.h"
 #include "shell/mainmenu.h"
-#include "shell/screenframe.h"
+#include "calc/colours.h"
+#include "files/export.h"
+#include "screen/box.h"
+#include "screen/clock.h"
+#include "screen/keywait.h"
+#include "screen/palette.h"
 #include "shell/startup.h"
 #include "tests/monkey/monkey_checks.h"
 

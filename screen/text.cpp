@@ -65,6 +65,16 @@ void ReadScreenText(uint8_t x0, uint8_t row, uint8_t count) {
   }
 }
 
+std::string FormatPadded3(int16_t n, char pad) {
+  std::string s = std::to_string(n);
+  if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
+  if (pad != ' ') {
+    if (n < 10) s[1] = '0';
+    if (n < 100) s[0] = pad;
+  }
+  return s;
+}
+
 void ResetText() {
   std::memset(FontTable, 0, sizeof FontTable);
   TextColour = 15;

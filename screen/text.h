@@ -18,4 +18,8 @@ void ClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t
 void WriteText(uint8_t col, uint8_t row, const std::string& s);
 void ReadScreenText(uint8_t x0, uint8_t row, uint8_t count);
 
+// n right-aligned in three characters; with a pad other than a blank the number gets at least
+// two digits and, below 100, the pad in front (":05" for a clock, "/12" for a date).
+std::string FormatPadded3(int16_t n, char pad);
+
 void ResetText();

@@ -2,11 +2,10 @@
 // The termination handler: every ending of the program passes through it once.
 #include <string>
 
-#include "calc/format.h"
+#include "calc/colours.h"
 #include "pc/bios_video.h"
 #include "screen/keyboard.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 #include "shell/startup.h"
 
 const char* const ExitMessages[5] = {

@@ -14,10 +14,11 @@
 #include "pc/bios_video.h"
 #include "pc/dos.h"
 #include "pc/fault.h"
+#include "screen/colours.h"
+#include "screen/palette.h"
 #include "screen/text.h"
 #include "shell/integrity.h"
 #include "shell/mainmenu.h"
-#include "shell/screenframe.h"
 
 uint8_t EntryVideoMode = 0;
 uint8_t ExitFontCode = 0;
@@ -60,7 +61,7 @@ void StartUp() {
   // '#' drawn from the program's font shows the music note: the page's beep-on mark.
   std::memcpy(FontTable['#'], FontTable[14], sizeof FontTable[14]);
   AssembleHelp();
-  SetPaletteRegister(4, 0x26);
+  SetPaletteRegister(OrangeRegister, OrangeEgaColour);
   LoadConfig();
   FirstDraw = true;
   RunMainMenu();

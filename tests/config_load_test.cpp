@@ -15,7 +15,12 @@
 #include "files/export.h"
 #include "pc/dos.h"
 #include "pc/vga.h"
-#include "shell/screenframe.h"
+#include "calc/colours.h"
+#include "files/export.h"
+#include "screen/box.h"
+#include "screen/clock.h"
+#include "screen/keywait.h"
+#include "screen/palette.h"
 #include "tests/export_support.h"
 #include "tests/support/headless_run.h"
 

@@ -16,7 +16,12 @@
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
-#include "shell/screenframe.h"
+#include "calc/colours.h"
+#include "files/export.h"
+#include "screen/box.h"
+#include "screen/clock.h"
+#include "screen/keywait.h"
+#include "screen/palette.h"
 #include "shell/startup.h"
 
 namespace {

@@ -11,7 +11,12 @@
 #include "help/helpviewer.h"
 #include "pc/render.h"
 #include "pc/vga.h"
-#include "shell/screenframe.h"
+#include "calc/colours.h"
+#include "files/export.h"
+#include "screen/box.h"
+#include "screen/clock.h"
+#include "screen/keywait.h"
+#include "screen/palette.h"
 #include "tests/export_support.h"
 #include "tests/support/headless_run.h"
 

@@ -17,7 +17,12 @@
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "shell/screenframe.h"
+#include "calc/colours.h"
+#include "files/export.h"
+#include "screen/box.h"
+#include "screen/clock.h"
+#include "screen/keywait.h"
+#include "screen/palette.h"
 #include "shell/startup.h"
 #include "tests/monkey/monkey_checks.h"
 

@@ -2,28 +2,40 @@
 // The key wait: a blinking cursor (3 ticks on, 3 off), the clock refreshed each time the
 // cursor goes off, and, for waits below the visible screen, the right-Shift key turned into
 // a keystroke. Between passes the PC idles until a key or the next blink change.
-#include "calc/fieldedit.h"
+#include "screen/keywait.h"
+
+#include <string>
+
 #include "pc/bios_keyboard.h"
 #include "pc/bios_video.h"
 #include "pc/timer.h"
 #include "pc/vga.h"
+#include "screen/clock.h"
+#include "screen/keys.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 
 bool CursorShown = false;
 uint16_t LastTick = 0;
+bool InsertMode = false;
 
 namespace {
 
 constexpr uint16_t BlinkTicks = 3;
-constexpr uint8_t ShiftKeyCharacter = 0x1F;
+// The underline cursor is pixel lines 13 and 14 of the cell.
+constexpr uint16_t BytesPerPixelLine = 80;
+constexpr uint16_t BytesPerTextRow = 16 * BytesPerPixelLine;
+constexpr uint16_t CursorFirstLine = 13;
+
+uint16_t CursorLineAddress(uint8_t col, uint8_t row, uint16_t line) {
+  return static_cast<uint16_t>(row * BytesPerTextRow + line * BytesPerPixelLine + col);
+}
 
 void DrawCursor(uint8_t col, uint8_t row) {
   if (InsertMode) {
     DrawText(col, row, "\xDB");
   } else {
-    VgaWriteByte(uint16_t(row * 1280 + 1040 + col), 0xFF);
-    VgaWriteByte(uint16_t(row * 1280 + 1120 + col), 0xFF);
+    VgaWriteByte(CursorLineAddress(col, row, CursorFirstLine), 0xFF);
+    VgaWriteByte(CursorLineAddress(col, row, CursorFirstLine + 1), 0xFF);
   }
 }
 
@@ -60,10 +72,16 @@ void WaitForKey(uint8_t col, uint8_t row) {
       CursorShown = false;
     }
     if (row >= 30 && !waiting && ShiftKeyHeld()) {
-      BiosStoreKey(ShiftKeyCharacter, 0);
+      BiosStoreKey(KeyRightShift, 0);
       return;
     }
     if (waiting) return;
     PcIdleUntilKeyOrTick(NextBlinkTick(LastTick));
   }
+}
+
+void ResetKeyWait() {
+  CursorShown = false;
+  LastTick = 0;
+  InsertMode = false;
 }

@@ -4,8 +4,9 @@
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "files/export.h"
+#include "screen/colours.h"
+#include "screen/palette.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 
 bool FileStatusShown = false;
 
@@ -18,8 +19,8 @@ void ShowFileStatus(uint8_t row) {
     LimitsShownRow = 0;
   }
   if (FileStatusPending) {
-    TextColour = ForegroundRegister == 0 ? 15 : 0x9C;
-    if (FileStatus > 2) FileName.clear();
+    TextColour = ForegroundRegister == 0 ? White : BoxXorLightRed;
+    if (FileStatus > FileMissing) FileName.clear();
     WriteText(x, row, FileName + FileStatusText[FileStatus]);
     FileStatusPending = false;
     FileStatusShown = true;
