@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/fieldedit.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "pc/speaker.h"
@@ -47,8 +48,8 @@ void RejectField() {
 
 // The value must lie within the limits as they are shown. It is compared as the Single it
 // would be stored as, so that typing a limit exactly as displayed is accepted at either end.
-bool WithinShownLimits(long double value) {
-  if (!(std::fabs(value) <= static_cast<long double>(FLT_MAX))) return false;
+bool WithinShownLimits(Real value) {
+  if (!(std::fabs(value) <= static_cast<Real>(FLT_MAX))) return false;
   const float stored = static_cast<float>(value);
   return LimitLow <= stored && stored <= LimitHigh;
 }
@@ -61,7 +62,7 @@ void AcceptField() {
   ReadScreenText(67, static_cast<uint8_t>(CurrentRow), 7);  // columns 68..74
   std::string text = ScreenText;
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  const long double value = TextToReal(text, &ValCode);
+  const Real value = TextToReal(text, &ValCode);
   if (ValCode == 0 && WithinShownLimits(value)) {
     ParamValue[j] = static_cast<float>(value);
     // The dish frequency and the W2IMU/mesh frequency are one design frequency.

@@ -65,8 +65,8 @@ std::string FixedText(float value, int decimals) {
 // factor just above 10^12 moves each decade boundary down by 0.005 %, so a value whose
 // rounded text would already reach the next decade gets the shorter form (9.9996 -> 10.00).
 std::string FormatValue(float value, uint8_t mode) {
-  long double x = std::fabs(static_cast<long double>(value)) * 1000049999872.0f + 9.9999997e-21f;
-  long double decade = std::log(x) / Ln10;
+  Real x = std::fabs(static_cast<Real>(value)) * 1000049999872.0f + 9.9999997e-21f;
+  Real decade = std::log(x) / Ln10;
   // Infinities and NaNs never reach a stored value; they only need a defined path here.
   int n = decade < 100 ? static_cast<int>(decade) : 100;
   int decimals = 15 - n;

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-long double DbToRatio(long double db) {
+Real DbToRatio(Real db) {
   const float x = static_cast<float>(db);
-  return static_cast<float>(std::exp(static_cast<long double>(x) / 10.0f * Ln10));
+  return static_cast<float>(std::exp(static_cast<Real>(x) / 10.0f * Ln10));
 }
 
 float Power(float a, float b) {
-  return static_cast<float>(std::exp(std::log(static_cast<long double>(a)) * b));
+  return static_cast<float>(std::exp(std::log(static_cast<Real>(a)) * b));
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <iterator>
 
+#include "calc/maths.h"
+
 // The tables hold their defaults from the moment the program is loaded.
 float ParamValue[] = {
     0.0f,
@@ -60,11 +62,11 @@ void SetFieldLimitsIn(const InputLayout& inputs, int16_t row, float min, float m
   ParamMax[k] = max;
   // The limits stored above stay as given whichever value the field goes back to.
   if (inputs.resetWavelengths != 0.0f) {
-    min = static_cast<float>(static_cast<long double>(WavelengthMm) * inputs.resetWavelengths);
+    min = static_cast<float>(static_cast<Real>(WavelengthMm) * inputs.resetWavelengths);
     max = min;
   }
-  if (static_cast<long double>(ParamMin[k]) / LimitTolerance > ParamValue[j]) ParamValue[j] = min;
-  if (static_cast<long double>(ParamMax[k]) * LimitTolerance < ParamValue[j]) ParamValue[j] = max;
+  if (static_cast<Real>(ParamMin[k]) / LimitTolerance > ParamValue[j]) ParamValue[j] = min;
+  if (static_cast<Real>(ParamMax[k]) * LimitTolerance < ParamValue[j]) ParamValue[j] = max;
 }
 
 void SetFieldLimits(int16_t row, float min, float max) { SetFieldLimitsIn(CurrentInputs, row, min, max); }

@@ -30,7 +30,7 @@ struct InputLayout {
   uint8_t limitStep;
   // Non-zero: a value found outside new limits goes back to this many wavelengths (in mm)
   // instead of to the limit it broke.
-  float resetWavelengths;
+  float resetWavelengths = 0.0f;
 };
 
 // The input layout of the current page; the calculators layer sets it with CurrentCalc.

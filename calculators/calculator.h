@@ -26,6 +26,7 @@ constexpr int16_t LastCalculator = NoiseFigureCalculator;
 // CurrentCalc while the main screen is shown.
 constexpr int16_t MainScreen = 10;
 
+// What every calculator provides; the members with a default are optional.
 struct Calculator {
   CalculatorId id;
   const char* title;  // the menu line and the page's big title
@@ -35,23 +36,23 @@ struct Calculator {
   uint8_t frequencyIndex;  // the ParamValue that the wavelength comes from
   uint8_t openingRow;      // the row selected when the page opens
   // Only the first row (the frequency) takes input; the rows below show the design.
-  bool frequencyOnly;
+  bool frequencyOnly = false;
 
   // The input box: its left frame column (the labels start two on), the labels of rows
   // firstRow..26, and the column of the keys line on row 27.
   uint8_t boxLeft;
   const char* const* labels;
   uint8_t keysColumn;
-  const char* keyHint;  // a page key shown at the end of the keys line, or nullptr
+  const char* keyHint = nullptr;  // a page key shown at the end of the keys line
 
   void (*sketch)();   // drawn once, when the page is drawn whole
   void (*compute)();  // computes and shows the results from the inputs
   // After a field of the page is taken (or refused), before the page is computed.
-  void (*fieldTaken)();
+  void (*fieldTaken)() = nullptr;
   // The page's own keys: a character, or 0 and the scan code of an extended key.
-  void (*actOnKey)(uint8_t ch, uint8_t scan);
+  void (*actOnKey)(uint8_t ch, uint8_t scan) = nullptr;
   // True while the values in the box are fixed by the design rather than typed.
-  bool (*valuesFixed)();
+  bool (*valuesFixed)() = nullptr;
 
   FileKind fileKind;
   // The file's input lines are rows firstRow..lastFileRow; the result block is read off the

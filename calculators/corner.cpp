@@ -9,6 +9,7 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
+#include "screen/colours.h"
 #include "screen/keys.h"
 #include "screen/text.h"
 
@@ -52,7 +53,7 @@ void CalcCornerReflector() {
                              static_cast<int16_t>(s + CornerSpacingTolerance),
                              CornerVeeAngle[angle],
                              CornerGain[k]};
-  TextColour = 156;
+  TextColour = BoxXorLightRed;
   for (int16_t row = 17; row <= 25; ++row) {
     FormatRow = row;
     const long double factor = row <= 23 ? static_cast<long double>(Wavelength) : 1.0L;

@@ -4,15 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
 namespace {
-
-struct SketchLine {
-  int16_t x, y, length;
-  uint8_t pattern;
-};
 
 // Lines 0..5 carry the dimension letters D, H, S, L, W, A.
 const SketchLine CornerLines[10] = {
@@ -52,19 +48,19 @@ void DrawDipole() {
 void DrawCornerSketch() {
   DrawPanels();
   for (int i = 0; i < 10; ++i) {
-    DrawLine(CornerLines[i].x, CornerLines[i].y, CornerLines[i].length, CornerLines[i].pattern);
+    DrawSketchLine(CornerLines[i]);
     if (i < 6) {
       DrawText(CornerLetterPlaces[i].col, CornerLetterPlaces[i].row,
                std::string(1, CornerLetters[i]));
     }
   }
-  TextColour = 4;
+  TextColour = Orange;
   WriteText(25, 9, "o \x1b" "Dipole");
   DrawDipole();
   DrawText(13, 13, "Reflector");
   DrawText(2, 9, "SIDE VIEW");
   DrawText(32, 23, "FRONT VIEW");
-  TextColour = 135;
+  TextColour = XorGrey;
   WriteText(52, 26, "F8");
   WriteText(52, 24, "F7");
 }

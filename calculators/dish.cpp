@@ -17,17 +17,15 @@ float DishRadius = 0.0f;
 
 namespace {
 
-using Ext = long double;
-
-constexpr Ext Sixteen = DishSixteen;
-constexpr Ext FocalLimitDivisor = 3.98404f;
-constexpr Ext DepthLimitDivisor = 4.016f;
-constexpr Ext GainFactor = 22.0f;
-constexpr Ext BeamwidthFactor = 70.0f;
-constexpr Ext TwiceDegreesPerRadian = 114.5916f;  // as written: not quite 2 x DegreesPerRadian
-constexpr Ext DecibelsPerNeper = TenOverLn10;
-constexpr Ext StepPerMetre = 25.0f;
-constexpr Ext TenthWavelengthMm = 100.0f;
+constexpr Real Sixteen = DishSixteen;
+constexpr Real FocalLimitDivisor = 3.98404f;
+constexpr Real DepthLimitDivisor = 4.016f;
+constexpr Real GainFactor = 22.0f;
+constexpr Real BeamwidthFactor = 70.0f;
+constexpr Real TwiceDegreesPerRadian = 114.5916f;  // as written: not quite 2 x DegreesPerRadian
+constexpr Real DecibelsPerNeper = TenOverLn10;
+constexpr Real StepPerMetre = 25.0f;
+constexpr Real TenthWavelengthMm = 100.0f;
 
 // The dish's own parameters.
 float& Beamwidth() { return ParamValue[6]; }
@@ -62,7 +60,7 @@ void DrawDishSketch() {
 
 void CalcDish(uint8_t mode) {
   // The diameter must span at least four wavelengths (this also sets DishTooSmall).
-  SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Ext>(Wavelength)), ParamMax[12]);
+  SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Real>(Wavelength)), ParamMax[12]);
 
   // Row numbers name dish fields only while the dish page is current; the export also
   // computes the dish from the W2IMU page, where row 25 is the horn's F/D.
@@ -70,7 +68,7 @@ void CalcDish(uint8_t mode) {
     if (CurrentRow == 25) {
       FdRatio() = static_cast<float>(Diameter() / (Sixteen * Depth()));
     } else if (CurrentRow == 23) {
-      FdRatio() = static_cast<float>(static_cast<Ext>(FocalDistance()) / Diameter());
+      FdRatio() = static_cast<float>(static_cast<Real>(FocalDistance()) / Diameter());
     }
     // A depth or focal distance accepted at its rounded limit, or against the limits of the
     // diameter before a reload, can give an F/D outside the ratio's own limits; it is held
@@ -81,14 +79,14 @@ void CalcDish(uint8_t mode) {
     }
   }
 
-  const Ext d = Diameter();
+  const Real d = Diameter();
   DishRadius = static_cast<float>(d / 2.0f);
   FocalDistance() = static_cast<float>(FdRatio() * d);
-  const Ext f = FocalDistance();
+  const Real f = FocalDistance();
   Depth() = static_cast<float>(d * d / (Sixteen * f));
 
-  const Ext r = DishRadius;
-  const Ext lambda = Wavelength;
+  const Real r = DishRadius;
+  const Real lambda = Wavelength;
   Gain() = static_cast<float>(DecibelsPerNeper * std::log(r * r * GainFactor / (lambda * lambda)));
   Beamwidth() = static_cast<float>(BeamwidthFactor * lambda / d);
   // The full angle the rim subtends at the focus. atan2 keeps it right should the focus ever

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/params.h"
 #include "calculators/dish.h"
 #include "calculators/w2imu.h"
@@ -12,8 +13,6 @@
 #include "screen/text.h"
 
 namespace {
-
-using Ext = long double;
 
 struct DishResult {
   const char* label;
@@ -55,7 +54,7 @@ std::string HornPart(int item) {
   if (item == 9) return std::string(13, ' ');
   // Entry item + 2 of the sketch labels, counted from 1: "Angle" .. "Probe position".
   const std::string label = W2imuSketchLabels[item + 1];
-  const float value = static_cast<float>(static_cast<Ext>(W2imuDims[item]) * WavelengthMm);
+  const float value = static_cast<float>(static_cast<Real>(W2imuDims[item]) * WavelengthMm);
   return std::string(HornValueIndent[item], ' ') + label + FormatValue(value, item == 2 ? 4 : 6);
 }
 
@@ -78,15 +77,16 @@ void ShowResultList(LineWriter toFile) {
 // One row of the curve at radius x (mm) along the vertex plane: x, the arc length from the
 // vertex, the height above the vertex plane and the depth below the rim plane.
 std::string CurveRow(float x) {
-  const Ext focalMm = static_cast<Ext>(4.0f) * 1000.0f * ParamValue[13];
-  const float h = static_cast<float>(static_cast<Ext>(x) * x / focalMm);
-  const float d = static_cast<float>(static_cast<Ext>(x) * 2.0f);
-  const float e = static_cast<float>(std::sqrt(static_cast<Ext>(h) * h * 4.0f + static_cast<Ext>(d) * d / 4.0f));
-  const Ext hx = h, dx = d, ex = e;
+  const Real focalMm = static_cast<Real>(4.0f) * 1000.0f * ParamValue[13];
+  const float h = static_cast<float>(static_cast<Real>(x) * x / focalMm);
+  const float d = static_cast<float>(static_cast<Real>(x) * 2.0f);
+  const float e =
+      static_cast<float>(std::sqrt(static_cast<Real>(h) * h * 4.0f + static_cast<Real>(d) * d / 4.0f));
+  const Real hx = h, dx = d, ex = e;
   const float s = static_cast<float>(
       (dx * dx / (8.0f * hx) * std::log((4.0f * hx + 2.0f * ex) / dx) + ex) / 2.0f);
   return FormatValue(x, 18) + FormatValue(s, 18) + FormatValue(h, 18) +
-         FormatValue(static_cast<float>(static_cast<Ext>(ParamValue[15]) * 1000.0f - h), 11);
+         FormatValue(static_cast<float>(static_cast<Real>(ParamValue[15]) * 1000.0f - h), 11);
 }
 
 void ShowCurveTable(LineWriter toFile) {
@@ -101,8 +101,8 @@ void ShowCurveTable(LineWriter toFile) {
       line = CurveHeadings[q - 3];
     } else {
       line = CurveRow(x);
-      x = static_cast<float>(static_cast<Ext>(x) + ParamValue[16]);
-      const Ext rimMm = static_cast<Ext>(DishRadius) * 1000.0f;
+      x = static_cast<float>(static_cast<Real>(x) + ParamValue[16]);
+      const Real rimMm = static_cast<Real>(DishRadius) * 1000.0f;
       if (!(x < rimMm)) {
         x = static_cast<float>(rimMm);
         ++rimCount;

@@ -7,14 +7,12 @@
 #include <cstdint>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calc/maths.h"
 #include "screen/text.h"
 
 namespace {
-
-using Real = long double;
 
 constexpr Real TurnLength = 3.2216530f;  // wire length of one turn per unit of mean diameter
 constexpr Real PitchTangent = 0.2271944f;  // tan 12.8 degrees

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
@@ -14,11 +15,6 @@ const int8_t HelixWave[72] = {
     -48, -48, -47, -46, -45, -44, -42, -39, -37, -34, -31, -28, -24, -20, -16, -12, -8,  -4};
 
 namespace {
-
-struct SketchLine {
-  int16_t x, y, length;
-  uint8_t pattern;
-};
 
 const SketchLine HelicalLines[13] = {
     {30, 162, 7, 255},   {30, 163, 7, 255},   {30, 164, 7, 255},  {30, 154, 3, 255},
@@ -53,9 +49,9 @@ void DrawHelixStep(int16_t p) {
   do {
     if (a != b) d += (b > a) ? 1 : -1;
     if (d < 0) {
-      TextColour = 7;
+      TextColour = Grey;
     } else {
-      TextColour = std::abs(a) <= 4 ? 4 : 15;
+      TextColour = std::abs(a) <= 4 ? Orange : White;
     }
     const int16_t y = static_cast<int16_t>(HelixAxis + a + d);
     for (int16_t x = 0; x < 3; ++x) PutPixel(static_cast<int16_t>(HelixLeft + p + x), y);
@@ -68,9 +64,9 @@ void DrawHelicalSketch() {
   DrawText(10, 4, "Right hand circular polarised. Orange markers are towards you");
   DrawText(8, 13, "GS");
   DrawText(7, 240, "< Ground plane");
-  for (const SketchLine& l : HelicalLines) DrawLine(l.x, l.y, l.length, l.pattern);
+  for (const SketchLine& l : HelicalLines) DrawSketchLine(l);
   for (const SketchCaption& c : HelicalCaptions) DrawText(c.col, c.row, c.text);
-  TextColour = 4;
+  TextColour = Orange;
   WriteText(16, 17, "Helical data");
   for (int16_t p = 0; p < HelixColumns; ++p) DrawHelixStep(p);
 }

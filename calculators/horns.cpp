@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calc/maths.h"
 #include "calculators/calculator.h"
 #include "calculators/waveguides.h"
 #include "screen/text.h"
@@ -14,8 +14,6 @@
 float HornResults[28];
 
 namespace {
-
-using Real = long double;
 
 constexpr float ConicalLossTerms[4] = {0.8037581f, -0.9859142f, 19.893229f, -8.033082f};
 

@@ -16,11 +16,6 @@ const char* const HornResultLabels[13] = {
 
 namespace {
 
-struct SketchLine {
-  int16_t X, Y, Length;
-  uint8_t Pattern;
-};
-
 // The pyramidal horn seen from the front: mouth, HW extension lines, guide, HW dimension.
 const SketchLine PyramidalFrontLines[11] = {
     {400, 90, 180, 1},     {600, 90, 180, 1},     {400, 280, 20, 1},     {600, 280, 20, 1},
@@ -57,7 +52,7 @@ void DrawConicalFront() {
 
 void DrawPyramidalFront() {
   for (const SketchLine& line : PyramidalFrontLines) {
-    DrawLine(line.X, line.Y, line.Length, line.Pattern);
+    DrawSketchLine(line);
   }
   DrawText(60, 18, " HW ");
   // The corner edges from the mouth corners to the guide corners.

@@ -43,18 +43,19 @@ void DrawMeshSketch() {
 }
 
 void CalcMeshLeakage() {
-  long double lambda = WavelengthMm;
-  SetFieldLimits(26, (float)(lambda / 50.0f), (float)(lambda / 5.0f));
-  long double s = ParamValue[20];
-  SetFieldLimits(25, (float)(s / 25.0f), (float)(s / 3.0f));
-  long double wire = ParamValue[19];
+  Real lambda = WavelengthMm;
+  SetFieldLimits(26, static_cast<float>(lambda / 50.0f), static_cast<float>(lambda / 5.0f));
+  Real s = ParamValue[20];
+  SetFieldLimits(25, static_cast<float>(s / 25.0f), static_cast<float>(s / 3.0f));
+  Real wire = ParamValue[19];
 
-  float a = (float)(s * 2.0f / wire / DegreesPerRadian);
-  float t = (float)-(TwentyOverLn10 * std::log(0.245f / (s / lambda)) +
-                     1.9L * (1.0f / (std::sin((long double)a) / std::cos((long double)a))));
-  float p = (float)(1.0f / DbToRatio(-t));
-  float g = (float)(-TenOverLn10 * std::log(1.0f - (long double)p));
-  float n = (float)((long double)p * 290.0f);
+  float a = static_cast<float>(s * 2.0f / wire / DegreesPerRadian);
+  float t = static_cast<float>(
+      -(TwentyOverLn10 * std::log(0.245f / (s / lambda)) +
+        1.9L * (1.0f / (std::sin(static_cast<Real>(a)) / std::cos(static_cast<Real>(a))))));
+  float p = static_cast<float>(1.0f / DbToRatio(-t));
+  float g = static_cast<float>(-TenOverLn10 * std::log(1.0f - static_cast<Real>(p)));
+  float n = static_cast<float>(static_cast<Real>(p) * 290.0f);
 
   const float values[3] = {t, g, n};
   for (int i = 0; i < 3; ++i) {

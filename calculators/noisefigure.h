@@ -2,5 +2,7 @@
 // Noise figure from a hot/cold Y-factor measurement.
 #pragma once
 
+#include "calc/maths.h"
+
 void CalcNoiseFigure();
-long double TempToNoiseFigure(long double kelvin);
+Real TempToNoiseFigure(Real kelvin);

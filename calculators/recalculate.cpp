@@ -2,10 +2,10 @@
 // The one path from an accepted change to a redrawn page.
 #include "calc/fieldedit.h"
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
-#include "calc/maths.h"
 #include "pc/fault.h"
 #include "screen/colours.h"
 #include "screen/text.h"
@@ -25,7 +25,7 @@ void Recalculate() {
   if (FieldEdited) TakeEditedField();
 
   Wavelength = static_cast<float>(MetresPerGigahertzWave / ParamValue[calc.frequencyIndex]);
-  WavelengthMm = static_cast<float>(static_cast<long double>(Wavelength) * 1000.0f);
+  WavelengthMm = static_cast<float>(static_cast<Real>(Wavelength) * 1000.0f);
 
   if (FirstDraw) calc.sketch();
   calc.compute();

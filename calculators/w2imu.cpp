@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
@@ -40,27 +41,28 @@ float W2imuFormulaFd() {
 }
 
 // Reciprocal guide wavelength (per metre) of a mode whose cut-off is cutoffFactor x DB.
-long double GuideWaveNumber(float cutoffFactor) {
-  long double ratio = 1.0L / ((long double)cutoffFactor * W2imuDims[3]);
-  return 1.0L / ((long double)Wavelength / std::sqrt(1.0L - ratio * ratio));
+Real GuideWaveNumber(float cutoffFactor) {
+  Real ratio = 1.0L / (static_cast<Real>(cutoffFactor) * W2imuDims[3]);
+  return 1.0L / (static_cast<Real>(Wavelength) / std::sqrt(1.0L - ratio * ratio));
 }
 
 void ComputeW2imuDims() {
-  for (int k = 2; k <= 8; ++k) W2imuDims[k] = (float)(W2imuBookTable[k] / (long double)100.0f);
+  for (int k = 2; k <= 8; ++k)
+    W2imuDims[k] = static_cast<float>(W2imuBookTable[k] / static_cast<Real>(100.0f));
   if (W2imuScaled) {
     ParamValue[17] = 0.55f;
   } else {
     float fd = W2imuFormulaFd();
-    W2imuDims[3] = (float)((long double)fd * 2.355f);
-    W2imuDims[2] = (float)((long double)44.6f / W2imuDims[3]);
-    long double kTe = GuideWaveNumber(1.706f);
-    long double kTm = GuideWaveNumber(0.82f);
-    W2imuDims[4] = (float)(((long double)0.75f / (kTe - kTm)) / Wavelength);
+    W2imuDims[3] = static_cast<float>(static_cast<Real>(fd) * 2.355f);
+    W2imuDims[2] = static_cast<float>(static_cast<Real>(44.6f) / W2imuDims[3]);
+    Real kTe = GuideWaveNumber(1.706f);
+    Real kTm = GuideWaveNumber(0.82f);
+    W2imuDims[4] = static_cast<float>((static_cast<Real>(0.75f) / (kTe - kTm)) / Wavelength);
   }
-  W2imuDims[2] = (float)((long double)W2imuDims[2] / WavelengthMm);
+  W2imuDims[2] = static_cast<float>(static_cast<Real>(W2imuDims[2]) / WavelengthMm);
 
   char text[48];
-  char* end = std::to_chars(text, text + sizeof text, (double)ParamValue[17],
+  char* end = std::to_chars(text, text + sizeof text, static_cast<double>(ParamValue[17]),
                             std::chars_format::fixed, 2).ptr;
   std::string fd(text, end);
   if (fd.size() < 5) fd.insert(0, 5 - fd.size(), ' ');
@@ -87,8 +89,9 @@ void ShowW2imuResults() {
   TextColour = Yellow;
   for (int k = 2; k <= 8; ++k) {
     const W2imuValuePlace& place = W2imuValuePlaces[k];
-    WriteText(place.col, place.row,
-              FormatValue((float)((long double)W2imuDims[k] * WavelengthMm), place.mode));
+    WriteText(
+        place.col, place.row,
+        FormatValue(static_cast<float>(static_cast<Real>(W2imuDims[k]) * WavelengthMm), place.mode));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "calc/fieldedit.h"
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
@@ -48,7 +49,7 @@ const char* const MenuPrompt = "A-C to Select, Else exit";
 
 // A configuration file keeps the numbers as shown, so a standard guide's width and height
 // may come back from it rounded to their last shown decimal.
-constexpr long double SavedDimensionTolerance = 0.001L;
+constexpr Real SavedDimensionTolerance = 0.001L;
 
 float& Frequency() { return ParamValue[21]; }
 float& Width() { return ParamValue[23]; }
@@ -60,7 +61,7 @@ void SetCurrentWaveguide(int16_t k) {
 }
 
 bool SameDimension(float shown, float own) {
-  return std::fabs(static_cast<long double>(shown) - own) <= own * SavedDimensionTolerance;
+  return std::fabs(static_cast<Real>(shown) - own) <= own * SavedDimensionTolerance;
 }
 
 // Makes the user guide the one in use and fits it, and the frequency, to the field just
@@ -69,13 +70,13 @@ void FitUserWaveguide(int16_t row) {
   SetCurrentWaveguide(UserWaveguide);
   switch (row) {
     case 23:
-      Width() = 220.0f / static_cast<long double>(Frequency());
+      Width() = 220.0f / static_cast<Real>(Frequency());
       break;
     case 25:
-      Frequency() = 220.0f / static_cast<long double>(Width());
+      Frequency() = 220.0f / static_cast<Real>(Width());
       break;
     case 26:
-      Frequency() = 110.0f / static_cast<long double>(Height());
+      Frequency() = 110.0f / static_cast<Real>(Height());
       Width() = 2.1L * Height();
       break;
   }
@@ -95,8 +96,8 @@ void WaveguideName(int16_t k) {
 
 void UpdateUserWaveguideBand() {
   WaveguideEntry& user = WaveguideTable[UserWaveguide];
-  user.BandLow = 180.0f / static_cast<long double>(Width());
-  user.BandHigh = 137.0f / static_cast<long double>(Height());
+  user.BandLow = 180.0f / static_cast<Real>(Width());
+  user.BandHigh = 137.0f / static_cast<Real>(Height());
 }
 
 void WaveguideMenu() {
@@ -148,7 +149,7 @@ void WaveguideMenu() {
 bool PyramidalWaveguideConsistent() {
   const int16_t k = CurrentWaveguide;
   const float f = Frequency();
-  const long double w = Width(), h = Height();
+  const Real w = Width(), h = Height();
   if (k < FirstWaveguide || k > UserWaveguide) return false;
   if (k == UserWaveguide) {
     // The band of the guide's present size: one left from an earlier size would let a run of

@@ -6,6 +6,7 @@
 
 #include "calc/fieldedit.h"
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/dish.h"
@@ -44,26 +45,26 @@ const float ConfigLineMax[41] = {
 namespace {
 
 // The nearest integer; halves go to the even neighbour.
-long double RoundHalfEven(long double x) {
-  const long double below = std::floor(x);
-  const long double rest = x - below;
+Real RoundHalfEven(Real x) {
+  const Real below = std::floor(x);
+  const Real rest = x - below;
   if (rest > 0.5L) return below + 1.0L;
   if (rest < 0.5L) return below;
   return std::fmod(below, 2.0L) == 0.0L ? below : below + 1.0L;
 }
 
-bool InConfigRange(int line, long double x) {
+bool InConfigRange(int line, Real x) {
   return x >= ConfigLineMin[line] && x <= ConfigLineMax[line];
 }
 
 // Whether the F/D ratio that the dish derives from a focal distance, or from a depth, is one
 // a line may hold.
 bool FocusFits(float diameter, float focus) {
-  return diameter > 0.0f && InConfigRange(14, static_cast<float>(focus / static_cast<long double>(diameter)));
+  return diameter > 0.0f && InConfigRange(14, static_cast<float>(focus / static_cast<Real>(diameter)));
 }
 bool DepthFits(float diameter, float depth) {
   return depth > 0.0f &&
-         InConfigRange(14, static_cast<float>(diameter / (static_cast<long double>(DishSixteen) * depth)));
+         InConfigRange(14, static_cast<float>(diameter / (static_cast<Real>(DishSixteen) * depth)));
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void ApplyConfigState(const ConfigState& state) {
 
 bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
   int16_t code = 0;
-  const long double number = TextToReal(text, &code);
+  const Real number = TextToReal(text, &code);
   if (code != 0 || !InConfigRange(line, number)) return false;
   if (line <= 5) {
     const int16_t whole = static_cast<int16_t>(RoundHalfEven(number));
@@ -119,11 +120,11 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
 
 void MendDishShape(ConfigState* state) {
   const float diameter = state->value[12];
-  const long double ratio = state->value[14];
+  const Real ratio = state->value[14];
   if (!FocusFits(diameter, state->value[13])) state->value[13] = static_cast<float>(ratio * diameter);
   if (!DepthFits(diameter, state->value[15])) {
-    state->value[15] = static_cast<float>(static_cast<long double>(diameter) * diameter /
-                                          (static_cast<long double>(DishSixteen) * state->value[13]));
+    state->value[15] = static_cast<float>(static_cast<Real>(diameter) * diameter /
+                                          (static_cast<Real>(DishSixteen) * state->value[13]));
   }
 }
 

@@ -11,9 +11,9 @@
 bool FileStatusShown = false;
 
 void ShowFileStatus(uint8_t row) {
-  const uint8_t x = row >= 25 ? 30 : uint8_t(LimitColumn - 2);
+  const uint8_t x = row >= 25 ? 30 : static_cast<uint8_t>(LimitColumn - 2);
   if (FileStatusShown) {
-    ClearWindow(BackgroundRegister, x, row, uint8_t(x + 19), row);
+    ClearWindow(BackgroundRegister, x, row, static_cast<uint8_t>(x + 19), row);
     FileStatusShown = false;
     // The message covered the limits shown on this row; the page shows them again.
     LimitsShownRow = 0;

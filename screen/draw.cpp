@@ -52,6 +52,8 @@ void DrawLine(int16_t x, int16_t y, int16_t length, uint8_t pattern) {
   }
 }
 
+void DrawSketchLine(const SketchLine& line) { DrawLine(line.x, line.y, line.length, line.pattern); }
+
 // Midpoint circle, eight-way symmetric; every point goes through PutPixel, so it takes
 // the current TextColour.
 void DrawCircle(int16_t cx, int16_t cy, int16_t r) {

@@ -42,13 +42,13 @@ void DrawCursor(uint8_t col, uint8_t row) {
 // The tick at which the blink phase next changes; the counter's wrap to 0 starts an even
 // phase of its own.
 uint16_t NextBlinkTick(uint16_t tick) {
-  const uint32_t next = (uint32_t(tick) / BlinkTicks + 1) * BlinkTicks;
-  return next > 0xFFFF ? 0 : uint16_t(next);
+  const uint32_t next = (static_cast<uint32_t>(tick) / BlinkTicks + 1) * BlinkTicks;
+  return next > 0xFFFF ? 0 : static_cast<uint16_t>(next);
 }
 
 bool ShiftKeyHeld() {
   const uint16_t state = BiosShiftState();
-  const uint8_t flags = uint8_t(state & 0xFF), extended = uint8_t(state >> 8);
+  const uint8_t flags = static_cast<uint8_t>(state & 0xFF), extended = static_cast<uint8_t>(state >> 8);
   return (flags & 1) != 0 || extended > 3;
 }
 
@@ -67,7 +67,7 @@ void WaitForKey(uint8_t col, uint8_t row) {
       CursorShown = true;
     }
     if ((!evenPhase && CursorShown) || waiting) {
-      DrawText(col, row, std::string(1, char(saved)));
+      DrawText(col, row, std::string(1, static_cast<char>(saved)));
       ShowClock();
       CursorShown = false;
     }

@@ -5,9 +5,10 @@
 
 #include "pc/bios_video.h"
 #include "pc/vga.h"
+#include "screen/colours.h"
 
 uint8_t FontTable[256][16];
-uint8_t TextColour = 15;
+uint8_t TextColour = White;
 std::string WriteBuffer;
 std::string ScreenText;
 
@@ -15,9 +16,6 @@ namespace {
 
 constexpr size_t MaxTextLength = 80;
 constexpr size_t ScreenTextCapacity = 32;
-// Attributes from here up clear the cells to colour 3 before the BIOS draws into them.
-constexpr uint8_t FirstClearingColour = 0x96;
-constexpr uint8_t ClearedCellColour = 3;
 
 }  // namespace
 
@@ -46,8 +44,8 @@ void ClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t
 void WriteText(uint8_t col, uint8_t row, const std::string& s) {
   WriteBuffer = s.substr(0, MaxTextLength);
   // An empty text clears nothing: its window would end left of where it starts.
-  if (TextColour >= FirstClearingColour && !WriteBuffer.empty()) {
-    ClearWindow(ClearedCellColour, col, row,
+  if (TextColour >= BoxClearingAttribute && !WriteBuffer.empty()) {
+    ClearWindow(BoxCleared, col, row,
                 static_cast<uint8_t>(col + WriteBuffer.size() - 1), row);
   }
   BiosWriteString(0, TextColour, row, col, reinterpret_cast<const uint8_t*>(WriteBuffer.data()),
@@ -77,7 +75,7 @@ std::string FormatPadded3(int16_t n, char pad) {
 
 void ResetText() {
   std::memset(FontTable, 0, sizeof FontTable);
-  TextColour = 15;
+  TextColour = White;
   WriteBuffer.clear();
   ScreenText.clear();
 }

@@ -52,9 +52,9 @@ void StartUp() {
   BiosLoadRomFont(RomFont8x16);
   if (DosMajor < 4) Halt(2);
   if (DisplayCode != VgaColourDisplay) Halt(3);
-  if (DosMinor > 9) DosMinor = uint8_t(DosMinor / 10);
-  DosVersionText[4] = char('0' + DosMajor);
-  DosVersionText[6] = char('0' + DosMinor);
+  if (DosMinor > 9) DosMinor = static_cast<uint8_t>(DosMinor / 10);
+  DosVersionText[4] = static_cast<char>('0' + DosMajor);
+  DosVersionText[6] = static_cast<char>('0' + DosMinor);
   if (!ProgramImageIntact()) Halt(1);
   LoadFont();
   BiosSetVideoMode(GraphicsMode);
