@@ -28,16 +28,16 @@ constexpr Real StepPerMetre = 25.0f;
 constexpr Real TenthWavelengthMm = 100.0f;
 
 // The dish's own parameters.
-float& Beamwidth() { return ParamValue[6]; }
-float& Gain() { return ParamValue[7]; }
-float& FeedAngle() { return ParamValue[8]; }
-float& RimTaper() { return ParamValue[9]; }
-float& MeshHoleLimit() { return ParamValue[10]; }
+float& Beamwidth() { return ParamValue[DishBeamwidthParam]; }
+float& Gain() { return ParamValue[DishGainParam]; }
+float& FeedAngle() { return ParamValue[DishFeedAngleParam]; }
+float& RimTaper() { return ParamValue[DishRimTaperParam]; }
+float& MeshHoleLimit() { return ParamValue[DishMeshHoleParam]; }
 float& Diameter() { return ParamValue[DishDiameterParam]; }
-float& FocalDistance() { return ParamValue[13]; }
-float& FdRatio() { return ParamValue[14]; }
-float& Depth() { return ParamValue[15]; }
-float& CurveStep() { return ParamValue[16]; }
+float& FocalDistance() { return ParamValue[DishFocalDistanceParam]; }
+float& FdRatio() { return ParamValue[DishFdRatioParam]; }
+float& Depth() { return ParamValue[DishDepthParam]; }
+float& CurveStep() { return ParamValue[DishCurveStepParam]; }
 
 void SetDishFieldLimits(int16_t row, float min, float max) {
   SetFieldLimitsIn(CalculatorOf(DishCalculator).inputs, row, min, max);
@@ -60,7 +60,8 @@ void DrawDishSketch() {
 
 void CalcDish(uint8_t mode) {
   // The diameter must span at least four wavelengths (this also sets DishTooSmall).
-  SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Real>(Wavelength)), ParamMax[12]);
+  SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Real>(Wavelength)),
+                     ParamMax[DishDiameterParam]);
 
   // Row numbers name dish fields only while the dish page is current; the export also
   // computes the dish from the W2IMU page, where row 25 is the horn's F/D.
@@ -72,8 +73,9 @@ void CalcDish(uint8_t mode) {
     }
     // A depth or focal distance accepted at its rounded limit, or against the limits of the
     // diameter before a reload, can give an F/D outside the ratio's own limits; it is held
-    // to them like every other derived value, and the shape follows from it.
-    SetDishFieldLimits(24, ParamMin[14], ParamMax[14]);
+    // to them like every other derived value, and the shape follows from it. (The dish's
+    // limits are numbered as its values.)
+    SetDishFieldLimits(24, ParamMin[DishFdRatioParam], ParamMax[DishFdRatioParam]);
     if (CurrentRow == 22 || (CurrentRow == 21 && DishTooSmall)) {
       CurveStep() = static_cast<float>(Diameter() * StepPerMetre);
     }

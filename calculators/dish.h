@@ -8,6 +8,19 @@
 // The largest Single below 16: the dish's 16 in F/D = D / (16 depth) and its inverse.
 constexpr float DishSixteen = 15.999999f;
 
+// The dish's parameters: its results, then its inputs (the frequency is DishFrequencyParam).
+enum DishParam : int {
+  DishBeamwidthParam = 6,
+  DishGainParam = 7,
+  DishFeedAngleParam = 8,
+  DishRimTaperParam = 9,
+  DishMeshHoleParam = 10,
+  DishFocalDistanceParam = 13,
+  DishFdRatioParam = 14,
+  DishDepthParam = 15,
+  DishCurveStepParam = 16,
+};
+
 extern float DishRadius;
 
 void DrawDishSketch();

@@ -23,15 +23,15 @@ struct DishResult {
 
 const DishResult DishResults[10] = {
     {"", 0, 0, 0},
-    {"       Antenna diameter", 12, 3, 4},
-    {"     V F Focal distance", 13, 3, 0},
-    {"      Antenna F/D ratio", 14, 8, 0},
-    {"Optimum feed beam width", 8, 4, 6},
-    {"Space taper at dish rim", 9, 15, 8},
-    {"      Antenna frequency", 11, 2, 10},
-    {"  Gain at 55% efficency", 7, 19, 12},
-    {"      Antenna beamwidth", 6, 4, 14},
-    {"Maximum  mesh hole size", 10, 6, 16},
+    {"       Antenna diameter", DishDiameterParam, 3, 4},
+    {"     V F Focal distance", DishFocalDistanceParam, 3, 0},
+    {"      Antenna F/D ratio", DishFdRatioParam, 8, 0},
+    {"Optimum feed beam width", DishFeedAngleParam, 4, 6},
+    {"Space taper at dish rim", DishRimTaperParam, 15, 8},
+    {"      Antenna frequency", DishFrequencyParam, 2, 10},
+    {"  Gain at 55% efficency", DishGainParam, 19, 12},
+    {"      Antenna beamwidth", DishBeamwidthParam, 4, 14},
+    {"Maximum  mesh hole size", DishMeshHoleParam, 6, 16},
 };
 
 // Spaces before the horn values of items 2..8, so each starts at character 52 of its line.
@@ -49,7 +49,7 @@ constexpr int16_t ScreenLastRow = 28, FileLastRow = 58;
 
 std::string HornPart(int item) {
   if (item == 1) {
-    return "  N.B. For dish F/D" + W2imuFdText + " and" + FormatValue(ParamValue[11], 2);
+    return "  N.B. For dish F/D" + W2imuFdText + " and" + FormatValue(ParamValue[DishFrequencyParam], 2);
   }
   if (item == 9) return std::string(13, ' ');
   // Entry item + 2 of the sketch labels, counted from 1: "Angle" .. "Probe position".
@@ -77,7 +77,7 @@ void ShowResultList(LineWriter toFile) {
 // One row of the curve at radius x (mm) along the vertex plane: x, the arc length from the
 // vertex, the height above the vertex plane and the depth below the rim plane.
 std::string CurveRow(float x) {
-  const Real focalMm = static_cast<Real>(4.0f) * 1000.0f * ParamValue[13];
+  const Real focalMm = static_cast<Real>(4.0f) * 1000.0f * ParamValue[DishFocalDistanceParam];
   const float h = static_cast<float>(static_cast<Real>(x) * x / focalMm);
   const float d = static_cast<float>(static_cast<Real>(x) * 2.0f);
   const float e =
@@ -86,7 +86,7 @@ std::string CurveRow(float x) {
   const float s = static_cast<float>(
       (dx * dx / (8.0f * hx) * std::log((4.0f * hx + 2.0f * ex) / dx) + ex) / 2.0f);
   return FormatValue(x, 18) + FormatValue(s, 18) + FormatValue(h, 18) +
-         FormatValue(static_cast<float>(static_cast<Real>(ParamValue[15]) * 1000.0f - h), 11);
+         FormatValue(static_cast<float>(static_cast<Real>(ParamValue[DishDepthParam]) * 1000.0f - h), 11);
 }
 
 void ShowCurveTable(LineWriter toFile) {
@@ -101,7 +101,7 @@ void ShowCurveTable(LineWriter toFile) {
       line = CurveHeadings[q - 3];
     } else {
       line = CurveRow(x);
-      x = static_cast<float>(static_cast<Real>(x) + ParamValue[16]);
+      x = static_cast<float>(static_cast<Real>(x) + ParamValue[DishCurveStepParam]);
       const Real rimMm = static_cast<Real>(DishRadius) * 1000.0f;
       if (!(x < rimMm)) {
         x = static_cast<float>(rimMm);

@@ -20,6 +20,7 @@ constexpr float GainTurnFactor = 0.975793f;
 constexpr float BeamTurnFactor = 1.024808f;
 constexpr Real DecibelsPerNeper = TenOverLn10Extended;
 constexpr int16_t GainRow = 26;
+constexpr int HelixFrequencyParam = 28, HelixTurnsParam = 29, HelixConductorParam = 30, HelixGainParam = 31;
 
 // Circumference C and turn spacing S in wavelengths, and r = sqrt N, for N turns.
 struct HelixShape {
@@ -56,8 +57,8 @@ const HelicalResult HelicalResults[10] = {
 
 void ComputeResults(const HelixShape& h, float n, float values[10]) {
   const Real lambda = WavelengthMm;
-  const Real conductor = ParamValue[30];
-  const Real f = ParamValue[28];
+  const Real conductor = ParamValue[HelixConductorParam];
+  const Real f = ParamValue[HelixFrequencyParam];
   const float inside = static_cast<float>(h.c * lambda / Pi - conductor);
   const float spacing = static_cast<float>(h.s * lambda);
   const float beamwidth = static_cast<float>(
@@ -85,9 +86,9 @@ void CalcHelical() {
   SetFieldLimits(25, static_cast<float>(lambda * 0.004L), static_cast<float>(lambda / 50.0L));
 
   const bool gainMode = CurrentRow == GainRow;
-  const Real target = ParamValue[31];
+  const Real target = ParamValue[HelixGainParam];
   if (gainMode) {
-    ParamValue[29] = static_cast<float>(Power(static_cast<float>(target / 15.0L), 4.0f) * 15.0L);
+    ParamValue[HelixTurnsParam] = static_cast<float>(Power(static_cast<float>(target / 15.0L), 4.0f) * 15.0L);
   }
 
   // The wanted gain is reached by scaling the turns by the square of the gain shortfall. The
@@ -95,20 +96,20 @@ void CalcHelical() {
   // so the search always settles: within 26 rounds from 10 to 17.9 dBi.
   HelixShape shape;
   for (;;) {
-    const float n = ParamValue[29];
+    const float n = ParamValue[HelixTurnsParam];
     shape = ShapeFor(n);
     const float g = PredictedGain(shape, n);
     if (!gainMode) {
-      ParamValue[31] = g;
+      ParamValue[HelixGainParam] = g;
       break;
     }
     const Real ratio = g / target;
-    ParamValue[29] = static_cast<float>((target / g) * (target / g) * n);
+    ParamValue[HelixTurnsParam] = static_cast<float>((target / g) * (target / g) * n);
     if (ratio > 0.9998L && ratio < 1.0002L) break;
   }
 
   float values[10];
-  ComputeResults(shape, ParamValue[29], values);
+  ComputeResults(shape, ParamValue[HelixTurnsParam], values);
   for (int i = 0; i < 10; ++i) {
     const int16_t row = static_cast<int16_t>(18 + i);
     DrawText(26, row, FormatValue(values[i], HelicalResults[i].mode));

@@ -21,6 +21,10 @@ constexpr int16_t FirstResultRow = 18, LastResultRow = 27;
 // FormatValue modes of rows 18..27; the pyramidal horn's row 21 is a length.
 constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
 
+constexpr int PyramidalGainParam = 22, PyramidalWidthParam = 23, PyramidalHeightParam = 24;
+constexpr int PyramidalGainLimit = 23;
+constexpr int ConicalGuideParam = 25, ConicalGainParam = 27;
+
 // Every named value is kept as a Single before it is used again.
 Real Single(Real x) { return static_cast<float>(x); }
 Real Sq(Real x) { return x * x; }
@@ -30,13 +34,15 @@ void DesignPyramidalHorn() {
   DrawText(1, 10, ScreenText);
 
   const Real lambda = WavelengthMm;
-  const Real g = ParamValue[22], w = ParamValue[23], h = ParamValue[24];
-  const Real q = Single(Sq(std::fabs(ParamMax[23] - g) / 25.0f));
+  const Real g = ParamValue[PyramidalGainParam], w = ParamValue[PyramidalWidthParam],
+             h = ParamValue[PyramidalHeightParam];
+  // The upper limit of the gain field.
+  const Real q = Single(Sq(std::fabs(ParamMax[PyramidalGainLimit] - g) / 25.0f));
   const Real a = Single(std::exp((g - 7.1f + q) / TwentyOverLn10));
   const Real b = Single(std::exp((g - 9.02L - q) / TwentyOverLn10));
   const Real hw = Single(a * lambda);
   const Real eh = Single(b * lambda);
-  const HornApex apex = PyramidalApex(ParamValue[22], eh, WavelengthMm);
+  const HornApex apex = PyramidalApex(ParamValue[PyramidalGainParam], eh, WavelengthMm);
   const Real t = apex.Length;
   const Real al = Single((1 - h / eh) * t);
   const Real al2 = Single(al * al);
@@ -60,7 +66,7 @@ void DesignPyramidalHorn() {
 void DesignConicalHorn() {
   const Real lambda = WavelengthMm;
   SetFieldLimits(24, Single(lambda / 1.706f), Single(lambda / 1.306f));
-  const Real dwg = ParamValue[25], g = ParamValue[27];
+  const Real dwg = ParamValue[ConicalGuideParam], g = ParamValue[ConicalGainParam];
   const Real d = Single(lambda * std::exp((g - 7.1f) / TwentyOverLn10));
   const HornApex apex = ConicalApex(d, WavelengthMm);
   const Real l = apex.Length, s = apex.Slant;

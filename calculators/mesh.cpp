@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int MeshWireParam = 19, MeshSpacingParam = 20;
+
 // Each wire is two lines 5 pixels apart; the marks pick out one spacing and one wire.
 const int16_t MeshWireRows[10] = {91, 96, 143, 148, 195, 200, 247, 252, 299, 304};
 const int16_t MeshMarkRows[4] = {93, 145, 195, 200};
@@ -45,9 +47,9 @@ void DrawMeshSketch() {
 void CalcMeshLeakage() {
   Real lambda = WavelengthMm;
   SetFieldLimits(26, static_cast<float>(lambda / 50.0f), static_cast<float>(lambda / 5.0f));
-  Real s = ParamValue[20];
+  Real s = ParamValue[MeshSpacingParam];
   SetFieldLimits(25, static_cast<float>(s / 25.0f), static_cast<float>(s / 3.0f));
-  Real wire = ParamValue[19];
+  Real wire = ParamValue[MeshWireParam];
 
   float a = static_cast<float>(s * 2.0f / wire / DegreesPerRadian);
   float t = static_cast<float>(

@@ -21,6 +21,9 @@ const char* const W2imuSketchLabels[10] = {
 
 namespace {
 
+// The F/D the horn is designed for (its limits are numbered alike).
+constexpr int W2imuFdParam = 17;
+
 // The published design in hundredths, entries 2..8 as in W2imuDims.
 const int16_t W2imuBookTable[9] = {0, 0, 3000, 130, 136, 71, 80, 23, 35};
 
@@ -35,9 +38,10 @@ const W2imuValuePlace W2imuValuePlaces[9] = {
 // section B is cut off and the length formula has no answer. The field's own limits keep
 // every value the editor accepts, so out-of-range values are pulled back to them.
 float W2imuFormulaFd() {
-  if (!(ParamValue[17] >= ParamMin[17])) ParamValue[17] = ParamMin[17];
-  if (ParamValue[17] > ParamMax[17]) ParamValue[17] = ParamMax[17];
-  return ParamValue[17];
+  if (!(ParamValue[W2imuFdParam] >= ParamMin[W2imuFdParam]))
+    ParamValue[W2imuFdParam] = ParamMin[W2imuFdParam];
+  if (ParamValue[W2imuFdParam] > ParamMax[W2imuFdParam]) ParamValue[W2imuFdParam] = ParamMax[W2imuFdParam];
+  return ParamValue[W2imuFdParam];
 }
 
 // Reciprocal guide wavelength (per metre) of a mode whose cut-off is cutoffFactor x DB.
@@ -50,7 +54,7 @@ void ComputeW2imuDims() {
   for (int k = 2; k <= 8; ++k)
     W2imuDims[k] = static_cast<float>(W2imuBookTable[k] / static_cast<Real>(100.0f));
   if (W2imuScaled) {
-    ParamValue[17] = 0.55f;
+    ParamValue[W2imuFdParam] = 0.55f;
   } else {
     float fd = W2imuFormulaFd();
     W2imuDims[3] = static_cast<float>(static_cast<Real>(fd) * 2.355f);
@@ -62,7 +66,7 @@ void ComputeW2imuDims() {
   W2imuDims[2] = static_cast<float>(static_cast<Real>(W2imuDims[2]) / WavelengthMm);
 
   char text[48];
-  char* end = std::to_chars(text, text + sizeof text, static_cast<double>(ParamValue[17]),
+  char* end = std::to_chars(text, text + sizeof text, static_cast<double>(ParamValue[W2imuFdParam]),
                             std::chars_format::fixed, 2).ptr;
   std::string fd(text, end);
   if (fd.size() < 5) fd.insert(0, 5 - fd.size(), ' ');
@@ -71,7 +75,7 @@ void ComputeW2imuDims() {
 
 void ShowW2imuResults() {
   DrawBigText(24, 1, "for");
-  DrawBigText(27, 1, FormatValue(ParamValue[11], 2));
+  DrawBigText(27, 1, FormatValue(ParamValue[DishFrequencyParam], 2));
   DrawText(1, 25, "Suitable for a F/D ratio of");
   const char* note;
   if (W2imuScaled) {
