@@ -38,10 +38,10 @@ const W2imuValuePlace W2imuValuePlaces[9] = {
 // section B is cut off and the length formula has no answer. The field's own limits keep
 // every value the editor accepts, so out-of-range values are pulled back to them.
 float W2imuFormulaFd() {
-  if (!(ParamValue[W2imuFdParam] >= ParamMin[W2imuFdParam]))
-    ParamValue[W2imuFdParam] = ParamMin[W2imuFdParam];
-  if (ParamValue[W2imuFdParam] > ParamMax[W2imuFdParam]) ParamValue[W2imuFdParam] = ParamMax[W2imuFdParam];
-  return ParamValue[W2imuFdParam];
+  float& fd = ParamValue[W2imuFdParam];
+  if (!(fd >= ParamMin[W2imuFdParam])) fd = ParamMin[W2imuFdParam];
+  if (fd > ParamMax[W2imuFdParam]) fd = ParamMax[W2imuFdParam];
+  return fd;
 }
 
 // Reciprocal guide wavelength (per metre) of a mode whose cut-off is cutoffFactor x DB.
