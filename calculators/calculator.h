@@ -4,6 +4,7 @@
 // compute routine and sketch, and one entry in the table (calculators/calculators.cpp).
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "calc/filekinds.h"
@@ -41,7 +42,7 @@ struct Calculator {
   // The input box: its left frame column (the labels start two on), the labels of rows
   // firstRow..26, and the column of the keys line on row 27.
   uint8_t boxLeft;
-  const char* const* labels;
+  std::span<const char* const> labels;
   uint8_t keysColumn;
   const char* keyHint = nullptr;  // a page key shown at the end of the keys line
 

@@ -229,6 +229,15 @@ constexpr bool InMenuOrder() {
 }
 static_assert(InMenuOrder());
 
+// One label for each input row, firstRow to the last.
+constexpr bool EveryRowLabelled() {
+  for (const Calculator& calc : Calculators) {
+    if (calc.labels.size() != static_cast<size_t>(LastFieldRow - calc.inputs.firstRow + 1)) return false;
+  }
+  return true;
+}
+static_assert(EveryRowLabelled());
+
 // No page: the main screen's layout has no input rows.
 constexpr Calculator NoCalculator = {};
 
