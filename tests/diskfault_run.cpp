@@ -16,14 +16,9 @@
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
-#include "calc/colours.h"
-#include "files/export.h"
-#include "screen/box.h"
-#include "screen/clock.h"
 #include "screen/keywait.h"
 #include "screen/palette.h"
 #include "shell/startup.h"
-
 namespace {
 
 class DiscFaultHost final : public PcHost {

@@ -13,11 +13,6 @@
 #include "calc/params.h"
 #include "pc/render.h"
 #include "pc/vga.h"
-#include "calc/colours.h"
-#include "files/export.h"
-#include "screen/box.h"
-#include "screen/clock.h"
-#include "screen/keywait.h"
 #include "screen/palette.h"
 #include "tests/page_helpers.h"
 

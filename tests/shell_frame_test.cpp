@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/colours.h"
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
@@ -18,13 +19,11 @@
 #include "pc/host.h"
 #include "pc/render.h"
 #include "pc/vga.h"
-#include "screen/text.h"
-#include "calc/colours.h"
-#include "files/export.h"
 #include "screen/box.h"
 #include "screen/clock.h"
 #include "screen/keywait.h"
 #include "screen/palette.h"
+#include "screen/text.h"
 #include "shell/mainmenu.h"
 #include "shell/startup.h"
 

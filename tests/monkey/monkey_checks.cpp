@@ -12,16 +12,12 @@
 #include "calc/params.h"
 #include "calculators/calculator.h"
 #include "calculators/waveguides.h"
+#include "files/export.h"
 #include "help/helpviewer.h"
 #include "pc/render.h"
 #include "pc/vga.h"
-#include "shell/mainmenu.h"
-#include "calc/colours.h"
-#include "files/export.h"
-#include "screen/box.h"
-#include "screen/clock.h"
-#include "screen/keywait.h"
 #include "screen/palette.h"
+#include "shell/mainmenu.h"
 #include "shell/startup.h"
 
 namespace {
