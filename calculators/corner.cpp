@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
@@ -40,8 +41,8 @@ int16_t MendChoice(int16_t* choice, float* stored, int16_t highest) {
 }  // namespace
 
 void CalcCornerReflector() {
-  const int16_t angle = MendChoice(&VeeAngleChoice, &ParamValue[1], 2);
-  const int16_t length = MendChoice(&LengthChoice, &ParamValue[2], 1);
+  const int16_t angle = MendChoice(&VeeAngleChoice, &ParamValue[VeeAngleParam], 2);
+  const int16_t length = MendChoice(&LengthChoice, &ParamValue[LengthParam], 1);
   const int k = 3 * length + angle;
   const int16_t s = CornerApexSpacing[k];
 
@@ -58,7 +59,7 @@ void CalcCornerReflector() {
   TextColour = BoxXorLightRed;
   for (int16_t row = 17; row <= 25; ++row) {
     FormatRow = row;
-    const long double factor = row <= 23 ? static_cast<long double>(Wavelength) : 1.0L;
+    const Real factor = row <= 23 ? static_cast<Real>(Wavelength) : 1.0L;
     const float value = static_cast<float>(values[row - 17] * factor);
     WriteText(68, static_cast<uint8_t>(row), FormatValue(value, 11));
   }
