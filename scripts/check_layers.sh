@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Each folder of the program may include only the folders below it in this order; prints
-# every include that reaches up and fails if there is one.
+# Each folder of the program may include only the folders before it in LAYERS (the layers
+# below it); prints every include that reaches up and fails if there is one.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
