@@ -21,8 +21,8 @@ constexpr uint16_t TimerChannel2 = 0x42;
 constexpr uint16_t SpeakerPort = 0x61;
 
 void SpeakerOn() {
-  PortOut(TimerControl, 0xB6);    // channel 2, square wave, low byte then high byte
-  PortOut(TimerChannel2, 0xA0);   // divisor 1440: about 829 Hz
+  PortOut(TimerControl, 0xB6);   // channel 2, square wave, low byte then high byte
+  PortOut(TimerChannel2, 0xA0);  // divisor 1440: about 829 Hz
   PortOut(TimerChannel2, 0x05);
   PortOut(SpeakerPort, static_cast<uint8_t>(PortIn(SpeakerPort) | 3));
 }

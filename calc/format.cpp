@@ -9,8 +9,8 @@
 std::string NumberText;
 std::string FieldText[28];
 int16_t FormatRow = 26;
-const char* const UnitSuffix[11] = {" to ", " ", " GHz", " m  ", " deg", " dB ",
-                                    " mm", " K  ", "  ", " dBi", " ohm"};
+const char* const UnitSuffix[11] = {" to ", " ",    " GHz", " m  ", " deg", " dB ",
+                                    " mm",  " K  ", "  ",   " dBi", " ohm"};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "calc/maths.h"
 
 // The tables hold their defaults from the moment the program is loaded.
+// clang-format off
 float ParamValue[] = {
     0.0f,
     2.0f, 0.0f, 15.0f, 2.0f, 11.0f,                  // corner options, waveguide, colour steps
@@ -20,20 +21,25 @@ float ParamValue[] = {
     300.0f, 10.0f, 10.0f, 20.0f, 0.0f, 17.0f, 3.0f,  // noise figure
     0.144f, 0.432f,                                  // discone, corner reflector
 };
+// clang-format on
 
+// clang-format off
 float ParamMin[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0.1f, 1.0f, 1.0f, 0.251f, 1.0f, 1.0f, 0.52f, 0.1f, 1.0f, 1.0f,
     1.0f, 0.75f, 9.0f, 4.0f, 2.0f, 0.125f, 5.0f, 0.1f, 11.0f, 10.0f,
     3.0f, 0.01f, 1.0f, 0.0f, -273.0f, 0.0f, 0.1f,
 };
+// clang-format on
 
+// clang-format off
 float ParamMax[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     50.0f, 100.0f, 1.0f, 1.0f, 1.0f, 2500.0f, 0.77f, 50.0f, 20.0f, 600.0f,
     310.0f, 50.0f, 30.0f, 315.0f, 170.0f, 5.0f, 35.0f, 50.0f, 17.83f, 999999.0f,
     1000000.0f, 60.0f, 100.0f, 30.0f, 1000.0f, 30.0f, 3.0f,
 };
+// clang-format on
 
 int16_t CurrentCalc = 10;
 InputLayout CurrentInputs = {};
@@ -69,7 +75,9 @@ void SetFieldLimitsIn(const InputLayout& inputs, int16_t row, float min, float m
   if (static_cast<Real>(ParamMax[k]) * LimitTolerance < ParamValue[j]) ParamValue[j] = max;
 }
 
-void SetFieldLimits(int16_t row, float min, float max) { SetFieldLimitsIn(CurrentInputs, row, min, max); }
+void SetFieldLimits(int16_t row, float min, float max) {
+  SetFieldLimitsIn(CurrentInputs, row, min, max);
+}
 
 void ResetParams() {
   std::copy(LoadedValues.begin(), LoadedValues.end(), ParamValue);
@@ -81,4 +89,3 @@ void ResetParams() {
   WavelengthMm = 0.0f;
   DishTooSmall = false;
 }
-

@@ -4,15 +4,15 @@
 #pragma once
 #include <cstdint>
 
-extern float ParamValue[41];   // 1..40
-extern float ParamMin[38];     // 11..37
+extern float ParamValue[41];  // 1..40
+extern float ParamMin[38];    // 11..37
 extern float ParamMax[38];
 
 // Parameters that more than one part of the program reads or writes.
 enum SharedParam : int {
-  VeeAngleParam = 1,       // the corner reflector's choices
+  VeeAngleParam = 1,  // the corner reflector's choices
   LengthParam = 2,
-  WaveguideParam = 3,      // the pyramidal horn's guide
+  WaveguideParam = 3,  // the pyramidal horn's guide
   ForegroundStepParam = 4,
   BackgroundStepParam = 5,
   DishFrequencyParam = 11,  // one design frequency, shown on the dish and the W2IMU page

@@ -29,8 +29,8 @@ int DigitCount(uint64_t n) {
   return count;
 }
 
-constexpr int LargestExponent = 4931;   // the extended format ends near 1.19e4932
-constexpr int SmallestExponent = -4930; // below this the value is taken as 0
+constexpr int LargestExponent = 4931;    // the extended format ends near 1.19e4932
+constexpr int SmallestExponent = -4930;  // below this the value is taken as 0
 constexpr uint64_t MantissaRoom = (UINT64_MAX - 9) / 10;
 
 }  // namespace

@@ -26,18 +26,19 @@ const char* const DishInputLabels[] = {"Freqency GHz", "Diameter   m", "Focal di
                                        "F/D ratio   ", "Dish depth m", "V X step  mm"};
 const char* const W2imuInputLabels[] = {"F/D ratio   ", "Freqency GHz"};
 const char* const MeshInputLabels[] = {"Freqency GHz", "Wire dia. mm", "Spacing S mm"};
-const char* const PyramidalInputLabels[] = {"Design Freq.  GHz", "Required gain dBi", "W'guide width  mm",
-                                            "W'guide height mm"};
-const char* const ConicalInputLabels[] = {"Waveguide dia. mm", "Design Freq.  GHz", "Required gain dBi"};
-const char* const HelicalInputLabels[] = {"Design Freq.  GHz", "Number of turns  ", "Conductor dia. mm",
-                                          "Antenna gain  dBi"};
-const char* const DisconeInputLabels[] = {"Frequency   GHz ", "Dimension H (mm)", "Dimension S (mm)",
-                                          "Dimension L (mm)", "Dimension W (mm)", "Dimension A (mm)",
-                                          "Dimension B (mm)"};
-const char* const CornerInputLabels[] = {"Frequency   GHz ",   "Dimension D (mm)",   "Dimension H (mm)",
-                                         "Dimension S (mm)",   "Dimension L (mm)",   "Dimension W (mm)",
-                                         "Minimum \"S\" (mm)", "Maximum \"S\" (mm)", "    Vee Angle A\xF8",
-                                         "Approx. gain dBi",   "   Short or Long"};
+const char* const PyramidalInputLabels[] = {"Design Freq.  GHz", "Required gain dBi",
+                                            "W'guide width  mm", "W'guide height mm"};
+const char* const ConicalInputLabels[] = {"Waveguide dia. mm", "Design Freq.  GHz",
+                                          "Required gain dBi"};
+const char* const HelicalInputLabels[] = {"Design Freq.  GHz", "Number of turns  ",
+                                          "Conductor dia. mm", "Antenna gain  dBi"};
+const char* const DisconeInputLabels[] = {
+    "Frequency   GHz ", "Dimension H (mm)", "Dimension S (mm)", "Dimension L (mm)",
+    "Dimension W (mm)", "Dimension A (mm)", "Dimension B (mm)"};
+const char* const CornerInputLabels[] = {
+    "Frequency   GHz ",    "Dimension D (mm)", "Dimension H (mm)",   "Dimension S (mm)",
+    "Dimension L (mm)",    "Dimension W (mm)", "Minimum \"S\" (mm)", "Maximum \"S\" (mm)",
+    "    Vee Angle A\xF8", "Approx. gain dBi", "   Short or Long"};
 const char* const NoiseFigureInputLabels[] = {"Hot temp.  K",
                                               "Cold temp. K",
                                               "Y factor  dB",
@@ -59,8 +60,11 @@ constexpr Calculator Calculators[] = {
      .title = "Parabolic Dish Antenna Design",
      .titleColumn = 5,
      .titleRow = 0,
-     .inputs =
-         {.valueBase = -10, .limitBase = -10, .firstRow = 21, .limitColumn = 57, .limitStep = LimitStep},
+     .inputs = {.valueBase = -10,
+                .limitBase = -10,
+                .firstRow = 21,
+                .limitColumn = 57,
+                .limitStep = LimitStep},
      .frequencyIndex = 11,
      .openingRow = 21,
      .boxLeft = 53,
@@ -76,7 +80,11 @@ constexpr Calculator Calculators[] = {
      .title = "W2IMU Feed Horn Design       ",
      .titleColumn = 1,
      .titleRow = 1,
-     .inputs = {.valueBase = -8, .limitBase = -8, .firstRow = 25, .limitColumn = 57, .limitStep = LimitStep},
+     .inputs = {.valueBase = -8,
+                .limitBase = -8,
+                .firstRow = 25,
+                .limitColumn = 57,
+                .limitStep = LimitStep},
      .frequencyIndex = 18,
      .openingRow = 25,
      .boxLeft = 53,
@@ -94,7 +102,11 @@ constexpr Calculator Calculators[] = {
      .title = "Dish Mesh Leakage Calculator ",
      .titleColumn = 5,
      .titleRow = 1,
-     .inputs = {.valueBase = -6, .limitBase = -6, .firstRow = 24, .limitColumn = 57, .limitStep = LimitStep},
+     .inputs = {.valueBase = -6,
+                .limitBase = -6,
+                .firstRow = 24,
+                .limitColumn = 57,
+                .limitStep = LimitStep},
      .frequencyIndex = 18,
      .openingRow = 24,
      .boxLeft = 53,
@@ -110,7 +122,11 @@ constexpr Calculator Calculators[] = {
      .title = "Optimum Gain Pyramidal Horn  ",
      .titleColumn = 5,
      .titleRow = 1,
-     .inputs = {.valueBase = -2, .limitBase = -1, .firstRow = 23, .limitColumn = 55, .limitStep = LimitStep},
+     .inputs = {.valueBase = -2,
+                .limitBase = -1,
+                .firstRow = 23,
+                .limitColumn = 55,
+                .limitStep = LimitStep},
      .frequencyIndex = 21,
      .openingRow = 23,
      .boxLeft = 48,
@@ -151,7 +167,11 @@ constexpr Calculator Calculators[] = {
      .title = "Helical Antenna Design       ",
      .titleColumn = 8,
      .titleRow = 1,
-     .inputs = {.valueBase = 5, .limitBase = 3, .firstRow = 23, .limitColumn = 55, .limitStep = LimitStep},
+     .inputs = {.valueBase = 5,
+                .limitBase = 3,
+                .firstRow = 23,
+                .limitColumn = 55,
+                .limitStep = LimitStep},
      .frequencyIndex = 28,
      .openingRow = 23,
      .boxLeft = 48,
@@ -167,7 +187,11 @@ constexpr Calculator Calculators[] = {
      .title = "Discone Antenna Design       ",
      .titleColumn = 8,
      .titleRow = 1,
-     .inputs = {.valueBase = 19, .limitBase = 17, .firstRow = 20, .limitColumn = 56, .limitStep = LimitStep},
+     .inputs = {.valueBase = 19,
+                .limitBase = 17,
+                .firstRow = 20,
+                .limitColumn = 56,
+                .limitStep = LimitStep},
      .frequencyIndex = 39,
      .openingRow = 20,
      .frequencyOnly = true,
@@ -185,7 +209,11 @@ constexpr Calculator Calculators[] = {
      .title = "Corner Reflector Antenna     ",
      .titleColumn = 7,
      .titleRow = 0,
-     .inputs = {.valueBase = 24, .limitBase = 21, .firstRow = 16, .limitColumn = 56, .limitStep = LimitStep},
+     .inputs = {.valueBase = 24,
+                .limitBase = 21,
+                .firstRow = 16,
+                .limitColumn = 56,
+                .limitStep = LimitStep},
      .frequencyIndex = 40,
      .openingRow = 16,
      .frequencyOnly = true,
@@ -204,8 +232,11 @@ constexpr Calculator Calculators[] = {
      .title = "Hot-Cold Noise Figure Calc.  ",
      .titleColumn = 7,
      .titleRow = 1,
-     .inputs =
-         {.valueBase = 12, .limitBase = 10, .firstRow = 20, .limitColumn = 57, .limitStep = WideLimitStep},
+     .inputs = {.valueBase = 12,
+                .limitBase = 10,
+                .firstRow = 20,
+                .limitColumn = 57,
+                .limitStep = WideLimitStep},
      .frequencyIndex = 11,
      .openingRow = 20,
      .boxLeft = 53,
@@ -232,7 +263,8 @@ static_assert(InMenuOrder());
 // One label for each input row, firstRow to the last.
 constexpr bool EveryRowLabelled() {
   for (const Calculator& calc : Calculators) {
-    if (calc.labels.size() != static_cast<size_t>(LastFieldRow - calc.inputs.firstRow + 1)) return false;
+    if (calc.labels.size() != static_cast<size_t>(LastFieldRow - calc.inputs.firstRow + 1))
+      return false;
   }
   return true;
 }

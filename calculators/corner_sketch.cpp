@@ -11,10 +11,12 @@
 namespace {
 
 // Lines 0..5 carry the dimension letters D, H, S, L, W, A.
+// clang-format off
 const SketchLine CornerLines[10] = {
     {133, 358, 12, 240}, {112, 268, 15, 240}, {130, 152, 8, 240}, {112, 280, 15, 255},
     {112, 476, 15, 255}, {112, 378, 15, 255}, {100, 280, 200, 1}, {120, 280, 196, 1},
     {240, 280, 196, 1},  {155, 130, 44, 1}};
+// clang-format on
 
 struct LetterPlace {
   uint8_t col;
@@ -55,7 +57,7 @@ void DrawCornerSketch() {
     }
   }
   TextColour = Orange;
-  WriteText(25, 9, "o \x1b" "Dipole");
+  WriteText(25, 9, "o \033Dipole");  // 033: the left arrow
   DrawDipole();
   DrawText(13, 13, "Reflector");
   DrawText(2, 9, "SIDE VIEW");

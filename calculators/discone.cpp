@@ -21,10 +21,12 @@ const int16_t DisconeDimensions[6] = {23633, 336, 26900, 1121, 19610, 28019};
 
 // Lines 1..11: the disc, the cone base, the A and B dimension lines (horizontal), then the
 // height line H and the feed line down the axis (vertical).
+// clang-format off
 const SketchLine DisconeLines[12] = {
     {0, 0, 0, 0},       {73, 107, 29, 255}, {73, 108, 29, 255}, {25, 380, 41, 255},
     {176, 120, 3, 255}, {0, 108, 7, 255},   {32, 120, 3, 255},  {73, 88, 29, 255},
     {25, 407, 41, 255}, {20, 116, 255, 1},  {183, 130, 37, 1},  {207, 130, 37, 1}};
+// clang-format on
 
 struct SketchMark {
   char character;
@@ -33,10 +35,12 @@ struct SketchMark {
 };
 
 // Arrow heads (24 up, 25 down, 26 right, 27 left) and letters, one after each line.
+// clang-format off
 const SketchMark DisconeMarks[14] = {
     {'s', 6, 106},    {'\x18', 2, 107}, {'\x19', 2, 23},  {'\x18', 6, 119}, {'\x19', 6, 95},
     {'\x1b', 26, 145}, {'\x1a', 22, 145}, {'\x1b', 4, 25}, {'\x1a', 44, 25}, {'\x1b', 10, 81},
     {'\x1a', 38, 81}, {'W', 24, 9},     {'L', 36, 228},   {'H', 2, 15}};
+// clang-format on
 
 }  // namespace
 

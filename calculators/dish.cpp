@@ -102,7 +102,8 @@ void CalcDish(uint8_t mode) {
   if (mode > 1) {
     ShowDishResults(nullptr);
     SetDishFieldLimits(23, static_cast<float>(d / FocalLimitDivisor), Diameter());
-    SetDishFieldLimits(25, static_cast<float>(d / Sixteen), static_cast<float>(d / DepthLimitDivisor));
+    SetDishFieldLimits(25, static_cast<float>(d / Sixteen),
+                       static_cast<float>(d / DepthLimitDivisor));
   }
 }
 

@@ -49,7 +49,8 @@ constexpr int16_t ScreenLastRow = 28, FileLastRow = 58;
 
 std::string HornPart(int item) {
   if (item == 1) {
-    return "  N.B. For dish F/D" + W2imuFdText + " and" + FormatValue(ParamValue[DishFrequencyParam], 2);
+    return "  N.B. For dish F/D" + W2imuFdText + " and" +
+           FormatValue(ParamValue[DishFrequencyParam], 2);
   }
   if (item == 9) return std::string(13, ' ');
   // Entry item + 2 of the sketch labels, counted from 1: "Angle" .. "Probe position".
@@ -80,13 +81,14 @@ std::string CurveRow(float x) {
   const Real focalMm = static_cast<Real>(4.0f) * 1000.0f * ParamValue[DishFocalDistanceParam];
   const float h = static_cast<float>(static_cast<Real>(x) * x / focalMm);
   const float d = static_cast<float>(static_cast<Real>(x) * 2.0f);
-  const float e =
-      static_cast<float>(std::sqrt(static_cast<Real>(h) * h * 4.0f + static_cast<Real>(d) * d / 4.0f));
+  const float e = static_cast<float>(
+      std::sqrt(static_cast<Real>(h) * h * 4.0f + static_cast<Real>(d) * d / 4.0f));
   const Real hx = h, dx = d, ex = e;
   const float s = static_cast<float>(
       (dx * dx / (8.0f * hx) * std::log((4.0f * hx + 2.0f * ex) / dx) + ex) / 2.0f);
   return FormatValue(x, 18) + FormatValue(s, 18) + FormatValue(h, 18) +
-         FormatValue(static_cast<float>(static_cast<Real>(ParamValue[DishDepthParam]) * 1000.0f - h), 11);
+         FormatValue(
+             static_cast<float>(static_cast<Real>(ParamValue[DishDepthParam]) * 1000.0f - h), 11);
 }
 
 void ShowCurveTable(LineWriter toFile) {

@@ -14,13 +14,14 @@
 
 namespace {
 
-constexpr Real TurnLength = 3.2216530f;  // wire length of one turn per unit of mean diameter
+constexpr Real TurnLength = 3.2216530f;    // wire length of one turn per unit of mean diameter
 constexpr Real PitchTangent = 0.2271944f;  // tan 12.8 degrees
 constexpr float GainTurnFactor = 0.975793f;
 constexpr float BeamTurnFactor = 1.024808f;
 constexpr Real DecibelsPerNeper = TenOverLn10Extended;
 constexpr int16_t GainRow = 26;
-constexpr int HelixFrequencyParam = 28, HelixTurnsParam = 29, HelixConductorParam = 30, HelixGainParam = 31;
+constexpr int HelixFrequencyParam = 28, HelixTurnsParam = 29, HelixConductorParam = 30,
+              HelixGainParam = 31;
 
 // Circumference C and turn spacing S in wavelengths, and r = sqrt N, for N turns.
 struct HelixShape {
@@ -36,10 +37,10 @@ HelixShape ShapeFor(float n) {
 }
 
 float PredictedGain(const HelixShape& h, float n) {
-  const float product = static_cast<float>(
-      8.3L * Power(h.c, static_cast<float>(std::sqrt(n + 2.0L) - 1.0L)) *
-      Power(static_cast<float>(static_cast<Real>(n) * h.s), 0.8f) *
-      Power(GainTurnFactor, static_cast<float>(h.r / 2.0L)));
+  const float product =
+      static_cast<float>(8.3L * Power(h.c, static_cast<float>(std::sqrt(n + 2.0L) - 1.0L)) *
+                         Power(static_cast<float>(static_cast<Real>(n) * h.s), 0.8f) *
+                         Power(GainTurnFactor, static_cast<float>(h.r / 2.0L)));
   return static_cast<float>(std::log(static_cast<Real>(product)) * DecibelsPerNeper);
 }
 
@@ -49,11 +50,13 @@ struct HelicalResult {
 };
 
 // Rows 18..27.
+// clang-format off
 const HelicalResult HelicalResults[10] = {
     {"Inside diameter ", 6}, {"Turn c-c spacing", 6}, {"Ground plane dia", 6},
     {"G.P. Spacing GS ", 6}, {"Length A to B   ", 6}, {"Conductor length", 6},
     {"-3 dB beamwidth ", 14}, {"Low -1dB gain   ", 2}, {"High -1dB gain  ", 2},
     {"Approx feed Zo  ", 20}};
+// clang-format on
 
 void ComputeResults(const HelixShape& h, float n, float values[10]) {
   const Real lambda = WavelengthMm;
@@ -88,7 +91,8 @@ void CalcHelical() {
   const bool gainMode = CurrentRow == GainRow;
   const Real target = ParamValue[HelixGainParam];
   if (gainMode) {
-    ParamValue[HelixTurnsParam] = static_cast<float>(Power(static_cast<float>(target / 15.0L), 4.0f) * 15.0L);
+    ParamValue[HelixTurnsParam] =
+        static_cast<float>(Power(static_cast<float>(target / 15.0L), 4.0f) * 15.0L);
   }
 
   // The wanted gain is reached by scaling the turns by the square of the gain shortfall. The

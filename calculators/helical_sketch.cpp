@@ -8,19 +8,23 @@
 #include "screen/draw.h"
 #include "screen/text.h"
 
+// clang-format off
 const int8_t HelixWave[72] = {
     0,   4,   8,   12,  16,  20,  24,  28,  31,  34,  37,  39,  42,  44,  45,  46,  47,  48,
     48,  48,  47,  46,  45,  44,  42,  39,  37,  34,  31,  28,  24,  20,  16,  12,  8,   4,
     0,   -4,  -8,  -12, -16, -20, -24, -28, -31, -34, -37, -39, -42, -44, -45, -46, -47, -48,
     -48, -48, -47, -46, -45, -44, -42, -39, -37, -34, -31, -28, -24, -20, -16, -12, -8,  -4};
+// clang-format on
 
 namespace {
 
+// clang-format off
 const SketchLine HelicalLines[13] = {
     {30, 162, 7, 255},   {30, 163, 7, 255},   {30, 164, 7, 255},  {30, 154, 3, 255},
     {30, 172, 3, 255},   {510, 115, 8, 255},  {472, 207, 12, 255}, {88, 195, 40, 1},
     {56, 34, 120, 1},    {56, 172, 120, 1},   {396, 216, 20, 1},  {468, 216, 20, 1},
     {88, 161, 3, 1}};
+// clang-format on
 
 struct SketchCaption {
   uint8_t col;
@@ -28,12 +32,10 @@ struct SketchCaption {
   const char* text;
 };
 
-const SketchCaption HelicalCaptions[6] = {{11, 9, "A"},
-                                          {65, 172, "B"},
-                                          {1, 155, "Zo"},
-                                          {42, 240, "Centre to centre spacing"},
-                                          {68, 140, "Inside"},
-                                          {68, 155, "diameter"}};
+const SketchCaption HelicalCaptions[6] = {
+    {11, 9, "A"},        {65, 172, "B"},
+    {1, 155, "Zo"},      {42, 240, "Centre to centre spacing"},
+    {68, 140, "Inside"}, {68, 155, "diameter"}};
 
 constexpr int16_t HelixLeft = 89;
 constexpr int16_t HelixAxis = 161;

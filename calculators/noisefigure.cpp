@@ -44,7 +44,8 @@ void CalcNoiseFigure() {
   // Tsys is measured at the input of cable C1: Tsys = Tc1 + loss x (TL + Trx). The
   // amplifier and the receiver behind it are therefore referred through the cable's loss.
   float loss = static_cast<float>(DbToRatio(ParamValue[CableLossParam]));
-  float tc1 = static_cast<float>((loss - 1.0f) * (static_cast<Real>(ParamValue[CableTempParam]) + 273.0f));
+  float tc1 =
+      static_cast<float>((loss - 1.0f) * (static_cast<Real>(ParamValue[CableTempParam]) + 273.0f));
   float lc1 = static_cast<float>(TempToNoiseFigure(tc1));
   Real hotSum = static_cast<Real>(th) + tc1 + static_cast<Real>(loss) * trx;
   Real coldSum = static_cast<Real>(tc) + tc1 + static_cast<Real>(loss) * trx;

@@ -15,9 +15,11 @@
 float W2imuDims[9];
 std::string W2imuFdText;
 
+// clang-format off
 const char* const W2imuSketchLabels[10] = {
     "Probe L",    "< End cap", "N connector", "Angle",        "Diameter B",
     "Length B",   "Diameter A", "Length A",   "Probe length", "Probe position"};
+// clang-format on
 
 namespace {
 
@@ -30,9 +32,11 @@ const int16_t W2imuBookTable[9] = {0, 0, 3000, 130, 136, 71, 80, 23, 35};
 struct W2imuValuePlace {
   uint8_t col, row, mode;
 };
+// clang-format off
 const W2imuValuePlace W2imuValuePlaces[9] = {
     {0, 0, 0},   {0, 0, 0},  {43, 4, 4}, {13, 12, 6}, {17, 21, 6},
     {51, 12, 6}, {58, 17, 6}, {70, 9, 6}, {61, 4, 6}};
+// clang-format on
 
 // A damaged configuration file can hold any F/D; below about 0.5178 the TM mode of
 // section B is cut off and the length formula has no answer. The field's own limits keep
@@ -67,7 +71,8 @@ void ComputeW2imuDims() {
 
   char text[48];
   char* end = std::to_chars(text, text + sizeof text, static_cast<double>(ParamValue[W2imuFdParam]),
-                            std::chars_format::fixed, 2).ptr;
+                            std::chars_format::fixed, 2)
+                  .ptr;
   std::string fd(text, end);
   if (fd.size() < 5) fd.insert(0, 5 - fd.size(), ' ');
   W2imuFdText = fd.substr(0, 8);
@@ -93,9 +98,9 @@ void ShowW2imuResults() {
   TextColour = Yellow;
   for (int k = 2; k <= 8; ++k) {
     const W2imuValuePlace& place = W2imuValuePlaces[k];
-    WriteText(
-        place.col, place.row,
-        FormatValue(static_cast<float>(static_cast<Real>(W2imuDims[k]) * WavelengthMm), place.mode));
+    WriteText(place.col, place.row,
+              FormatValue(static_cast<float>(static_cast<Real>(W2imuDims[k]) * WavelengthMm),
+                          place.mode));
   }
 }
 

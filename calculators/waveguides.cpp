@@ -18,9 +18,10 @@
 namespace {
 constexpr int16_t WaveguideAtLoad = 15;  // WR 90
 constexpr float UserBandLowAtLoad = 8.2f, UserBandHighAtLoad = 12.4f;
-}
+}  // namespace
 
 // Only the band of the user entry ever changes.
+// clang-format off
 WaveguideEntry WaveguideTable[26] = {
     {},
     {},
@@ -39,6 +40,7 @@ WaveguideEntry WaveguideTable[26] = {
     // The user guide. Its stored width and height are never used: it keeps the page's own.
     {0, UserBandLowAtLoad, UserBandHighAtLoad, 22.86f, 10.16f},
 };
+// clang-format on
 
 int16_t CurrentWaveguide = WaveguideAtLoad;
 
@@ -69,12 +71,8 @@ bool SameDimension(float shown, float own) {
 void FitUserWaveguide(int16_t row) {
   SetCurrentWaveguide(UserWaveguide);
   switch (row) {
-    case 23:
-      Width() = 220.0f / static_cast<Real>(Frequency());
-      break;
-    case 25:
-      Frequency() = 220.0f / static_cast<Real>(Width());
-      break;
+    case 23: Width() = 220.0f / static_cast<Real>(Frequency()); break;
+    case 25: Frequency() = 220.0f / static_cast<Real>(Width()); break;
     case 26:
       Frequency() = 110.0f / static_cast<Real>(Height());
       Width() = 2.1L * Height();

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 struct WaveguideEntry {
-  int16_t WrNumber;          // standard guides only
-  float BandLow, BandHigh;   // recommended band, GHz
-  float Width, Height;       // inside dimensions, mm
+  int16_t WrNumber;         // standard guides only
+  float BandLow, BandHigh;  // recommended band, GHz
+  float Width, Height;      // inside dimensions, mm
 };
 
 constexpr int16_t FirstWaveguide = 3;

@@ -17,6 +17,7 @@
 // Fields that only take typed values keep their limits; fields that the program derives or
 // clamps itself get room for every value it stores (helix turns from the gain mode, a
 // frequency or width set by the waveguide check, the dish results).
+// clang-format off
 const float ConfigLineMin[41] = {
     0.0f,
     -32768.0f, -32768.0f, -32768.0f, -32768.0f, -32768.0f,  // options and colour steps
@@ -28,7 +29,9 @@ const float ConfigLineMin[41] = {
     0.1f, 0.75f, 9.0f,                                      // conical horn
     0.125f, 4.0f, 0.001f, 10.0f,                            // helix
     10.0f, 1.0f, 0.001f, 1.0f, 0.0f, -273.0f, 0.0f,         // noise figure
-    0.1f, 0.1f};                                            // discone, corner reflector
+    0.1f, 0.1f};
+// clang-format on                                            // discone, corner reflector
+// clang-format off
 const float ConfigLineMax[41] = {
     0.0f,
     32767.0f, 32767.0f, 32767.0f, 32767.0f, 32767.0f,
@@ -41,6 +44,7 @@ const float ConfigLineMax[41] = {
     5.0f, 40.0f, 1000.0f, 17.9f,
     999999.0f, 1000000.0f, 100.0f, 100.0f, 100.0f, 1000.0f, 100.0f,
     3.0f, 3.0f};
+// clang-format on
 
 namespace {
 
@@ -60,7 +64,8 @@ bool InConfigRange(int line, Real x) {
 // Whether the F/D ratio that the dish derives from a focal distance, or from a depth, is one
 // a line may hold.
 bool FocusFits(float diameter, float focus) {
-  return diameter > 0.0f && InConfigRange(14, static_cast<float>(focus / static_cast<Real>(diameter)));
+  return diameter > 0.0f &&
+         InConfigRange(14, static_cast<float>(focus / static_cast<Real>(diameter)));
 }
 bool DepthFits(float diameter, float depth) {
   return depth > 0.0f &&
@@ -106,12 +111,8 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
         if (whole < 3 || whole > 25) return false;
         state->currentWaveguide = whole;
         break;
-      case 4:
-        state->foregroundStep = whole & 15;
-        break;
-      default:
-        state->backgroundStep = whole & 15;
-        break;
+      case 4: state->foregroundStep = whole & 15; break;
+      default: state->backgroundStep = whole & 15; break;
     }
   }
   state->value[line] = static_cast<float>(number);
@@ -121,7 +122,8 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
 void MendDishShape(ConfigState* state) {
   const float diameter = state->value[12];
   const Real ratio = state->value[14];
-  if (!FocusFits(diameter, state->value[13])) state->value[13] = static_cast<float>(ratio * diameter);
+  if (!FocusFits(diameter, state->value[13]))
+    state->value[13] = static_cast<float>(ratio * diameter);
   if (!DepthFits(diameter, state->value[15])) {
     state->value[15] = static_cast<float>(static_cast<Real>(diameter) * diameter /
                                           (static_cast<Real>(DishSixteen) * state->value[13]));

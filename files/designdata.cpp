@@ -9,8 +9,9 @@
 #include "screen/text.h"
 
 std::string DataFileHeader(uint8_t dayOfWeek, uint8_t day, uint8_t month, uint16_t year) {
-  return std::string("Design data from VELDRAN.EXE  ") + DayNames[dayOfWeek] + FormatPadded3(day, ' ') +
-         FormatPadded3(month, '/') + "/" + FormatPadded3(static_cast<int16_t>(year), ' ');
+  return std::string("Design data from VELDRAN.EXE  ") + DayNames[dayOfWeek] +
+         FormatPadded3(day, ' ') + FormatPadded3(month, '/') + "/" +
+         FormatPadded3(static_cast<int16_t>(year), ' ');
 }
 
 namespace {

@@ -7,12 +7,15 @@
 #include "files/numbering.h"
 #include "pc/dos.h"
 
+// clang-format off
 const char* const DataFileNames[10] = {"",
                                        "DISHHORN.???", "PYRAMIDL.???", "CONICAL_.???", "HELICAL_.???",
                                        "DISCONE_.???", "CREFLECT.???", "NOISEFIG.???", "VELDRAN.DOC",
                                        "VELDRAN_.CFG"};
+// clang-format on
 const uint8_t MinFreeClusters[10] = {0, 3, 1, 1, 1, 1, 1, 1, 51, 1};
-const char* const FileStatusText[5] = {" saved  ", " loaded ", " missing", "Disc error", "Disc full!"};
+const char* const FileStatusText[5] = {" saved  ", " loaded ", " missing", "Disc error",
+                                       "Disc full!"};
 const char* const DayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
 
 std::string FileName;

@@ -3,11 +3,13 @@
 
 #include "files/export.h"
 
+// clang-format off
 const char* const HelpHeadings[14] = {
     "Brief description", "Entering new data", "Dish design      ", "Feed horn design ",
     "Dish surface info", "Optimum gain horn", "My design method ", "Horn construction",
     "Helical antenna  ", "Discone antenna  ", "Corner reflector ", "Noise figure calc",
     "Distribution etc ", "V.D. 15 Jan 2026 "};
+// clang-format on
 
 std::string* HelpLines = nullptr;
 

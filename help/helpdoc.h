@@ -6,7 +6,7 @@
 
 extern const char* const HelpText[292];
 extern const char* const HelpHeadings[14];
-extern std::string* HelpLines;   // 328 lines of 77 characters
+extern std::string* HelpLines;  // 328 lines of 77 characters
 
 // The line of each heading in HelpLines.
 extern const std::array<int, 14> HeadingLines;

@@ -10,7 +10,11 @@ namespace {
 // The five lengths (taken modulo 256) that give a dashed dimension line.
 bool DashedLength(int16_t length) {
   switch (static_cast<uint8_t>(length)) {
-    case 44: case 74: case 132: case 200: case 242: return true;
+    case 44:
+    case 74:
+    case 132:
+    case 200:
+    case 242: return true;
     default: return false;
   }
 }

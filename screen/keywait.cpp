@@ -48,7 +48,8 @@ uint16_t NextBlinkTick(uint16_t tick) {
 
 bool ShiftKeyHeld() {
   const uint16_t state = BiosShiftState();
-  const uint8_t flags = static_cast<uint8_t>(state & 0xFF), extended = static_cast<uint8_t>(state >> 8);
+  const uint8_t flags = static_cast<uint8_t>(state & 0xFF),
+                extended = static_cast<uint8_t>(state >> 8);
   return (flags & 1) != 0 || extended > 3;
 }
 

@@ -45,8 +45,7 @@ void WriteText(uint8_t col, uint8_t row, const std::string& s) {
   WriteBuffer = s.substr(0, MaxTextLength);
   // An empty text clears nothing: its window would end left of where it starts.
   if (TextColour >= BoxClearingAttribute && !WriteBuffer.empty()) {
-    ClearWindow(BoxCleared, col, row,
-                static_cast<uint8_t>(col + WriteBuffer.size() - 1), row);
+    ClearWindow(BoxCleared, col, row, static_cast<uint8_t>(col + WriteBuffer.size() - 1), row);
   }
   BiosWriteString(0, TextColour, row, col, reinterpret_cast<const uint8_t*>(WriteBuffer.data()),
                   static_cast<int>(WriteBuffer.size()));

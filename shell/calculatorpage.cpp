@@ -22,7 +22,9 @@
 
 namespace {
 
-bool EditsField(uint8_t ch) { return ch == ' ' || ch == '.' || ch == '-' || (ch >= '0' && ch <= '9'); }
+bool EditsField(uint8_t ch) {
+  return ch == ' ' || ch == '.' || ch == '-' || (ch >= '0' && ch <= '9');
+}
 
 void MoveField(bool up) {
   if (FieldEdited) Recalculate();
