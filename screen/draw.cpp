@@ -20,7 +20,8 @@ bool DashedLength(int16_t length) {
 }
 
 uint16_t GroupAddress(int16_t x, int16_t y) {
-  return static_cast<uint16_t>(80 * static_cast<uint16_t>(y) + static_cast<uint16_t>(x) / 8);
+  return static_cast<uint16_t>(BytesPerPixelLine * static_cast<uint16_t>(y) +
+                               static_cast<uint16_t>(x) / 8);
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void PutPixel(int16_t x, int16_t y) {
 void DrawLine(int16_t x, int16_t y, int16_t length, uint8_t pattern) {
   uint16_t step = 1;
   if (pattern != 0x00 && pattern != 0xF0 && pattern != 0xFF) {
-    step = 80;
+    step = BytesPerPixelLine;
     pattern = static_cast<uint8_t>(1 << (static_cast<uint16_t>(7 - x) % 8));
   }
   bool dashed = DashedLength(length);

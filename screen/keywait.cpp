@@ -22,8 +22,6 @@ namespace {
 
 constexpr uint16_t BlinkTicks = 3;
 // The underline cursor is pixel lines 13 and 14 of the cell.
-constexpr uint16_t BytesPerPixelLine = 80;
-constexpr uint16_t BytesPerTextRow = 16 * BytesPerPixelLine;
 constexpr uint16_t CursorFirstLine = 13;
 
 uint16_t CursorLineAddress(uint8_t col, uint8_t row, uint16_t line) {

@@ -27,12 +27,12 @@ void LoadFont() {
 void DrawText(uint8_t col, int16_t row, const std::string& s) {
   size_t length = s.size() < MaxTextLength ? s.size() : MaxTextLength;
   // Rows up to 30 are text rows (16 pixel lines each); anything larger is a pixel line.
-  uint16_t stride = row <= 30 ? 1280 : 80;
+  uint16_t stride = row <= 30 ? BytesPerTextRow : BytesPerPixelLine;
   uint16_t base = static_cast<uint16_t>(static_cast<uint16_t>(row) * stride + col);
   for (size_t i = 0; i < length; ++i) {
     const uint8_t* glyph = FontTable[static_cast<uint8_t>(s[i])];
-    for (uint16_t y = 0; y < 16; ++y) {
-      VgaWriteByte(static_cast<uint16_t>(base + 80 * y + i), glyph[y]);
+    for (uint16_t y = 0; y < PixelLinesPerRow; ++y) {
+      VgaWriteByte(static_cast<uint16_t>(base + BytesPerPixelLine * y + i), glyph[y]);
     }
   }
 }

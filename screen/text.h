@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <string>
 
+// Mode 12h in video memory: a pixel line is 80 bytes of 8 pixels, a text row 16 pixel lines.
+constexpr uint16_t BytesPerPixelLine = 80;
+constexpr uint16_t PixelLinesPerRow = 16;
+constexpr uint16_t BytesPerTextRow = PixelLinesPerRow * BytesPerPixelLine;
+
 extern uint8_t FontTable[256][16];
 extern uint8_t TextColour;
 extern std::string WriteBuffer;
