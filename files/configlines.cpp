@@ -65,11 +65,12 @@ bool InConfigRange(int line, Real x) {
 // a line may hold.
 bool FocusFits(float diameter, float focus) {
   return diameter > 0.0f &&
-         InConfigRange(14, static_cast<float>(focus / static_cast<Real>(diameter)));
+         InConfigRange(DishFdRatioParam, static_cast<float>(focus / static_cast<Real>(diameter)));
 }
 bool DepthFits(float diameter, float depth) {
   return depth > 0.0f &&
-         InConfigRange(14, static_cast<float>(diameter / (static_cast<Real>(DishSixteen) * depth)));
+         InConfigRange(DishFdRatioParam,
+                       static_cast<float>(diameter / (static_cast<Real>(DishSixteen) * depth)));
 }
 
 }  // namespace
@@ -96,22 +97,22 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
   int16_t code = 0;
   const Real number = TextToReal(text, &code);
   if (code != 0 || !InConfigRange(line, number)) return false;
-  if (line <= 5) {
+  if (line <= BackgroundStepParam) {
     const int16_t whole = static_cast<int16_t>(RoundHalfEven(number));
     switch (line) {
-      case 1:
+      case VeeAngleParam:
         if ((whole & 15) > 2) return false;
         state->veeAngleChoice = whole & 15;
         break;
-      case 2:
+      case LengthParam:
         if ((whole & 15) > 1) return false;
         state->lengthChoice = whole & 15;
         break;
-      case 3:
-        if (whole < 3 || whole > 25) return false;
+      case WaveguideParam:
+        if (whole < FirstWaveguide || whole > UserWaveguide) return false;
         state->currentWaveguide = whole;
         break;
-      case 4: state->foregroundStep = whole & 15; break;
+      case ForegroundStepParam: state->foregroundStep = whole & 15; break;
       default: state->backgroundStep = whole & 15; break;
     }
   }
@@ -120,13 +121,14 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
 }
 
 void MendDishShape(ConfigState* state) {
-  const float diameter = state->value[12];
-  const Real ratio = state->value[14];
-  if (!FocusFits(diameter, state->value[13]))
-    state->value[13] = static_cast<float>(ratio * diameter);
-  if (!DepthFits(diameter, state->value[15])) {
-    state->value[15] = static_cast<float>(static_cast<Real>(diameter) * diameter /
-                                          (static_cast<Real>(DishSixteen) * state->value[13]));
+  const float diameter = state->value[DishDiameterParam];
+  const Real ratio = state->value[DishFdRatioParam];
+  if (!FocusFits(diameter, state->value[DishFocalDistanceParam]))
+    state->value[DishFocalDistanceParam] = static_cast<float>(ratio * diameter);
+  if (!DepthFits(diameter, state->value[DishDepthParam])) {
+    state->value[DishDepthParam] =
+        static_cast<float>(static_cast<Real>(diameter) * diameter /
+                           (static_cast<Real>(DishSixteen) * state->value[DishFocalDistanceParam]));
   }
 }
 
