@@ -41,7 +41,7 @@ float ParamMax[] = {
 };
 // clang-format on
 
-int16_t CurrentCalc = 10;
+int16_t CurrentCalc = MainScreen;
 InputLayout CurrentInputs = {};
 float Wavelength = 0.0f;
 float WavelengthMm = 0.0f;
@@ -83,7 +83,7 @@ void ResetParams() {
   std::copy(LoadedValues.begin(), LoadedValues.end(), ParamValue);
   std::copy(LoadedMin.begin(), LoadedMin.end(), ParamMin);
   std::copy(LoadedMax.begin(), LoadedMax.end(), ParamMax);
-  CurrentCalc = 10;
+  CurrentCalc = MainScreen;
   CurrentInputs = {};
   Wavelength = 0.0f;
   WavelengthMm = 0.0f;

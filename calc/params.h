@@ -35,7 +35,9 @@ struct InputLayout {
 
 // The input layout of the current page; the calculators layer sets it with CurrentCalc.
 extern InputLayout CurrentInputs;
+// The calculator on the screen (see calculators/calculator.h), or MainScreen.
 extern int16_t CurrentCalc;
+constexpr int16_t MainScreen = 10;
 extern float Wavelength;
 extern float WavelengthMm;
 extern bool DishTooSmall;

@@ -10,6 +10,7 @@
 #include "calc/filekinds.h"
 #include "calc/params.h"
 #include "screen/box.h"
+
 // The calculators in menu order; the number is the menu key and the page's CurrentCalc.
 enum CalculatorId : int16_t {
   DishCalculator = 1,
@@ -24,8 +25,6 @@ enum CalculatorId : int16_t {
 };
 constexpr int16_t FirstCalculator = DishCalculator;
 constexpr int16_t LastCalculator = NoiseFigureCalculator;
-// CurrentCalc while the main screen is shown.
-constexpr int16_t MainScreen = 10;
 
 // What every calculator provides; the members with a default are optional.
 struct Calculator {
@@ -67,7 +66,7 @@ const Calculator& CalculatorOf(int16_t id);
 // The current page's descriptor; only while a calculator page is current.
 const Calculator& CurrentCalculator();
 
-// Makes id (a calculator or MainScreen) current: CurrentCalc and its input layout.
+// Makes id (a calculator, or MainScreen) current: CurrentCalc and its input layout.
 void SelectCalculator(int16_t id);
 
 // The page's recalculation: the edited field taken, the wavelength, the compute routine,
