@@ -62,11 +62,14 @@ void DrawDisconeSketch() {
   DrawText(20, 5, "Diameter A");
 }
 
+float DisconeDimension(int16_t row) {
+  return static_cast<float>(static_cast<Real>(DisconeDimensions[row - 21]) * Wavelength / 100);
+}
+
 void CalcDiscone() {
   TextColour = BoxXorLightRed;
   for (int16_t row = 21; row <= 26; ++row) {
     FormatRow = row;
-    const Real mm = static_cast<Real>(DisconeDimensions[row - 21]) * Wavelength / 100;
-    WriteText(68, static_cast<uint8_t>(row), FormatValue(static_cast<float>(mm), 11));
+    WriteText(68, static_cast<uint8_t>(row), FormatValue(DisconeDimension(row), 11));
   }
 }

@@ -84,6 +84,8 @@ void ComputeResults(const HelixShape& h, float n, float values[10]) {
 
 }  // namespace
 
+float HelixResults[28];
+
 void CalcHelical() {
   const Real lambda = WavelengthMm;
   SetFieldLimits(25, static_cast<float>(lambda * 0.004L), static_cast<float>(lambda / 50.0L));
@@ -112,7 +114,7 @@ void CalcHelical() {
     if (ratio > 0.9998L && ratio < 1.0002L) break;
   }
 
-  float values[10];
+  float* values = &HelixResults[18];
   ComputeResults(shape, ParamValue[HelixTurnsParam], values);
   for (int i = 0; i < 10; ++i) {
     const int16_t row = static_cast<int16_t>(18 + i);
