@@ -3,9 +3,9 @@
 
 #include <fstream>
 
+#include "hosts/picture/screen_picture.h"
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
-#include "pc/png.h"
 #include "pc/render.h"
 
 namespace {
@@ -105,12 +105,9 @@ void HeadlessHost::FinishAfterProgramEnd() {
 
 void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
   std::string text = RenderText(screen);
-  int width = RenderWidth(screen), height = RenderHeight(screen);
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-  RenderFrame(screen, pixels.data());
-  std::vector<uint8_t> png = EncodePng(pixels.data(), width, height);
+  std::vector<uint8_t> png;
   std::string base = outDir_ + "/" + name;
-  bool ok = WriteFile(base + ".txt", text.data(), text.size()) &&
+  bool ok = ScreenPicture(screen, &png) && WriteFile(base + ".txt", text.data(), text.size()) &&
             WriteFile(base + ".png", png.data(), png.size());
   if (!ok) {
     *errors_ << "veldran-headless: cannot write " << base << ".txt/.png\n";

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// PNG files of pictures of at most sixteen colours: 4-bit indexed colour, no interlace, no
+// filter, the fastest zlib level (screens are mostly long runs of one colour).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// indices: width x height colour numbers 0..15, row by row; palette: the 0x00RRGGBB of each
+// number. False only when the encoder runs out of memory.
+bool EncodeSixteenColourPng(const uint8_t* indices, int width, int height, const uint32_t palette[16],
+                            std::vector<uint8_t>* png);
