@@ -76,19 +76,19 @@ void PaletteRgb(const VgaState& vga, uint32_t rgb[16]) {
 }
 
 // Rectangles here are in whole 8-pixel groups across: x and w are multiples of 8. Their
-// bounds are copied first, since the stores into the frame might alias them.
-void RenderGraphics(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
-  uint32_t rgb[16];
-  PaletteRgb(vga, rgb);
+// bounds are copied first, since the stores into the frame might alias them. A pixel is
+// colour[n] for colour number n: its RGB or the number itself.
+template <typename Pixel>
+void RenderGraphics(const VgaState& vga, const RenderRect& rect, const Pixel colour[16], Pixel* pixels) {
   const PlaneExpansion& e = Expansion();
   const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, groups = rect.w / 8;
   for (int y = top; y < bottom; ++y) {
-    uint32_t* out = pixels + y * 640 + left * 8;
+    Pixel* out = pixels + y * 640 + left * 8;
     const int first = y * VgaBytesPerLine + left;
     for (int offset = first; offset < first + groups; ++offset) {
       uint64_t colours = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
                          e.spread[2][vga.planes[2][offset]] | e.spread[3][vga.planes[3][offset]];
-      for (int bit = 0; bit < 8; ++bit) out[bit] = rgb[(colours >> (8 * bit)) & 15];
+      for (int bit = 0; bit < 8; ++bit) out[bit] = colour[(colours >> (8 * bit)) & 15];
       out += 8;
     }
   }
@@ -104,19 +104,18 @@ uint8_t TextGlyphLine(bool fullHeight, uint8_t code, int line) {
 
 int CellHeight(const VgaState& vga) { return 400 / VgaShownTextRows(vga); }
 
-void RenderTextMode(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
-  uint32_t rgb[16];
-  PaletteRgb(vga, rgb);
+template <typename Pixel>
+void RenderTextMode(const VgaState& vga, const RenderRect& rect, const Pixel colour[16], Pixel* pixels) {
   const int height = CellHeight(vga);
   const bool fullHeight = height == 16;
   const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, right = (rect.x + rect.w) / 8;
   for (int y = top; y < bottom; ++y) {
     const int row = y / height, line = y % height;
-    uint32_t* out = pixels + y * 640 + left * 8;
+    Pixel* out = pixels + y * 640 + left * 8;
     for (int col = left; col < right; ++col) {
       uint16_t cell = vga.text[row * 80 + col];
       uint8_t attr = static_cast<uint8_t>(cell >> 8);
-      uint32_t fg = rgb[attr & 15], bg = rgb[attr >> 4];
+      Pixel fg = colour[attr & 15], bg = colour[attr >> 4];
       uint8_t bits = TextGlyphLine(fullHeight, static_cast<uint8_t>(cell), line);
       for (int x = 0; x < 8; ++x) *out++ = (bits & (0x80 >> x)) ? fg : bg;
     }
@@ -283,17 +282,29 @@ namespace {
 
 RenderRect RenderWholeScreen(const VgaState& vga) { return RenderRect{0, 0, 640, RenderHeight(vga)}; }
 
-}  // namespace
-
-void RenderFrameRect(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
+template <typename Pixel>
+void RenderRectIn(const VgaState& vga, const RenderRect& rect, const Pixel colour[16], Pixel* pixels) {
   if (vga.mode == 0x12) {
-    RenderGraphics(vga, rect, pixels);
+    RenderGraphics(vga, rect, colour, pixels);
   } else {
-    RenderTextMode(vga, rect, pixels);
+    RenderTextMode(vga, rect, colour, pixels);
   }
 }
 
+}  // namespace
+
+void RenderFrameRect(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
+  uint32_t rgb[16];
+  PaletteRgb(vga, rgb);
+  RenderRectIn(vga, rect, rgb, pixels);
+}
+
 void RenderFrame(const VgaState& vga, uint32_t* pixels) { RenderFrameRect(vga, RenderWholeScreen(vga), pixels); }
+
+void RenderColourNumbers(const VgaState& vga, uint8_t* numbers) {
+  static constexpr uint8_t Identity[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  RenderRectIn(vga, RenderWholeScreen(vga), Identity, numbers);
+}
 
 std::vector<RenderRect> RenderChangedRects(const VgaState& shown, const VgaState& now) {
   std::vector<RenderRect> rects;

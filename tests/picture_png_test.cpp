@@ -44,16 +44,17 @@ TEST(PngWriter, PicturesComeBackPixelForPixel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<uint8_t> indices;
+    const int stride = PackedRowBytes(c.width);
+    std::vector<uint8_t> packed(static_cast<size_t>(stride) * c.height);
     std::vector<uint32_t> expected;
     for (int y = 0; y < c.height; ++y) {
       for (int x = 0; x < c.width; ++x) {
-        indices.push_back(static_cast<uint8_t>(c.index(x, y)));
+        packed[y * stride + x / 2] |= static_cast<uint8_t>(c.index(x, y) << (x % 2 ? 0 : 4));
         expected.push_back(Palette[c.index(x, y)]);
       }
     }
     std::vector<uint8_t> png;
-    ASSERT_TRUE(EncodeSixteenColourPng(indices.data(), c.width, c.height, Palette, &png));
+    ASSERT_TRUE(EncodeSixteenColourPng(packed.data(), c.width, c.height, Palette, &png));
     DecodedPng back = DecodePngFile(Saved(png));
     ASSERT_EQ(back.error, "");
     EXPECT_EQ(back.width, c.width);
@@ -76,9 +77,9 @@ size_t ChunkAt(const std::vector<uint8_t>& png, const char* type) {
 }
 
 TEST(PngWriter, DecoderRefusesDamagedFiles) {
-  std::vector<uint8_t> indices(64 * 8, 3);
+  std::vector<uint8_t> packed(PackedRowBytes(64) * 8, 0x3C);
   std::vector<uint8_t> png;
-  ASSERT_TRUE(EncodeSixteenColourPng(indices.data(), 64, 8, Palette, &png));
+  ASSERT_TRUE(EncodeSixteenColourPng(packed.data(), 64, 8, Palette, &png));
   struct Case {
     const char* what;
     size_t at;  // byte flipped

@@ -26,7 +26,7 @@ void NoFlush(png_structp) {}
 [[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void Ignore(png_structp, png_const_charp) {}
 
-bool Write(png_structp png, png_infop info, const png_color* colours, png_byte* const* rows, int width,
+bool Write(png_structp png, png_infop info, const png_color* colours, const uint8_t* packed, int width,
            int height) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
@@ -36,39 +36,30 @@ bool Write(png_structp png, png_infop info, const png_color* colours, png_byte* 
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, Z_BEST_SPEED);
   png_write_info(png, info);
-  png_write_image(png, const_cast<png_bytepp>(rows));
+  const size_t stride = PackedRowBytes(width);
+  for (int y = 0; y < height; ++y) png_write_row(png, packed + y * stride);
   png_write_end(png, nullptr);
   return true;
 }
 
 }  // namespace
 
-bool EncodeSixteenColourPng(const uint8_t* indices, int width, int height, const uint32_t palette[16],
+bool EncodeSixteenColourPng(const uint8_t* packed, int width, int height, const uint32_t palette[16],
                             std::vector<uint8_t>* png) {
   png_color colours[16];
   for (int i = 0; i < 16; ++i) {
     colours[i] = {static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
                   static_cast<png_byte>(palette[i])};
   }
-  // Two pixels a byte, the left one in the high half.
-  const size_t stride = (static_cast<size_t>(width) + 1) / 2;
-  std::vector<png_byte> packed(stride * height);
-  std::vector<png_byte*> rows(height);
-  for (int y = 0; y < height; ++y) {
-    png_byte* row = packed.data() + y * stride;
-    rows[y] = row;
-    const uint8_t* in = indices + static_cast<size_t>(y) * width;
-    for (int x = 0; x < width; ++x) row[x / 2] |= static_cast<png_byte>((in[x] & 15) << (x % 2 ? 0 : 4));
-  }
-
   png->clear();
+  png->reserve(1 << 16);  // room for a usual screen
   png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
   if (writer == nullptr) return false;
   png_infop info = png_create_info_struct(writer);
   bool ok = info != nullptr;
   if (ok) {
     png_set_write_fn(writer, png, Append, NoFlush);
-    ok = Write(writer, info, colours, rows.data(), width, height);
+    ok = Write(writer, info, colours, packed, width, height);
   }
   png_destroy_write_struct(&writer, &info);
   if (!ok) png->clear();

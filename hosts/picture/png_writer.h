@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-// indices: width x height colour numbers 0..15, row by row; palette: the 0x00RRGGBB of each
+// The bytes of one row of colour numbers packed two to a byte, the left pixel in the high half.
+constexpr int PackedRowBytes(int width) { return (width + 1) / 2; }
+
+// packed: height rows of colour numbers 0..15 so packed; palette: the 0x00RRGGBB of each
 // number. False only when the encoder runs out of memory.
-bool EncodeSixteenColourPng(const uint8_t* indices, int width, int height, const uint32_t palette[16],
+bool EncodeSixteenColourPng(const uint8_t* packed, int width, int height, const uint32_t palette[16],
                             std::vector<uint8_t>* png);

@@ -1,30 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/picture/screen_picture.h"
 
+#include <memory>
+
 #include "hosts/picture/png_writer.h"
 #include "pc/render.h"
 #include "pc/vga.h"
 
 bool ScreenPicture(const VgaState& screen, std::vector<uint8_t>* png) {
   const int width = RenderWidth(screen), height = RenderHeight(screen);
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-  RenderFrame(screen, pixels.data());
+  std::unique_ptr<uint8_t[]> numbers(new uint8_t[static_cast<size_t>(width) * height]);
+  RenderColourNumbers(screen, numbers.get());
+  // Packed in place: a packed byte goes where its two pixels, or earlier ones, were.
+  uint8_t* out = numbers.get();
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* in = numbers.get() + static_cast<size_t>(y) * width;
+    for (int x = 0; x + 1 < width; x += 2) *out++ = static_cast<uint8_t>(in[x] << 4 | in[x + 1]);
+    if (width % 2) *out++ = static_cast<uint8_t>(in[width - 1] << 4);
+  }
   uint32_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = EgaToRgb(screen.palette[i]);
-  // Every rendered pixel is one of the sixteen colours; where two numbers show the same
-  // colour either will do. Runs of one colour make the last match the likely one.
-  std::vector<uint8_t> indices(pixels.size());
-  uint8_t last = 0;
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    if (pixels[i] != palette[last]) {
-      for (uint8_t n = 0; n < 16; ++n) {
-        if (pixels[i] == palette[n]) {
-          last = n;
-          break;
-        }
-      }
-    }
-    indices[i] = last;
-  }
-  return EncodeSixteenColourPng(indices.data(), width, height, palette, png);
+  return EncodeSixteenColourPng(numbers.get(), width, height, palette, png);
 }
