@@ -12,6 +12,8 @@ VELDRAN_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   libsdl2-dev
+  libpng-dev
+  zlib1g-dev
 )
 
 veldran_missing_packages() {
