@@ -10,6 +10,7 @@
 #include "pc/render.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -75,20 +76,35 @@ void PaletteRgb(const VgaState& vga, uint32_t rgb[16]) {
   for (int i = 0; i < 16; ++i) rgb[i] = EgaToRgb(vga.palette[i]);
 }
 
+// The colour numbers as pixels: number n is n.
+struct ColourNumbers {
+  uint8_t operator[](int n) const { return static_cast<uint8_t>(n); }
+};
+
+// Eight pixels of a line from their colour numbers, one a byte, the leftmost lowest.
+void PutGroup(uint64_t numbers, const uint32_t* rgb, uint32_t* out) {
+  for (int bit = 0; bit < 8; ++bit) out[bit] = rgb[(numbers >> (8 * bit)) & 15];
+}
+
+void PutGroup(uint64_t numbers, ColourNumbers, uint8_t* out) {
+  static_assert(std::endian::native == std::endian::little);
+  std::memcpy(out, &numbers, 8);
+}
+
 // Rectangles here are in whole 8-pixel groups across: x and w are multiples of 8. Their
 // bounds are copied first, since the stores into the frame might alias them. A pixel is
 // colour[n] for colour number n: its RGB or the number itself.
-template <typename Pixel>
-void RenderGraphics(const VgaState& vga, const RenderRect& rect, const Pixel colour[16], Pixel* pixels) {
+template <typename Colours, typename Pixel>
+void RenderGraphics(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
   const PlaneExpansion& e = Expansion();
   const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, groups = rect.w / 8;
   for (int y = top; y < bottom; ++y) {
     Pixel* out = pixels + y * 640 + left * 8;
     const int first = y * VgaBytesPerLine + left;
     for (int offset = first; offset < first + groups; ++offset) {
-      uint64_t colours = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
+      uint64_t numbers = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
                          e.spread[2][vga.planes[2][offset]] | e.spread[3][vga.planes[3][offset]];
-      for (int bit = 0; bit < 8; ++bit) out[bit] = colour[(colours >> (8 * bit)) & 15];
+      PutGroup(numbers, colour, out);
       out += 8;
     }
   }
@@ -104,8 +120,8 @@ uint8_t TextGlyphLine(bool fullHeight, uint8_t code, int line) {
 
 int CellHeight(const VgaState& vga) { return 400 / VgaShownTextRows(vga); }
 
-template <typename Pixel>
-void RenderTextMode(const VgaState& vga, const RenderRect& rect, const Pixel colour[16], Pixel* pixels) {
+template <typename Colours, typename Pixel>
+void RenderTextMode(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
   const int height = CellHeight(vga);
   const bool fullHeight = height == 16;
   const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, right = (rect.x + rect.w) / 8;
@@ -282,8 +298,8 @@ namespace {
 
 RenderRect RenderWholeScreen(const VgaState& vga) { return RenderRect{0, 0, 640, RenderHeight(vga)}; }
 
-template <typename Pixel>
-void RenderRectIn(const VgaState& vga, const RenderRect& rect, const Pixel colour[16], Pixel* pixels) {
+template <typename Colours, typename Pixel>
+void RenderRectIn(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
   if (vga.mode == 0x12) {
     RenderGraphics(vga, rect, colour, pixels);
   } else {
@@ -296,14 +312,14 @@ void RenderRectIn(const VgaState& vga, const RenderRect& rect, const Pixel colou
 void RenderFrameRect(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
   uint32_t rgb[16];
   PaletteRgb(vga, rgb);
-  RenderRectIn(vga, rect, rgb, pixels);
+  const uint32_t* colour = rgb;
+  RenderRectIn(vga, rect, colour, pixels);
 }
 
 void RenderFrame(const VgaState& vga, uint32_t* pixels) { RenderFrameRect(vga, RenderWholeScreen(vga), pixels); }
 
 void RenderColourNumbers(const VgaState& vga, uint8_t* numbers) {
-  static constexpr uint8_t Identity[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  RenderRectIn(vga, RenderWholeScreen(vga), Identity, numbers);
+  RenderRectIn(vga, RenderWholeScreen(vga), ColourNumbers{}, numbers);
 }
 
 std::vector<RenderRect> RenderChangedRects(const VgaState& shown, const VgaState& now) {
