@@ -35,7 +35,7 @@ void BM_EncodeScreenPng(benchmark::State& state) {
     if (!ScreenPicture(Vga, &png)) state.SkipWithError("no picture");
     benchmark::DoNotOptimize(png.data());
   }
-  state.counters["bytes"] = static_cast<double>(png.size());
+  state.SetLabel(std::to_string(png.size()) + " bytes");
 }
 BENCHMARK(BM_EncodeScreenPng)->Unit(benchmark::kMicrosecond);
 

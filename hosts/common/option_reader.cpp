@@ -35,15 +35,19 @@ int OptionReader::Next() {
   value_ = optarg != nullptr ? optarg : "";
   if (c == ':') return Refuse(OptionProblem::NeedsValue, NameOf(optopt));
   if (c != '?') return c;
-  if (optopt != 0 && std::strchr(shortOptions_.c_str() + 2, optopt) == nullptr) {
-    bool known = false;
-    for (const option* o = longOptions_; o->name != nullptr; ++o) known |= o->val == optopt;
-    if (!known) return Refuse(OptionProblem::Unknown, std::string("-") + static_cast<char>(optopt));
+  if (optopt != 0) {
+    // A long option given a value it does not take leaves its val, an unknown short option
+    // its letter.
+    bool longOption = false;
+    for (const option* o = longOptions_; o->name != nullptr; ++o) longOption |= o->val == optopt;
+    if (longOption && optind > 1 && std::strncmp(argv_[optind - 1], "--", 2) == 0) {
+      return Refuse(OptionProblem::TakesNoValue, NameOf(optopt));
+    }
+    return Refuse(OptionProblem::Unknown, std::string("-") + static_cast<char>(optopt));
   }
-  // A long option: glibc has stepped past it.
+  // An unknown or ambiguous long option, which glibc has stepped past.
   std::string given = argv_[optind - 1];
   given = given.substr(0, given.find('='));
-  if (optopt != 0) return Refuse(OptionProblem::TakesNoValue, NameOf(optopt));
   const std::string abbreviation = given.substr(2);
   int matches = 0;
   for (const option* o = longOptions_; o->name != nullptr; ++o) {
