@@ -44,14 +44,16 @@ WindowCommandLine Invalid(std::string error) {
 }  // namespace
 
 WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
-  enum : int { Dir = 256, Scale, Fullscreen };
+  enum : int { Dir = 256, DataHome, Scale, Fullscreen };
   static const option Options[] = {{"dir", required_argument, nullptr, Dir},
+                                   {"data-home", no_argument, nullptr, DataHome},
                                    {"scale", required_argument, nullptr, Scale},
                                    {"fullscreen", no_argument, nullptr, Fullscreen},
                                    {"help", no_argument, nullptr, 'h'},
                                    {"version", no_argument, nullptr, 'V'},
                                    {nullptr, 0, nullptr, 0}};
   WindowCommandLine line;
+  bool directoryGiven = false;
   OptionReader reader(std::vector<std::string>(argv + 1, argv + argc), "hV", Options);
   for (int c; (c = reader.Next()) != -1;) {
     const std::string& value = reader.Value();
@@ -68,6 +70,10 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
       case Dir:
         if (value.empty()) return Invalid("option --dir needs a directory");
         line.options.directory = value;
+        directoryGiven = true;
+        break;
+      case DataHome:
+        line.options.dataHome = true;
         break;
       case Scale:
         if (!ParseScale(value, &line.options.scale)) {
@@ -81,6 +87,7 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
   }
   std::vector<std::string> rest = reader.Rest();
   if (!rest.empty()) return Invalid("unexpected argument '" + rest[0] + "' (the program takes no arguments)");
+  if (directoryGiven) line.options.dataHome = false;
   return line;
 }
 
@@ -91,6 +98,9 @@ std::string WindowUsage() {
          "\n"
          "  --dir=DIR      the program's current directory: its configuration, design-data\n"
          "                 and help files are read and written there (default: .)\n"
+         "  --data-home    without --dir: keep the files in $XDG_DATA_HOME/veldran\n"
+         "                 (~/.local/share/veldran), made on first use; the desktop\n"
+         "                 menu's entry starts the program with it\n"
          "  --scale=N      show every screen pixel as N x N window pixels (1 to " +
          std::to_string(WindowMaxScale) +
          ";\n"
