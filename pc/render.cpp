@@ -236,7 +236,25 @@ std::string TextModeText(const VgaState& vga) {
   return out;
 }
 
+// A cell of one colour: in each plane its sixteen bytes are all 0x00 or all 0xFF.
+bool CellOfOneColour(const VgaState& vga, int row, int col) {
+  for (int p = 0; p < 4; ++p) {
+    uint8_t any = 0, all = 0xFF;
+    for (int y = 0; y < 16; ++y) {
+      uint8_t bits = vga.planes[p][(row * 16 + y) * VgaBytesPerLine + col];
+      any |= bits;
+      all &= bits;
+    }
+    if (any != 0 && all != 0xFF) return false;
+  }
+  return true;
+}
+
 void AppendGraphicsCell(const VgaState& vga, int row, int col, std::string* out) {
+  if (CellOfOneColour(vga, row, col)) {
+    out->push_back(' ');
+    return;
+  }
   uint8_t colours[16][8];
   uint16_t present = 0;
   const PlaneExpansion& e = Expansion();
@@ -248,10 +266,6 @@ void AppendGraphicsCell(const VgaState& vga, int row, int col, std::string* out)
       colours[y][x] = static_cast<uint8_t>(c >> (8 * x)) & 15;
       present |= static_cast<uint16_t>(1u << colours[y][x]);
     }
-  }
-  if ((present & (present - 1)) == 0) {
-    out->push_back(' ');
-    return;
   }
   const auto& glyphs = GlyphCodes();
   for (int colour = 15; colour >= 0; --colour) {

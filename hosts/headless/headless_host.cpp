@@ -86,8 +86,12 @@ void HeadlessHost::SpeakerChanged(bool on, uint16_t divisor) {
 
 void HeadlessHost::BeforeModeChange(uint8_t newMode) {
   (void)newMode;
-  if (!beforeModeChange_) beforeModeChange_ = std::make_unique<VgaState>();
-  *beforeModeChange_ = Vga;
+  // Copied straight in: the screen is a quarter of a megabyte.
+  if (beforeModeChange_) {
+    *beforeModeChange_ = Vga;
+  } else {
+    beforeModeChange_ = std::make_unique<VgaState>(Vga);
+  }
 }
 
 void HeadlessHost::FinishAfterProgramEnd() {
