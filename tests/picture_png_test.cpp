@@ -66,6 +66,14 @@ TEST(PngWriter, PicturesComeBackPixelForPixel) {
   }
 }
 
+TEST(PngWriter, RefusesAPictureWithoutPixels) {
+  const uint8_t packed[4] = {};
+  std::vector<uint8_t> png = {1, 2, 3};
+  EXPECT_FALSE(EncodeSixteenColourPng(packed, 0, 4, Palette, &png));
+  EXPECT_TRUE(png.empty());
+  EXPECT_FALSE(EncodeSixteenColourPng(packed, 4, 0, Palette, &png));
+}
+
 // The offset of a chunk's type in a PNG file.
 size_t ChunkAt(const std::vector<uint8_t>& png, const char* type) {
   for (size_t at = 8; at + 8 <= png.size();) {
