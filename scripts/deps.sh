@@ -15,6 +15,8 @@ VELDRAN_PACKAGES=(
   libsdl2-dev
   libpng-dev
   zlib1g-dev
+  libcairo2-dev
+  poppler-utils
   nec2c
 )
 
@@ -23,6 +25,7 @@ VELDRAN_TEST_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   nec2c
+  poppler-utils
 )
 
 # What scripts/package and the package stage of scripts/test need besides the build.

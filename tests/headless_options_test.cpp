@@ -83,19 +83,20 @@ TEST(HeadlessOptions, ReadTheGnuWay) {
   }
 }
 
-TEST(HeadlessOptions, DirectoriesAndScriptAfterAnEqualsSign) {
+TEST(HeadlessOptions, EveryValueAfterAnEqualsSign) {
   std::string dir = MakeTempDir(), out = MakeTempDir() + "/made";
   std::ofstream(dir + "/keys") << "Esc Enter\n";
   HeadlessOptions options;
   std::string error;
   ASSERT_TRUE(ParseOptions({"--dir=" + dir, "--out=" + out, "--scr=" + dir + "/keys", "--speaker=" + dir + "/log",
-                            "--clock=2011-07-07T12:00:00", "1"},
+                            "--clock=2011-07-07T12:00:00", "--pap=letter", "1"},
                            &options, &error))
       << error;
   EXPECT_EQ(options.config.directory, dir);
   EXPECT_EQ(options.outDir, out);
   EXPECT_TRUE(std::filesystem::is_directory(out));
   EXPECT_EQ(options.speakerLog, dir + "/log");
+  EXPECT_EQ(options.paper, Paper::Letter);
   ASSERT_EQ(options.tokens.size(), 3u);
   EXPECT_EQ(options.tokens[0].name, "Esc");
   EXPECT_EQ(options.tokens[2].name, "1");

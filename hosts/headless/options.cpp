@@ -2,6 +2,7 @@
 #include "hosts/headless/options.h"
 
 #include "hosts/common/option_reader.h"
+#include "hosts/common/template_writer.h"
 
 #include <ctime>
 #include <fstream>
@@ -18,12 +19,13 @@ const char* const HeadlessUsage =
     "  --display vga|vga-mono|ega|mda   display reported (default vga)\n"
     "  --free-kb N        free space of the drive in KiB (default: the real one)\n"
     "  --speaker-log FILE append 'on TICK' / 'off TICK' per speaker switch\n"
+    "  --paper a4|letter  paper of the templates' PDF pages (default a4)\n"
     "  -h, --help         show this summary and exit\n"
     "  -V, --version      show the version and exit\n"
     "A value may also follow an equals sign (--dos=6.22), and a long option may be shortened\n"
     "while it stays unambiguous. The first argument that is not an option, or --, ends them.\n"
     "tokens: key names (Enter, Esc, F1, Alt+X, ...), single characters, type:TEXT,\n"
-    "  RShift, Ctrl+Break, wait:N, dump:NAME\n";
+    "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME\n";
 
 namespace {
 
@@ -114,15 +116,15 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-enum : int { Dir = 256, Out, Script, Clock, Dos, Display, FreeKiB, SpeakerLog };
+enum : int { Dir = 256, Out, Script, Clock, Dos, Display, FreeKiB, SpeakerLog, PaperSize };
 
 const option Options[] = {
     {"dir", required_argument, nullptr, Dir},         {"out", required_argument, nullptr, Out},
     {"script", required_argument, nullptr, Script},   {"clock", required_argument, nullptr, Clock},
     {"dos", required_argument, nullptr, Dos},         {"display", required_argument, nullptr, Display},
     {"free-kb", required_argument, nullptr, FreeKiB}, {"speaker-log", required_argument, nullptr, SpeakerLog},
-    {"help", no_argument, nullptr, 'h'},              {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0}};
+    {"paper", required_argument, nullptr, PaperSize}, {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},           {nullptr, 0, nullptr, 0}};
 
 // One option with a value.
 bool Apply(int which, const std::string& value, HeadlessOptions* options, std::vector<std::string>* scriptWords,
@@ -169,6 +171,10 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options, std::v
     case FreeKiB:
       if (ParseKiB(value, &options->config.freeKiB)) return true;
       *error = "--free-kb: not a number of KiB: " + value;
+      return false;
+    case PaperSize:
+      if (ParsePaper(value, &options->paper)) return true;
+      *error = "--paper: one of a4, letter: " + value;
       return false;
     default:
       options->speakerLog = value;

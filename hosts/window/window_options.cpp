@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hosts/common/option_reader.h"
+#include "hosts/common/template_writer.h"
 #include "hosts/common/version_text.h"
 
 namespace {
@@ -44,11 +45,12 @@ WindowCommandLine Invalid(std::string error) {
 }  // namespace
 
 WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
-  enum : int { Dir = 256, DataHome, Scale, Fullscreen };
+  enum : int { Dir = 256, DataHome, Scale, Fullscreen, PaperSize };
   static const option Options[] = {{"dir", required_argument, nullptr, Dir},
                                    {"data-home", no_argument, nullptr, DataHome},
                                    {"scale", required_argument, nullptr, Scale},
                                    {"fullscreen", no_argument, nullptr, Fullscreen},
+                                   {"paper", required_argument, nullptr, PaperSize},
                                    {"help", no_argument, nullptr, 'h'},
                                    {"version", no_argument, nullptr, 'V'},
                                    {nullptr, 0, nullptr, 0}};
@@ -81,6 +83,11 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
                          ", not '" + value + "'");
         }
         break;
+      case PaperSize:
+        if (!ParsePaper(value, &line.options.paper)) {
+          return Invalid("option --paper needs a4 or letter, not '" + value + "'");
+        }
+        break;
       default:
         return Invalid(OptionError(reader));
     }
@@ -106,6 +113,7 @@ std::string WindowUsage() {
          ";\n"
          "                 default: the largest that fits the desktop, at least 2)\n"
          "  --fullscreen   start on the whole desktop\n"
+         "  --paper=PAPER  a4 or letter: the pages of the templates' PDF files (default: a4)\n"
          "  -h, --help     display this help and exit\n"
          "  -V, --version  output version information and exit\n"
          "\n"
@@ -117,6 +125,10 @@ std::string WindowUsage() {
          "  Ctrl+F5        save a picture of the screen as veldran_NNN.png (the first free\n"
          "                 number) in the directory veldran was started from, which is not\n"
          "                 the --dir directory unless they are the same\n"
+         "  Ctrl+F3        on a calculator page, save the design's construction template,\n"
+         "                 full size, as veldran_template_NNN.pdf (pages to print and tape\n"
+         "                 together) and veldran_template_NNN.svg (the whole drawing), where\n"
+         "                 Ctrl+F5 puts its pictures; the window's title says what was saved\n"
          "  Ctrl+Pause     a user break (Ctrl+Break); so is Ctrl+C in the terminal\n"
          "\n"
          "Closing the window, or the signal SIGTERM, ends the program as Alt+X does.\n";
