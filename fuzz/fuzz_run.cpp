@@ -6,16 +6,16 @@
 #include <filesystem>
 
 #include "calc/page.h"
+#include "files/config.h"
 #include "pc/bios_keyboard.h"
 #include "pc/bios_video.h"
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/keyboard_layout.h"
 #include "pc/render.h"
-#include "files/config.h"
+#include "screen/keywait.h"
 #include "screen/text.h"
 #include "shell/mainmenu.h"
-#include "shell/screenframe.h"
 #include "shell/startup.h"
 #include "tests/monkey/monkey_checks.h"
 

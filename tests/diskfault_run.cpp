@@ -16,9 +16,9 @@
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
-#include "shell/screenframe.h"
+#include "screen/keywait.h"
+#include "screen/palette.h"
 #include "shell/startup.h"
-
 namespace {
 
 class DiscFaultHost final : public PcHost {

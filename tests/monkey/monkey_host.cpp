@@ -8,16 +8,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "calc/fieldedit.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "files/export.h"
 #include "hosts/headless/tokens.h"
 #include "hosts/headless/virtual_clock.h"
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
-#include "calc/fieldedit.h"
-#include "calc/page.h"
-#include "calc/params.h"
-#include "shell/screenframe.h"
+#include "screen/keywait.h"
 #include "shell/startup.h"
 #include "tests/monkey/monkey_checks.h"
 
