@@ -10,6 +10,7 @@
 #include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "pc/fault.h"
 #include "screen/text.h"
 
 namespace {
@@ -105,6 +106,9 @@ void CalcHelical() {
     const float n = ParamValue[HelixTurnsParam];
     shape = ShapeFor(n);
     const float g = PredictedGain(shape, n);
+    // A fault ends the run here: a NaN gain never settles the search.
+    const float searched[2] = {n, g};
+    PcCheckValues(searched, 2);
     if (!gainMode) {
       ParamValue[HelixGainParam] = g;
       break;

@@ -10,6 +10,7 @@
 #include "calculators/calculator.h"
 #include "calculators/waveguides.h"
 #include "screen/text.h"
+#include "pc/fault.h"
 
 float HornResults[28];
 
@@ -96,6 +97,12 @@ void ShowHornResults() {
   }
 }
 
+// A fault inside a search ends the run here: a NaN never meets the end condition.
+void EndSearchOnFault(Real a, Real b) {
+  const float values[2] = {static_cast<float>(a), static_cast<float>(b)};
+  PcCheckValues(values, 2);
+}
+
 }  // namespace
 
 HornApex PyramidalApex(float g, float eh, float lambda) {
@@ -106,6 +113,7 @@ HornApex PyramidalApex(float g, float eh, float lambda) {
   do {
     t = Single(t + (s - (l / 4 + t)) * t / l * 3);
     s = Single(std::sqrt(t * t + Sq(halfHeight)));
+    EndSearchOnFault(t, s);
     ++passes;
   } while (!((s - t) / l > 0.24995L));
   return {static_cast<float>(t), static_cast<float>(s), passes};
@@ -119,6 +127,7 @@ HornApex ConicalApex(float d, float lambda) {
   do {
     length = Single(length + length * (s - (0.3822f * l + length)) / l);
     s = Single(std::sqrt(length * length + Sq(radius)));
+    EndSearchOnFault(length, s);
     ++passes;
   } while (!((s - length) / l > 0.3819f));
   return {static_cast<float>(length), static_cast<float>(s), passes};
