@@ -14,6 +14,12 @@ target_compile_options(veldran_core PRIVATE -fsanitize=integer-divide-by-zero,fl
 target_compile_options(veldran_core PUBLIC -fexceptions)
 target_link_options(veldran_core PUBLIC -fexceptions)
 
+# zlib and libpng are not at hand: the CRC-32 and the PNG writer are the web build's own.
+target_sources(veldran_core PRIVATE hosts/web/web_crc32.cpp)
+target_include_directories(veldran_core PUBLIC ${PROJECT_SOURCE_DIR}/hosts/web/zlib)
+add_library(veldran_picture STATIC hosts/picture/screen_picture.cpp hosts/web/web_png_writer.cpp)
+target_link_libraries(veldran_picture PUBLIC veldran_core)
+
 # What the hosts share, with the templates' SVG renderer of their own in place of cairo's
 # files; and the headless runner on it.
 file(GLOB VELDRAN_HOST_COMMON_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/common/*.cpp)
@@ -22,7 +28,7 @@ target_link_libraries(veldran_host_common PUBLIC veldran_core)
 file(GLOB VELDRAN_HEADLESS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/headless/*.cpp)
 list(FILTER VELDRAN_HEADLESS_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
 add_library(veldran_headless_lib STATIC ${VELDRAN_HEADLESS_SOURCES})
-target_link_libraries(veldran_headless_lib PUBLIC veldran_core veldran_host_common)
+target_link_libraries(veldran_headless_lib PUBLIC veldran_core veldran_picture veldran_host_common)
 add_executable(veldran-headless hosts/headless/main.cpp)
 target_link_libraries(veldran-headless PRIVATE veldran_headless_lib)
 
@@ -31,8 +37,8 @@ target_link_libraries(veldran-headless PRIVATE veldran_headless_lib)
 set(VELDRAN_NODE_LINK -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 target_link_options(veldran-headless PRIVATE ${VELDRAN_NODE_LINK})
-add_executable(veldran-seal-wasm tools/seal_wasm.cpp shell/integrity.cpp)
-target_include_directories(veldran-seal-wasm PRIVATE ${PROJECT_SOURCE_DIR})
+add_executable(veldran-seal-wasm tools/seal_wasm.cpp shell/integrity.cpp hosts/web/web_crc32.cpp)
+target_include_directories(veldran-seal-wasm PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/hosts/web/zlib)
 target_link_options(veldran-seal-wasm PRIVATE ${VELDRAN_NODE_LINK})
 add_executable(veldran-fault-probe tests/web/fault_probe.cpp)
 target_link_libraries(veldran-fault-probe PRIVATE veldran_core)

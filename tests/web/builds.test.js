@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The WebAssembly build computes what the native build computes: the headless runner of
-// both, run by node and natively, writes the same text and PNG dumps, byte for byte, for a
-// few hundred random designs (long double is the x87's 80 bits natively and IEEE quad in
+// both, run by node and natively, writes the same text dumps, byte for byte, and PNG dumps
+// of the same pixels (the two builds' PNG writers compress differently), for a few hundred
+// random designs (long double is the x87's 80 bits natively and IEEE quad in
 // WebAssembly, and every stored value is a float, so the digits must not differ).
 'use strict';
 const assert = require('node:assert/strict');
@@ -10,6 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {test} = require('node:test');
 const h = require('./harness.js');
+const {decodePng} = require('./png.js');
 
 const WasmHeadless = process.env.VELDRAN_WASM_HEADLESS ||
                      path.join(h.Root, 'build-web/veldran-headless.js');
@@ -71,8 +73,12 @@ test('native and WebAssembly builds give the same dumps for random designs', () 
     const names = fs.readdirSync(native).sort();
     assert.deepEqual(fs.readdirSync(wasm).sort(), names);
     for (const name of names) {
-      const same = fs.readFileSync(path.join(native, name)).equals(fs.readFileSync(path.join(wasm, name)));
-      assert.ok(same, `${name} of seed ${seed} differs`);
+      const [a, b] = [native, wasm].map((dir) => fs.readFileSync(path.join(dir, name)));
+      if (name.endsWith('.png')) {
+        assert.equal(h.screenDifference(decodePng(b), decodePng(a)), '', `${name} of seed ${seed}`);
+      } else {
+        assert.ok(a.equals(b), `${name} of seed ${seed} differs`);
+      }
       ++compared;
     }
   }
