@@ -9,7 +9,7 @@
 
 #include "files/export.h"
 #include "pc/dos.h"
-#include "tests/export_support.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {
