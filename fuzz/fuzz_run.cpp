@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "calc/page.h"
 #include "pc/bios_video.h"
@@ -85,10 +84,4 @@ void RunFuzzKeys(const FuzzRun& run) {
 void FuzzFailure(const std::string& message) {
   std::fprintf(stderr, "veldran fuzz failure: %s\n", message.c_str());
   std::abort();
-}
-
-std::string FuzzDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "veldran-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) FuzzFailure("no temporary directory");
-  return pattern;
 }

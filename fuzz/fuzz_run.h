@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_directory.h"
 #include "tests/support/scripted_host.h"
 
 struct FuzzKey {
@@ -34,5 +35,3 @@ struct FuzzRun {
 void RunFuzzKeys(const FuzzRun& run);
 // Ends the process with a message about the input that the fuzzer is trying.
 [[noreturn]] void FuzzFailure(const std::string& message);
-// A fresh directory for the runs of one fuzzing process.
-std::string FuzzDirectory();

@@ -5,18 +5,16 @@
 // that no input reaches beyond it. A refused command line must say why; one taken must
 // hold a date the emulated PC can show, a DOS version it can report and no negative free
 // space, and its tokens must be those of the script and then of the command line.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_directory.h"
 #include "hosts/headless/options.h"
 
 namespace {
@@ -55,8 +53,7 @@ std::vector<std::string> Tokens(const std::vector<std::string>& words) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Directory = (std::filesystem::temp_directory_path() / "veldran-fuzz-XXXXXX").string();
-  if (mkdtemp(Directory.data()) == nullptr) std::abort();
+  Directory = FuzzDirectory();
   ScriptFile = Directory + "/script";
   std::ofstream(ScriptFile, std::ios::binary);
   return 0;

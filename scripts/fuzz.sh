@@ -32,7 +32,11 @@ for target in "${TARGETS[@]}"; do
   mkdir -p "$corpus"
   echo "== fuzz $target for ${SECONDS_EACH}s"
   result=ok
-  if ! "$BUILD/${target}_fuzzer" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 \
+  # A script or a command line of a few hundred bytes reaches every rule; longer ones only
+  # repeat them, and slowly.
+  limits=()
+  case $target in tokens|options) limits=(-max_len=256) ;; esac
+  if ! "$BUILD/${target}_fuzzer" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 "${limits[@]}" \
       -print_final_stats=1 -artifact_prefix="$BUILD/findings/${target}-" \
       "$corpus" "$ROOT/fuzz/corpus/$target" 2> "$BUILD/$target.log"; then
     status=1
