@@ -65,6 +65,15 @@ class MonkeyHost final : public ScriptedHost {
   MonkeyHost(const MonkeyKeySource& next, long count, const std::string& directory)
       : next_(next), count_(count), directory_(directory) {}
 
+  // The program ended by itself; only Alt+X may end it.
+  bool EndedOnlyByAltX() {
+    if (lastKey_ == "Alt+X") return true;
+    ReportFailure({"the program ended", "", "after " + lastKey_});
+    return false;
+  }
+  bool Done() const { return done_; }
+
+ private:
   void AfterTimedWait(uint32_t ticksSinceKey) override {
     if (ticksSinceKey > MaxTicksWithoutKeyWait) {
       Fail({"no answer to a key", "", "timed waits of " + std::to_string(ticksSinceKey) + " ticks"});
@@ -90,15 +99,6 @@ class MonkeyHost final : public ScriptedHost {
     SendKey(key);
   }
 
-  // The program ended by itself; only Alt+X may end it.
-  bool EndedOnlyByAltX() {
-    if (lastKey_ == "Alt+X") return true;
-    ReportFailure({"the program ended", "", "after " + lastKey_});
-    return false;
-  }
-  bool Done() const { return done_; }
-
- private:
   static MonkeyScreen Screen() {
     MonkeyScreen screen;
     screen.onMainMenu = CurrentCalc == 10;

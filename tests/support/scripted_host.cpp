@@ -16,8 +16,6 @@ constexpr uint16_t RightShiftFlag = 0x0001;
 
 }  // namespace
 
-VirtualClock ScriptedClockStart() { return ClockAt(2011, 7, 7, 12, 0, 0); }
-
 bool ParseScriptedKey(const std::string& token, ScriptedKey* key, std::string* error) {
   std::vector<Token> tokens;
   if (!ParseToken(token, &tokens, error)) return false;

@@ -11,9 +11,6 @@
 #include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 
-// The clock every scripted run starts with: 2011-07-07, noon.
-VirtualClock ScriptedClockStart();
-
 struct ScriptedKey {
   uint8_t character = 0, scan = 0;
   bool rightShift = false;  // held until the program next reads a key, instead of a key
@@ -24,8 +21,6 @@ bool ParseScriptedKey(const std::string& token, ScriptedKey* key, std::string* e
 
 class ScriptedHost : public PcHost {
  public:
-  explicit ScriptedHost(const VirtualClock& clock = ScriptedClockStart()) : clock_(clock) {}
-
   uint32_t Ticks() override;
   PcDateTime Now() override;
   void Idle(bool keyWait, uint16_t untilTick) final;
@@ -38,6 +33,6 @@ class ScriptedHost : public PcHost {
   void GiveKey(const ScriptedKey& key);
 
  private:
-  VirtualClock clock_;
+  VirtualClock clock_ = ClockAt(2011, 7, 7, 12, 0, 0);  // the --clock of the random-key replays
   uint32_t ticksSinceKey_ = 0;
 };
