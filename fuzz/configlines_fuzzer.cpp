@@ -8,14 +8,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "calc/params.h"
 #include "files/configlines.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ std::vector<std::string> TextLines(const uint8_t* data, size_t size) {
 }
 
 [[noreturn]] void Fail(int line, const std::string& text, const std::string& why) {
-  std::fprintf(stderr, "veldran fuzz failure: line %d [%s]: %s\n", line, text.c_str(), why.c_str());
-  std::abort();
+  FuzzFailure("line " + std::to_string(line) + " [" + text + "]: " + why);
 }
 
 bool RatioFits(long double ratio) {

@@ -6,10 +6,9 @@
 // matches exactly the names that are the same name; DosSameName is a case-folded equality.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "pc/dos_names.h"
 
 namespace {
@@ -36,9 +35,7 @@ bool ShapedLikeAName(const std::string& s) {
 }
 
 [[noreturn]] void Fail(const std::string& pattern, const std::string& name, const char* why) {
-  std::fprintf(stderr, "veldran fuzz failure: pattern [%s] name [%s]: %s\n", pattern.c_str(), name.c_str(),
-               why);
-  std::abort();
+  FuzzFailure("pattern [" + pattern + "] name [" + name + "]: " + why);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "fuzz/fuzz_run.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "calc/page.h"
 #include "pc/bios_video.h"
@@ -79,9 +77,4 @@ void RunFuzzKeys(const FuzzRun& run) {
     FuzzFailure("the run ended with code " + std::to_string(result.code) +
                 (result.hasLocation ? " (a fault)" : "") + "\n" + RenderText());
   }
-}
-
-void FuzzFailure(const std::string& message) {
-  std::fprintf(stderr, "veldran fuzz failure: %s\n", message.c_str());
-  std::abort();
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_directory.h"
+#include "fuzz/fuzz_support.h"
 #include "tests/support/scripted_host.h"
 
 struct FuzzKey {
@@ -33,5 +33,3 @@ struct FuzzRun {
 };
 
 void RunFuzzKeys(const FuzzRun& run);
-// Ends the process with a message about the input that the fuzzer is trying.
-[[noreturn]] void FuzzFailure(const std::string& message);

@@ -8,13 +8,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_directory.h"
+#include "fuzz/fuzz_support.h"
 #include "hosts/headless/options.h"
 
 namespace {
@@ -26,8 +24,7 @@ std::string ScriptWritten;
 [[noreturn]] void Fail(const std::vector<std::string>& args, const std::string& why) {
   std::string line;
   for (const std::string& a : args) line += " [" + a + "]";
-  std::fprintf(stderr, "veldran fuzz failure:%s: %s\n", line.c_str(), why.c_str());
-  std::abort();
+  FuzzFailure(line + ": " + why);
 }
 
 // The value of --dir or --out becomes one of a few names in the current directory, that of

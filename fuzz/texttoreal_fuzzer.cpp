@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "calc/fieldedit.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
@@ -38,10 +38,7 @@ bool NumberShaped(const std::string& text) {
   return i == text.size();
 }
 
-[[noreturn]] void Fail(const std::string& text, const std::string& why) {
-  std::fprintf(stderr, "veldran fuzz failure: [%s] %s\n", text.c_str(), why.c_str());
-  std::abort();
-}
+[[noreturn]] void Fail(const std::string& text, const std::string& why) { FuzzFailure("[" + text + "] " + why); }
 
 }  // namespace
 

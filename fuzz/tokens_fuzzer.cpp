@@ -6,19 +6,15 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "hosts/headless/tokens.h"
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& word, const std::string& why) {
-  std::fprintf(stderr, "veldran fuzz failure: [%s]: %s\n", word.c_str(), why.c_str());
-  std::abort();
-}
+[[noreturn]] void Fail(const std::string& word, const std::string& why) { FuzzFailure("[" + word + "]: " + why); }
 
 // The script without its comments.
 std::string Uncommented(const std::string& script) {
