@@ -16,7 +16,9 @@ namespace {
 // Designs k = 3 x length choice + angle choice; spacings in thousandths of a wavelength.
 const int16_t CornerApexSpacing[6] = {600, 550, 350, 2000, 1250, 1500};
 const int16_t CornerHeight[6] = {918, 1100, 990, 3061, 2500, 4242};
-const int16_t CornerGain[6] = {14, 12, 10, 17, 15, 13};
+// The peak gain of each design as drawn, with panels 0.6 wavelengths along the dipole, in
+// whole dBi; larger sheets would give more.
+const int16_t CornerGain[6] = {7, 9, 9, 9, 11, 10};
 const int16_t CornerVeeAngle[3] = {45, 60, 90};
 
 constexpr int16_t CornerDipoleSpacing = 420;

@@ -34,20 +34,24 @@ void CalcNoiseFigure() {
   if (tmax > 2610.0f) tmax = 2610.0f;
   SetFieldLimits(24, 0.0f, (float)TempToNoiseFigure(tmax));
 
-  float tc1 = (float)((DbToRatio(ParamValue[36]) - 1.0f) * ((long double)ParamValue[37] + 273.0f));
+  // Tsys is measured at the input of cable C1: Tsys = Tc1 + loss x (TL + Trx). The
+  // amplifier and the receiver behind it are therefore referred through the cable's loss.
+  float loss = (float)DbToRatio(ParamValue[36]);
+  float tc1 = (float)((loss - 1.0f) * ((long double)ParamValue[37] + 273.0f));
   float lc1 = (float)TempToNoiseFigure(tc1);
-  long double hotSum = (long double)th + trx + tc1;
-  long double coldSum = (long double)tc + trx + tc1;
+  long double hotSum = (long double)th + tc1 + (long double)loss * trx;
+  long double coldSum = (long double)tc + tc1 + (long double)loss * trx;
   SetFieldLimits(22, ParamMin[32], (float)(std::log(hotSum / coldSum) * 4.342944622L));
 
   float y = (float)DbToRatio(ParamValue[34]);
   float tsys = (float)((th - (long double)y * tc) / ((long double)y - 1.0f));
-  float nmax = (float)TempToNoiseFigure(((long double)tsys - tc1) * g);
+  long double atAmplifier = ((long double)tsys - tc1) / loss;
+  float nmax = (float)TempToNoiseFigure(atAmplifier * g);
   if (nmax > 30.0f) nmax = 30.0f;
   SetFieldLimits(26, 0.0f, nmax);
 
   float nsys = (float)TempToNoiseFigure(tsys);
-  float nl = (float)TempToNoiseFigure((long double)tsys - trx - tc1);
+  float nl = (float)TempToNoiseFigure(atAmplifier - trx);
   float tl = (float)((DbToRatio(nl) - 1.0f) * 290.0f);
 
   const float values[7] = {lc1, tc1, tsys, nsys, tl, nl, trx};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages the build, the tests and the benchmarks need, but only
-# those that are missing. Sourced by scripts/run and scripts/test, or run on its own.
+# those that are missing. Sourced by scripts/run, scripts/test and scripts/package, or run
+# on its own.
 set -euo pipefail
 
 VELDRAN_PACKAGES=(
@@ -12,11 +13,40 @@ VELDRAN_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   libsdl2-dev
+  nec2c
 )
+
+# Those of VELDRAN_PACKAGES that only the tests and the benchmarks need.
+VELDRAN_TEST_PACKAGES=(
+  libgtest-dev
+  libbenchmark-dev
+  nec2c
+)
+
+# What scripts/package and the package stage of scripts/test need besides the build.
+VELDRAN_PACKAGE_TOOLS=(
+  git
+  dpkg-dev
+  debhelper
+  lintian
+  desktop-file-utils
+  appstream
+  man-db
+)
+
+# VELDRAN_PACKAGES without the test packages: what building the two programs needs.
+veldran_build_packages() {
+  local package
+  for package in "${VELDRAN_PACKAGES[@]}"; do
+    if [[ " ${VELDRAN_TEST_PACKAGES[*]} " != *" $package "* ]]; then
+      echo "$package"
+    fi
+  done
+}
 
 veldran_missing_packages() {
   local package status
-  for package in "${VELDRAN_PACKAGES[@]}"; do
+  for package in "$@"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     if [ "$status" != "installed" ]; then
       echo "$package"
@@ -24,9 +54,13 @@ veldran_missing_packages() {
   done
 }
 
+# Installs the given packages, or all of VELDRAN_PACKAGES, where they are missing.
 veldran_install_deps() {
   local missing
-  mapfile -t missing < <(veldran_missing_packages)
+  if [ "$#" -eq 0 ]; then
+    set -- "${VELDRAN_PACKAGES[@]}"
+  fi
+  mapfile -t missing < <(veldran_missing_packages "$@")
   if [ "${#missing[@]}" -eq 0 ]; then
     return 0
   fi

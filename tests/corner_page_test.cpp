@@ -30,17 +30,17 @@ struct Design {
 
 // At 0.432 GHz (wavelength 0.693965 m); W is 0.6 wavelengths in every design.
 const Design Vee45Short = {{"   291 ", "   637 ", "   416 ", "   833 ", "   416 ", "   347 ",
-                            "   486 ", "  45.0 ", "  14.0 "}, "Short", 0, 0};
+                            "   486 ", "  45.0 ", "  7.00 "}, "Short", 0, 0};
 const Design Vee60Short = {{"   291 ", "   763 ", "   382 ", "   763 ", "   416 ", "   312 ",
-                            "   451 ", "  60.0 ", "  12.0 "}, "Short", 1, 0};
+                            "   451 ", "  60.0 ", "  9.00 "}, "Short", 1, 0};
 const Design Vee90Short = {{"   291 ", "   687 ", "   243 ", "   486 ", "   416 ", "   173 ",
-                            "   312 ", "  90.0 ", "  10.0 "}, "Short", 2, 0};
+                            "   312 ", "  90.0 ", "  9.00 "}, "Short", 2, 0};
 const Design Vee45Long = {{"   291 ", "  2124 ", "  1388 ", "  2776 ", "   416 ", "  1319 ",
-                           "  1457 ", "  45.0 ", "  17.0 "}, "Long ", 0, 1};
+                           "  1457 ", "  45.0 ", "  9.00 "}, "Long ", 0, 1};
 const Design Vee60Long = {{"   291 ", "  1735 ", "   867 ", "  1735 ", "   416 ", "   798 ",
-                           "   937 ", "  60.0 ", "  15.0 "}, "Long ", 1, 1};
+                           "   937 ", "  60.0 ", "  11.0 "}, "Long ", 1, 1};
 const Design Vee90Long = {{"   291 ", "  2944 ", "  1041 ", "  2082 ", "   416 ", "   972 ",
-                           "  1110 ", "  90.0 ", "  13.0 "}, "Long ", 2, 1};
+                           "  1110 ", "  90.0 ", "  10.0 "}, "Long ", 2, 1};
 
 void ExpectDesignShown(const std::string& dump, const Design& d) {
   for (int i = 0; i < 11; ++i) EXPECT_EQ(DumpCells(dump, 16 + i, 52, 16), RowLabels[i]);
@@ -83,7 +83,7 @@ TEST(CornerPage, DesignsByKey) {
 TEST(CornerPage, HighestFrequency) {
   HeadlessResult r = RunHeadless(Keys({{"8"}, EnterField("3.000")}));
   const Design at3GHz = {{"  42.0 ", "  98.9 ", "  35.0 ", "  70.0 ", "  60.0 ", "  25.0 ",
-                          "  45.0 ", "  90.0 ", "  10.0 "}, "Short", 2, 0};
+                          "  45.0 ", "  90.0 ", "  9.00 "}, "Short", 2, 0};
   ExpectDesignShown(r.dumps["final"], at3GHz);
   EXPECT_FLOAT_EQ(ParamValue[40], 3.0f);
 }
@@ -118,10 +118,10 @@ TEST(CornerReflector, ChoicesOutsideTheirRange) {
     const char* gainText;
     int16_t mendedAngle, mendedLength;
   } cases[] = {
-      {7, -3, "  90.0 ", "  10.0 ", 2, 0},
-      {-1, 5, "  45.0 ", "  17.0 ", 0, 1},
-      {3, 2, "  90.0 ", "  13.0 ", 2, 1},
-      {1, 1, "  60.0 ", "  15.0 ", 1, 1},
+      {7, -3, "  90.0 ", "  9.00 ", 2, 0},
+      {-1, 5, "  45.0 ", "  9.00 ", 0, 1},
+      {3, 2, "  90.0 ", "  10.0 ", 2, 1},
+      {1, 1, "  60.0 ", "  11.0 ", 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.angle << ", " << c.length);

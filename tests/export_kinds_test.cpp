@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Frequency   GHz  0.432 ", "Dimension D (mm)   291 ", "Dimension H (mm)   687 ",
                   "Dimension S (mm)   243 ", "Dimension L (mm)   486 ", "Dimension W (mm)   416 ",
                   "Minimum \"S\" (mm)   173 ", "Maximum \"S\" (mm)   312 ", "    Vee Angle A\xF8  90.0 ",
-                  "Approx. gain dBi  10.0 "},
+                  "Approx. gain dBi  9.00 "},
                  1, 28},
         PageFile{"9", "NOISEFIG.001", "Hot-Cold Noise Figure Calc.  ",
                  {"Hot temp.  K 300.0 ", "Cold temp. K 10.00 ", "Y factor  dB 10.00 ", "LNA gain  dB 20.00 ",

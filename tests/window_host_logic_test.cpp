@@ -175,6 +175,33 @@ TEST(WindowCommandLine, OptionsAreReadOrRefused) {
   }
 }
 
+struct DataHomeOptionCase {
+  std::vector<const char*> args;
+  bool dataHome;
+  std::string directory;
+};
+
+// The desktop menu starts the program with --data-home; a --dir given as well wins.
+TEST(WindowCommandLine, DataHomeGivesWayToDir) {
+  const DataHomeOptionCase cases[] = {
+      {{"--data-home"}, true, "."},
+      {{"--data-home", "--scale", "2"}, true, "."},
+      {{"--data-home", "--dir", "/tmp/a"}, false, "/tmp/a"},
+      {{"--dir=/tmp/a", "--data-home"}, false, "/tmp/a"},
+      {{"--dir", "."}, false, "."},
+  };
+  for (const DataHomeOptionCase& c : cases) {
+    std::vector<const char*> argv{"veldran"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    WindowCommandLine line = ParseWindowCommandLine(static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(line.command, WindowCommand::Run) << line.error;
+    EXPECT_EQ(line.options.dataHome, c.dataHome) << c.args.size();
+    EXPECT_EQ(line.options.directory, c.directory);
+  }
+  const char* withValue[] = {"veldran", "--data-home=/tmp"};
+  EXPECT_EQ(ParseWindowCommandLine(2, withValue).command, WindowCommand::Invalid);
+}
+
 TEST(WindowCommandLine, RefusalNamesTheOffendingArgument) {
   const char* argv[] = {"veldran", "--scale", "4", "--bogus"};
   EXPECT_NE(ParseWindowCommandLine(4, argv).error.find("--bogus"), std::string::npos);

@@ -4,11 +4,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "hosts/window/window_audio.h"
 #include "hosts/window/window_clock.h"
+#include "hosts/window/window_data_home.h"
 #include "hosts/window/window_host.h"
 #include "hosts/window/window_options.h"
 #include "hosts/window/window_signals.h"
@@ -21,6 +23,12 @@ namespace {
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "veldran: %s\n", message.c_str());
   return status;
+}
+
+// A start from the desktop menu has no terminal to show a message on: a box shows it too.
+int FailInBox(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VELDRAN", message.c_str(), nullptr);
+  return Fail(1, message);
 }
 
 }  // namespace
@@ -39,6 +47,14 @@ int main(int argc, char** argv) {
       return 2;
     case WindowCommand::Run:
       break;
+  }
+  if (line.options.dataHome) {
+    line.options.directory = DataHomeDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (line.options.directory.empty()) {
+      return FailInBox("--data-home: neither XDG_DATA_HOME nor HOME names an absolute directory");
+    }
+    std::string reason;
+    if (!MakeDataHome(line.options.directory, &reason)) return FailInBox("--data-home: " + reason);
   }
   std::error_code error;
   if (!std::filesystem::is_directory(line.options.directory, error)) {

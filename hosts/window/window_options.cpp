@@ -28,6 +28,7 @@ WindowCommandLine Invalid(std::string error) {
 
 WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
   WindowCommandLine line;
+  bool directoryGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     std::string_view value;
@@ -56,6 +57,9 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--dir") {
       if (value.empty()) return Invalid("option --dir needs a directory");
       line.options.directory = value;
+      directoryGiven = true;
+    } else if (arg == "--data-home") {
+      line.options.dataHome = true;
     } else if (arg == "--scale") {
       if (!ParseScale(value, &line.options.scale)) {
         return Invalid("option --scale needs a whole number from 1 to " + std::to_string(WindowMaxScale) +
@@ -67,6 +71,7 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
       return Invalid("unexpected argument '" + std::string(argv[i]) + "' (the program takes no arguments)");
     }
   }
+  if (directoryGiven) line.options.dataHome = false;
   return line;
 }
 
@@ -77,6 +82,9 @@ std::string WindowUsage() {
          "\n"
          "  --dir=DIR      the program's current directory: its configuration, design-data\n"
          "                 and help files are read and written there (default: .)\n"
+         "  --data-home    without --dir: keep the files in $XDG_DATA_HOME/veldran\n"
+         "                 (~/.local/share/veldran), made on first use; the desktop\n"
+         "                 menu's entry starts the program with it\n"
          "  --scale=N      show every screen pixel as N x N window pixels (1 to " +
          std::to_string(WindowMaxScale) +
          ";\n"

@@ -8,6 +8,7 @@ struct WindowOptions {
   std::string directory = ".";  // the program's current directory
   int scale = 0;                // 0: the largest whole scale that fits the desktop
   bool fullscreen = false;
+  bool dataHome = false;        // --data-home without --dir: the files in the user's data directory
 };
 
 enum class WindowCommand { Run, Help, Version, Invalid };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "hosts/window/window_icon.h"
 #include "hosts/window/window_layout.h"
 #include "hosts/window/window_quiet.h"
 #include "hosts/window/window_x11.h"
@@ -111,6 +112,16 @@ std::vector<RenderRect> FewRects(std::vector<RenderRect> rects) {
   return {RenderRect{left, rects[0].y, right - left, last.y + last.h - rects[0].y}};
 }
 
+void SetIcon(SDL_Window* window) {
+  std::vector<uint32_t> pixels = WindowIconPixels();
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), WindowIconSize, WindowIconSize, 32,
+                                                         WindowIconSize * static_cast<int>(sizeof(uint32_t)),
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;  // the window works without one
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
@@ -132,6 +143,7 @@ bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
   Window = SDL_CreateWindow("VELDRAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             WindowFrameWidth * scale, WindowFrameHeight * scale, flags);
   if (Window != nullptr) {
+    SetIcon(Window);
     FrameSurface = SDL_CreateRGBSurfaceWithFormatFrom(Frame.data(), FrameWidth, FrameHeight, 32,
                                                       FrameWidth * static_cast<int>(sizeof(uint32_t)),
                                                       SDL_PIXELFORMAT_RGB888);
