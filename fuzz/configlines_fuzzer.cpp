@@ -4,7 +4,7 @@
 // line count) and read line by line from the program's defaults, then the dish's shape
 // mended. A line taken must hold a value inside its limits and an option inside its
 // choices; a line ignored must leave everything as it was; after the mend the dish's focal
-// distance and depth must both give an F/D ratio that a line may hold again.
+// distance and depth must both give an F/D ratio that a line may hold again once saved.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -42,8 +42,14 @@ std::vector<std::string> TextLines(const uint8_t* data, size_t size) {
   FuzzFailure("line " + std::to_string(line) + " [" + text + "]: " + why);
 }
 
+// A depth derived from a focal distance at a limit of the ratio can give back a ratio a
+// Single's rounding outside it (0.19999999 for 0.2); the file keeps three decimals, which
+// bring it back inside, so that much is allowed.
+constexpr long double SingleRounding = 1e-6L;
+
 bool RatioFits(long double ratio) {
-  return ratio >= ConfigLineMin[RatioLine] && ratio <= ConfigLineMax[RatioLine];
+  return ratio >= ConfigLineMin[RatioLine] * (1 - SingleRounding) &&
+         ratio <= ConfigLineMax[RatioLine] * (1 + SingleRounding);
 }
 
 }  // namespace
@@ -86,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!RatioFits(static_cast<float>(focus / diameter)) ||
       !RatioFits(static_cast<float>(diameter / (DepthPerFocus * depth)))) {
-    Fail(FocusLine, lines[FocusLine - 1], "mended to a shape whose F/D no line may hold");
+    Fail(FocusLine, lines[FocusLine - 1], "mended to focus " + std::to_string(focus) + ", depth " +
+                                              std::to_string(depth) + ", whose F/D no line may hold");
   }
   return 0;
 }
