@@ -37,13 +37,13 @@ int16_t MendChoice(int16_t* choice, float* stored, int16_t highest) {
 
 }  // namespace
 
-void CalcCornerReflector() {
-  if (FirstDraw) DrawCornerSketch();
+namespace {
+
+int16_t CornerRowValue(int16_t row) {
   const int16_t angle = MendChoice(&VeeAngleChoice, &ParamValue[1], 2);
   const int16_t length = MendChoice(&LengthChoice, &ParamValue[2], 1);
   const int k = 3 * length + angle;
   const int16_t s = CornerApexSpacing[k];
-
   // Rows 17..25; the first seven are scaled by the wavelength, the angle and gain are not.
   const int16_t values[9] = {CornerDipoleSpacing,
                              CornerHeight[k],
@@ -54,12 +54,22 @@ void CalcCornerReflector() {
                              static_cast<int16_t>(s + CornerSpacingTolerance),
                              CornerVeeAngle[angle],
                              CornerGain[k]};
+  return values[row - 17];
+}
+
+}  // namespace
+
+float CornerRowResult(int16_t row) {
+  const long double factor = row <= 23 ? static_cast<long double>(Wavelength) : 1.0L;
+  return static_cast<float>(CornerRowValue(row) * factor);
+}
+
+void CalcCornerReflector() {
+  if (FirstDraw) DrawCornerSketch();
   TextColour = 156;
   for (int16_t row = 17; row <= 25; ++row) {
     FormatRow = row;
-    const long double factor = row <= 23 ? static_cast<long double>(Wavelength) : 1.0L;
-    const float value = static_cast<float>(values[row - 17] * factor);
-    WriteText(68, static_cast<uint8_t>(row), FormatValue(value, 11));
+    WriteText(68, static_cast<uint8_t>(row), FormatValue(CornerRowResult(row), 11));
   }
-  WriteText(70, 26, length == 0 ? "Short" : "Long ");
+  WriteText(70, 26, LengthChoice == 0 ? "Short" : "Long ");
 }

@@ -2,4 +2,9 @@
 // Calculator 8: the corner reflector.
 #pragma once
 
+#include <cstdint>
+
 void CalcCornerReflector();
+// The value of row 17..25 for the design chosen: millimetres at the current wavelength for
+// rows 17..23 (D, H, S, L, W, minimum and maximum S), the Vee angle and the gain after them.
+float CornerRowResult(int16_t row);

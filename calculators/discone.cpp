@@ -62,12 +62,15 @@ void DrawDisconeSketch() {
 
 }  // namespace
 
+float DisconeDimension(int16_t row) {
+  return static_cast<float>(static_cast<long double>(DisconeDimensions[row - 21]) * Wavelength / 100);
+}
+
 void CalcDiscone() {
   if (FirstDraw) DrawDisconeSketch();
   TextColour = 156;
   for (int16_t row = 21; row <= 26; ++row) {
     FormatRow = row;
-    const long double mm = static_cast<long double>(DisconeDimensions[row - 21]) * Wavelength / 100;
-    WriteText(68, static_cast<uint8_t>(row), FormatValue(static_cast<float>(mm), 11));
+    WriteText(68, static_cast<uint8_t>(row), FormatValue(DisconeDimension(row), 11));
   }
 }

@@ -2,4 +2,8 @@
 // Calculator 7: the discone antenna.
 #pragma once
 
+#include <cstdint>
+
 void CalcDiscone();
+// The dimension of row 21..26 (H, S, L, W, A, B) in millimetres at the current wavelength.
+float DisconeDimension(int16_t row);

@@ -83,6 +83,8 @@ void ComputeResults(const HelixShape& h, float n, float values[10]) {
 
 }  // namespace
 
+float HelixResults[28];
+
 float Power(float a, float b) {
   return static_cast<float>(std::exp(std::log(static_cast<Real>(a)) * b));
 }
@@ -114,7 +116,7 @@ void CalcHelical() {
     if (ratio > 0.9998L && ratio < 1.0002L) break;
   }
 
-  float values[10];
+  float* values = &HelixResults[18];
   ComputeResults(shape, ParamValue[29], values);
   for (int i = 0; i < 10; ++i) {
     const int16_t row = static_cast<int16_t>(18 + i);

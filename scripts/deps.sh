@@ -13,6 +13,8 @@ VELDRAN_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   libsdl2-dev
+  libcairo2-dev
+  poppler-utils
   nec2c
 )
 
@@ -21,6 +23,7 @@ VELDRAN_TEST_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   nec2c
+  poppler-utils
 )
 
 # What scripts/package and the package stage of scripts/test need besides the build.

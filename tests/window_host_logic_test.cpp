@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window program's display-free logic: its clock, the screen's place in the window, the
-// command line, the shift flags, typed text and the speaker's wave, from the library the
-// window program is linked with.
+// command line, the shift flags, typed text, the speaker's wave and the title's messages,
+// from the library the window program is linked with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "hosts/window/window_options.h"
 #include "hosts/window/window_shift.h"
 #include "hosts/window/window_text.h"
+#include "hosts/window/window_title.h"
 #include "hosts/window/window_tone.h"
 
 namespace {
@@ -202,6 +203,28 @@ TEST(WindowCommandLine, DataHomeGivesWayToDir) {
   EXPECT_EQ(ParseWindowCommandLine(2, withValue).command, WindowCommand::Invalid);
 }
 
+TEST(WindowCommandLine, PaperOfTheTemplates) {
+  struct Case {
+    std::vector<const char*> args;
+    bool valid;
+    Paper paper;
+  } cases[] = {{{}, true, Paper::A4},
+               {{"--paper", "letter"}, true, Paper::Letter},
+               {{"--paper=a4"}, true, Paper::A4},
+               {{"--paper", "A4"}, false, Paper::A4},
+               {{"--paper", "a3"}, false, Paper::A4},
+               {{"--paper"}, false, Paper::A4}};
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"veldran"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    WindowCommandLine line = ParseWindowCommandLine(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(line.command == WindowCommand::Run, c.valid) << line.error;
+    if (c.valid) {
+      EXPECT_EQ(line.options.paper, c.paper);
+    }
+  }
+}
+
 TEST(WindowCommandLine, RefusalNamesTheOffendingArgument) {
   const char* argv[] = {"veldran", "--scale", "4", "--bogus"};
   EXPECT_NE(ParseWindowCommandLine(4, argv).error.find("--bogus"), std::string::npos);
@@ -303,6 +326,27 @@ TEST(WindowTone, WaveContinuesAcrossBuffers) {
     FillSquareWave(&pieces, 1, split.data() + start, std::min(size, 4800 - start));
   }
   EXPECT_EQ(once, split);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowTitle, AMessageStaysForItsTimeThenThePlainNameComesBack) {
+  const WindowTitleState shown = TitleWithMessage("template written: ./veldran_template_001.pdf", 1000);
+  EXPECT_EQ(shown.title, "VELDRAN - template written: ./veldran_template_001.pdf");
+  struct Case {
+    uint64_t now;
+    const char* title;
+  } cases[] = {{1000, "VELDRAN - template written: ./veldran_template_001.pdf"},
+               {1000 + WindowMessageMs - 1, "VELDRAN - template written: ./veldran_template_001.pdf"},
+               {1000 + WindowMessageMs, "VELDRAN"},
+               {100000, "VELDRAN"}};
+  for (const Case& c : cases) EXPECT_EQ(TitleAfter(shown, c.now).title, c.title) << c.now;
+  // A second message replaces the first and has its own time.
+  const WindowTitleState second = TitleWithMessage("picture of the screen saved as ./veldran_001.png", 4000);
+  EXPECT_EQ(TitleAfter(second, 1000 + WindowMessageMs).title, second.title);
+  EXPECT_EQ(TitleAfter(WindowTitleState{}, 1u << 30).title, "VELDRAN");
 }
 
 }  // namespace

@@ -38,3 +38,11 @@ shot main-menu
 shot dish 1
 shot pyramidal-horn 4
 shot helical 6
+
+# The construction template of a conical horn of 20 dBi at 20 GHz, which fits on one page,
+# rasterised at 75 dpi (pdftoppm, from poppler-utils).
+mkdir "$WORK/template"
+"$HEADLESS" --dir "$WORK/template" --out "$WORK/template" --clock "$CLOCK" Esc 5 Home Space \
+  type:20.000 Enter template:conical Alt+X >/dev/null
+pdftoppm -png -r 75 -f 1 -l 1 -singlefile "$WORK/template/conical.pdf" "$OUT/conical-horn-template"
+echo "$OUT/conical-horn-template.png"

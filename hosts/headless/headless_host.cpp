@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "hosts/common/template_writer.h"
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
 #include "pc/png.h"
@@ -20,8 +21,8 @@ bool WriteFile(const std::string& path, const void* data, size_t size) {
 }  // namespace
 
 HeadlessHost::HeadlessHost(VirtualClock clock, std::vector<Token> tokens, std::string outDir,
-                           std::string speakerLog, std::ostream* errors)
-    : clock_(clock), tokens_(std::move(tokens)), outDir_(std::move(outDir)), errors_(errors) {
+                           std::string speakerLog, Paper paper, std::ostream* errors)
+    : clock_(clock), tokens_(std::move(tokens)), outDir_(std::move(outDir)), paper_(paper), errors_(errors) {
   if (!speakerLog.empty()) {
     speakerLog_ = std::fopen(speakerLog.c_str(), "a");
     if (speakerLog_ == nullptr) *errors_ << "veldran-headless: cannot open " << speakerLog << "\n";
@@ -60,6 +61,9 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
       case Token::Kind::Dump:
         WriteDump(token.name, Vga);
         continue;
+      case Token::Kind::Template:
+        WriteTemplate(token.name);
+        continue;
       case Token::Kind::Wait:
         waitLeft_ = token.ticks;
         if (distance == 0) return;  // the program's deadline has come: let it look
@@ -97,7 +101,10 @@ void HeadlessHost::FinishAfterProgramEnd() {
     if (waitLeft_ > 0) *errors_ << " (" << waitLeft_ << " ticks of a wait)";
     for (size_t i = next_; i < tokens_.size(); ++i) {
       const Token& t = tokens_[i];
-      *errors_ << " " << (t.kind == Token::Kind::Dump ? "dump:" + t.name : t.name);
+      const char* prefix = t.kind == Token::Kind::Dump       ? "dump:"
+                           : t.kind == Token::Kind::Template ? "template:"
+                                                             : "";
+      *errors_ << " " << prefix << t.name;
     }
     *errors_ << "\n";
   }
@@ -117,4 +124,10 @@ void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
     dumpsOk_ = false;
   }
   dumpNames_.push_back(name);
+}
+
+// A page with nothing to build, or a fault, is reported and the run goes on.
+void HeadlessHost::WriteTemplate(const std::string& name) {
+  const TemplateWrite result = WriteTemplateAs(outDir_, name, paper_, Now());
+  if (!result.written) *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
 }

@@ -12,11 +12,12 @@
 #include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "pc/vga.h"
+#include "templates/paper.h"
 
 class HeadlessHost : public PcHost {
  public:
   HeadlessHost(VirtualClock clock, std::vector<Token> tokens, std::string outDir,
-               std::string speakerLog, std::ostream* errors);
+               std::string speakerLog, Paper paper, std::ostream* errors);
   ~HeadlessHost() override;
 
   uint32_t Ticks() override;
@@ -35,12 +36,14 @@ class HeadlessHost : public PcHost {
  private:
   void Advance(uint32_t ticks);
   void WriteDump(const std::string& name, const VgaState& screen);
+  void WriteTemplate(const std::string& name);
 
   VirtualClock clock_;
   std::vector<Token> tokens_;
   size_t next_ = 0;
   uint32_t waitLeft_ = 0;     // ticks of the current wait:N not yet passed
   std::string outDir_;
+  Paper paper_;
   std::FILE* speakerLog_ = nullptr;
   std::ostream* errors_;
   std::unique_ptr<VgaState> beforeModeChange_;

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "hosts/common/template_writer.h"
+
 const char* const HeadlessUsage =
     "usage: veldran-headless [options] [TOKEN ...]\n"
     "  --dir DIR          the program's current directory (default: here)\n"
@@ -16,8 +18,9 @@ const char* const HeadlessUsage =
     "  --display vga|vga-mono|ega|mda   display reported (default vga)\n"
     "  --free-kb N        free space of the drive in KiB (default: the real one)\n"
     "  --speaker-log FILE append 'on TICK' / 'off TICK' per speaker switch\n"
+    "  --paper a4|letter  paper of the templates' PDF pages (default a4)\n"
     "tokens: key names (Enter, Esc, F1, Alt+X, ...), single characters, type:TEXT,\n"
-    "  RShift, Ctrl+Break, wait:N, dump:NAME\n";
+    "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME\n";
 
 namespace {
 
@@ -110,7 +113,8 @@ bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options
     }
     if (a.size() < 2 || a.compare(0, 2, "--") != 0) break;
     static const char* const Known[] = {"--dir",  "--out",     "--script",  "--clock",
-                                        "--dos",  "--display", "--free-kb", "--speaker-log"};
+                                        "--dos",  "--display", "--free-kb", "--speaker-log",
+                                        "--paper"};
     bool known = false;
     for (const char* k : Known) known |= a == k;
     if (!known) {
@@ -162,6 +166,11 @@ bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options
     } else if (a == "--free-kb") {
       if (!ParseKiB(value, &options->config.freeKiB)) {
         *error = "--free-kb: not a number of KiB: " + value;
+        return false;
+      }
+    } else if (a == "--paper") {
+      if (!ParsePaper(value, &options->paper)) {
+        *error = "--paper: one of a4, letter: " + value;
         return false;
       }
     } else {

@@ -7,12 +7,14 @@
 #include "hosts/headless/tokens.h"
 #include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
+#include "templates/paper.h"
 
 struct HeadlessOptions {
   PcConfig config;
   VirtualClock clock;
   std::string outDir = ".";
   std::string speakerLog;
+  Paper paper = Paper::A4;
   std::vector<Token> tokens;
   bool help = false;
 };

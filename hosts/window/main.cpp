@@ -12,6 +12,7 @@
 #include "hosts/window/window_clock.h"
 #include "hosts/window/window_data_home.h"
 #include "hosts/window/window_host.h"
+#include "hosts/window/window_keys.h"
 #include "hosts/window/window_options.h"
 #include "hosts/window/window_signals.h"
 #include "hosts/window/window_video.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   SDL_StartTextInput();
   StartWindowClock();
 
+  SetTemplatePaper(line.options.paper);
   WindowHost host;
   PcConfig config;
   config.directory = line.options.directory;

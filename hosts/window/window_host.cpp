@@ -9,6 +9,7 @@
 #include "hosts/window/window_audio.h"
 #include "hosts/window/window_clock.h"
 #include "hosts/window/window_keys.h"
+#include "hosts/window/window_message.h"
 #include "hosts/window/window_signals.h"
 #include "hosts/window/window_video.h"
 #include "pc/fault.h"
@@ -99,12 +100,13 @@ void WindowHost::Idle(bool keyWait, uint16_t untilTick) {
     }
     if (PcBreakRequested()) return;
     CloseSilentWindowAudio();
+    ExpireWindowMessage();
     uint32_t wait = MillisecondsUntilTicks(WindowClockNanoseconds(), deadline);
     if (wait == 0) return;
     // SDL counts the time already waited in whole milliseconds and may end the wait up to
     // one early, before the tick; one more spares a second wake-up for the rest.
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min(wait + 1, WindowAudioWakeMs()))) != 0) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min({wait + 1, WindowAudioWakeMs(), WindowMessageWakeMs() + 1}))) != 0) {
       InputPending = HandleEvent(event) || InputPending;
     }
   }

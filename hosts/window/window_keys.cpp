@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/template_writer.h"
+#include "hosts/window/window_clock.h"
+#include "hosts/window/window_message.h"
 #include "hosts/window/window_screenshot.h"
 #include "hosts/window/window_shift.h"
 #include "hosts/window/window_text.h"
@@ -81,14 +84,17 @@ char KeyCharacter(const SDL_Keysym& key) {
   return 0;
 }
 
+Paper TemplatePaper = Paper::A4;
+
 void SaveScreenPicture() {
   std::string error;
   std::string path = SaveScreenshot(".", Vga, &error);
-  if (path.empty()) {
-    std::fprintf(stderr, "veldran: no picture of the screen saved: %s\n", error.c_str());
-  } else {
-    std::fprintf(stderr, "veldran: picture of the screen saved as %s\n", path.c_str());
-  }
+  ShowWindowMessage(path.empty() ? "no picture of the screen saved: " + error
+                                 : "picture of the screen saved as " + path);
+}
+
+void SaveTemplate() {
+  ShowWindowMessage(WriteNumberedTemplate(".", TemplatePaper, WindowLocalTime()).message);
 }
 
 bool Press(bool found, uint8_t character, uint8_t scan) {
@@ -182,6 +188,11 @@ bool KeyDown(const SDL_KeyboardEvent& event) {
     if (!event.repeat) SaveScreenPicture();
     return false;
   }
+  if (key.scancode == SDL_SCANCODE_F3 && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
+    SwallowText = true;
+    if (!event.repeat) SaveTemplate();
+    return false;
+  }
   if (key.scancode == SDL_SCANCODE_PAUSE && (mods & KMOD_CTRL)) {
     SwallowText = true;
     PcPressBreak();
@@ -211,6 +222,8 @@ bool Text(const char* text) {
 }
 
 }  // namespace
+
+void SetTemplatePaper(Paper paper) { TemplatePaper = paper; }
 
 bool HandleWindowKeyEvent(const SDL_Event& event) {
   switch (event.type) {

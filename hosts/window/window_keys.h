@@ -4,6 +4,11 @@
 #pragma once
 #include <SDL.h>
 
+#include "templates/paper.h"
+
 // Handles a keyboard, text or focus event; true when it stored a key, gave a break or
-// changed the shift flags. Alt+Enter switches full screen and does not reach the program.
+// changed the shift flags. Alt+Enter switches full screen, Ctrl+F5 saves a picture of the
+// screen and Ctrl+F3 the page's construction template; none of them reaches the program.
 bool HandleWindowKeyEvent(const SDL_Event& event);
+// Ctrl+F3 writes the page's construction template on this paper.
+void SetTemplatePaper(Paper paper);

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "hosts/common/template_writer.h"
+
 namespace {
 
 bool ParseScale(std::string_view text, int* scale) {
@@ -41,7 +43,7 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
         inlineValue = true;
       }
     }
-    bool takesValue = arg == "--dir" || arg == "--scale";
+    bool takesValue = arg == "--dir" || arg == "--scale" || arg == "--paper";
     if (!takesValue && inlineValue) return Invalid("option " + std::string(arg) + " takes no value");
     if (takesValue && !inlineValue) {
       if (i + 1 >= argc) return Invalid("option " + std::string(arg) + " needs a value");
@@ -64,6 +66,10 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
       if (!ParseScale(value, &line.options.scale)) {
         return Invalid("option --scale needs a whole number from 1 to " + std::to_string(WindowMaxScale) +
                        ", not '" + std::string(value) + "'");
+      }
+    } else if (arg == "--paper") {
+      if (!ParsePaper(std::string(value), &line.options.paper)) {
+        return Invalid("option --paper needs a4 or letter, not '" + std::string(value) + "'");
       }
     } else if (arg.starts_with("-")) {
       return Invalid("unknown option '" + std::string(argv[i]) + "'");
@@ -90,6 +96,7 @@ std::string WindowUsage() {
          ";\n"
          "                 default: the largest that fits the desktop, at least 2)\n"
          "  --fullscreen   start on the whole desktop\n"
+         "  --paper=PAPER  a4 or letter: the pages of the templates' PDF files (default: a4)\n"
          "  -h, --help     display this help and exit\n"
          "      --version  output version information and exit\n"
          "\n"
@@ -98,6 +105,10 @@ std::string WindowUsage() {
          "  Ctrl+F5        save a picture of the screen as veldran_NNN.png (the first free\n"
          "                 number) in the directory veldran was started from, which is not\n"
          "                 the --dir directory unless they are the same\n"
+         "  Ctrl+F3        on a calculator page, save the design's construction template,\n"
+         "                 full size, as veldran_template_NNN.pdf (pages to print and tape\n"
+         "                 together) and veldran_template_NNN.svg (the whole drawing), where\n"
+         "                 Ctrl+F5 puts its pictures; the window's title says what was saved\n"
          "  Ctrl+Pause     a user break (Ctrl+Break); so is Ctrl+C in the terminal\n"
          "\n"
          "Closing the window, or the signal SIGTERM, ends the program as Alt+X does.\n";

@@ -170,6 +170,10 @@ void CloseWindowVideo() {
 
 void RepaintWindowVideo() { WindowStale = true; }
 
+void SetWindowVideoTitle(const std::string& title) {
+  if (Window != nullptr) SDL_SetWindowTitle(Window, title.c_str());
+}
+
 void PresentWindowVideo() {
   if (Window == nullptr) return;
   if (!WindowStale && Vga.generation == ShownGeneration) return;

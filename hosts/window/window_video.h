@@ -15,5 +15,6 @@ void RepaintWindowVideo();
 // the window are as they were.
 void PresentWindowVideo();
 void ToggleWindowFullscreen();
+void SetWindowVideoTitle(const std::string& title);
 // The window disappears at once when the user closes it, before the program has ended.
 void HideWindowVideo();

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The construction template of the calculator page in use, written as NAME.pdf and NAME.svg.
+#pragma once
+#include <string>
+
+#include "pc/host.h"
+#include "templates/paper.h"
+
+struct TemplateWrite {
+  bool written = false;
+  std::string pdfPath, svgPath;
+  std::string message;  // what was written, or why nothing was
+};
+
+// Into directory as base.pdf and base.svg, replacing files of those names.
+TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& base, Paper paper,
+                              const PcDateTime& date);
+// Into directory as veldran_template_NNN.pdf and .svg, the first number with neither file.
+TemplateWrite WriteNumberedTemplate(const std::string& directory, Paper paper, const PcDateTime& date);
+
+// "a4" or "letter".
+bool ParsePaper(const std::string& text, Paper* paper);

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "templates/cairo/template_files.h"
+
+#include "templates/cairo/cairo_canvas.h"
+
+bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper, TemplateFiles* files) {
+  CairoCanvas pdf(CairoCanvas::Kind::Pdf), svg(CairoCanvas::Kind::Svg);
+  RenderPages(drawing, date, paper, &pdf);
+  RenderWholeSheet(drawing, date, &svg);
+  if (!pdf.Finish() || !svg.Finish()) return false;
+  files->pdf = pdf.Bytes();
+  files->svg = svg.Bytes();
+  return true;
+}

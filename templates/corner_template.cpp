@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The corner reflector: one side panel, the Vee gauge with the dipole's place, the dipole.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/corner.h"
+#include "templates/drawings.h"
+#include "templates/parts.h"
+
+namespace {
+
+using Ext = long double;
+
+constexpr Ext DegreesPerRadian = 57.295779513082320877L;
+
+}  // namespace
+
+bool CornerDrawing(Drawing* drawing) {
+  const float d = CornerRowResult(17), h = CornerRowResult(18), s = CornerRowResult(19);
+  const float l = CornerRowResult(20), w = CornerRowResult(21), vee = CornerRowResult(24);
+  if (!UsableLengths({d, h, s, l, w, vee}) || vee >= 180) return false;
+  const char* length = LengthChoice == 0 ? "short" : "long";
+
+  drawing->title = "Corner reflector " + Fixed(ParamValue[40], 3) + " GHz " + Fixed(vee, 0) + " deg " + length;
+  drawing->inputs = {"Frequency = " + Fixed(ParamValue[40], 3) + " GHz", AngleLine("Vee angle", vee),
+                     std::string("Reflector: ") + length};
+  drawing->dimensions = {LengthLine("D (dipole length)", d),        LengthLine("H (aperture, edge to edge)", h),
+                         LengthLine("S (apex to dipole)", s),       LengthLine("L (panel length)", l),
+                         LengthLine("W (panel width)", w),          AngleLine("A (Vee angle)", vee)};
+  drawing->notes = {"Two panels meet at the apex edge; set them on the", "gauge. The dipole lies on the Vee's bisector."};
+
+  Part panel{"Side panel (make two)", {}};
+  panel.shapes.push_back(Polygon{{{0, 0}, {l, 0}, {l, w}, {0, w}}, true, Stroke::Cut});
+  panel.shapes.push_back(Dimension{{l, 0}, {0, 0}, -3, LengthLine("L", l)});
+  panel.shapes.push_back(Dimension{{0, 0}, {0, w}, -3, LengthLine("W", w)});
+  AddLabel(&panel, {l / 2, w / 2}, "Side panel, apex edge at the left", std::clamp(w / 12, 1.5f, 3.5f));
+  drawing->parts.push_back(panel);
+
+  // The Vee seen from above the dipole's end: apex at (0, 0), the panels L long, opening
+  // downwards by the Vee angle; the dipole S from the apex on the bisector.
+  const Ext half = vee / 2.0L / DegreesPerRadian;
+  const Point left{static_cast<float>(-l * std::sin(half)), static_cast<float>(l * std::cos(half))};
+  const Point right{-left.x, left.y};
+  Part gauge{"Vee gauge with the dipole's place", {}};
+  gauge.shapes.push_back(Polygon{{{0, 0}, right, left}, true, Stroke::Cut});
+  AddCentreMark(&gauge, {0, s}, std::min(4.0f, s / 4));
+  gauge.shapes.push_back(Line{{0, 0}, {0, left.y}, Stroke::Dimension});
+  gauge.shapes.push_back(Dimension{{0, 0}, {0, s}, -4, LengthLine("S", s)});
+  gauge.shapes.push_back(Dimension{{left.x, left.y}, {right.x, right.y}, -3, LengthLine("H", h)});
+  AddLabel(&gauge, {0, left.y * 0.8f}, AngleLine("A", vee), std::clamp(l / 20, 1.5f, 3.5f));
+  drawing->parts.push_back(gauge);
+
+  Part dipole{"Dipole (tip to tip)", {}};
+  dipole.shapes.push_back(Line{{0, 0}, {d, 0}, Stroke::Mark});
+  AddCentreMark(&dipole, {d / 2, 0}, 3);
+  dipole.shapes.push_back(Dimension{{0, 0}, {d, 0}, 4, LengthLine("D", d)});
+  drawing->parts.push_back(dipole);
+  return true;
+}

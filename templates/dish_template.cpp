@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The dish: the rib (profile) gauge, the parabola from the axis to the rim at full size,
+// with the points of the curve table marked on it and the focus on the axis.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/params.h"
+#include "calculators/dish.h"
+#include "templates/drawings.h"
+#include "templates/parts.h"
+
+namespace {
+
+using Ext = long double;
+
+constexpr int CurveSegments = 256;
+constexpr int MostTablePoints = 52;  // the rows of the curve table in the design-data file
+constexpr float PointTick = 2;
+
+// The curve table's radii along the vertex plane, mm: from the vertex (0.004, as the table
+// has it) in steps of V X, ending with one row at the rim, as many as the table holds.
+std::vector<float> TableRadii(float rimMm) {
+  std::vector<float> radii;
+  float x = 0.004f;
+  for (int row = 0; row < MostTablePoints; ++row) {
+    radii.push_back(x);
+    if (x == rimMm) break;
+    x = static_cast<float>(static_cast<Ext>(x) + ParamValue[16]);
+    if (!(x < rimMm)) x = rimMm;
+  }
+  return radii;
+}
+
+}  // namespace
+
+bool DishDrawing(Drawing* drawing) {
+  const float focal = static_cast<float>(static_cast<Ext>(ParamValue[13]) * 1000.0L);
+  const float depth = static_cast<float>(static_cast<Ext>(ParamValue[15]) * 1000.0L);
+  const float diameter = static_cast<float>(static_cast<Ext>(ParamValue[12]) * 1000.0L);
+  const float rim = static_cast<float>(static_cast<Ext>(DishRadius) * 1000.0L);
+  if (!UsableLengths({focal, depth, diameter, rim, ParamValue[14], ParamValue[16]})) return false;
+  auto height = [&](Ext x) { return x * x / (4.0L * focal); };  // above the vertex plane
+  const float rimY = static_cast<float>(depth - height(rim));    // the rim plane on the gauge
+
+  drawing->title = "Parabolic dish " + Fixed(ParamValue[11], 3) + " GHz " + Fixed(ParamValue[12], 3) + " m F/D " +
+                   Fixed(ParamValue[14], 3);
+  drawing->inputs = {"Frequency = " + Fixed(ParamValue[11], 3) + " GHz", "Diameter = " + Fixed(ParamValue[12], 3) + " m",
+                     "F/D ratio = " + Fixed(ParamValue[14], 3), "V X step = " + Fixed(ParamValue[16], 2) + " mm"};
+  drawing->dimensions = {LengthLine("Diameter (rim to rim)", diameter), LengthLine("Radius (axis to rim)", rim),
+                         LengthLine("Focal distance (vertex to focus)", focal),
+                         LengthLine("Depth (vertex to rim plane)", depth)};
+  const std::vector<float> radii = TableRadii(rim);
+  drawing->dimensions.push_back("Curve table below: V X, XX, RR in mm");
+  for (float x : radii) {
+    const float h = static_cast<float>(height(x));
+    drawing->table.push_back(Fixed(x, 1) + "  " + Fixed(h, 1) + "  " +
+                             Fixed(static_cast<float>(static_cast<Ext>(depth) - h), 1));
+  }
+  if (radii.back() != rim) drawing->dimensions.push_back("  (the table stops before the rim)");
+  drawing->notes = {"Cut along the curve; the straight edges are the", "axis and the rim plane."};
+
+  Part gauge{"Rib gauge", {}};
+  Polygon outline{{}, true, Stroke::Cut};
+  for (int i = 0; i <= CurveSegments; ++i) {
+    const Ext x = static_cast<Ext>(rim) * i / CurveSegments;
+    outline.points.push_back({static_cast<float>(x), static_cast<float>(depth - height(x))});
+  }
+  outline.points.push_back({0, rimY});
+  gauge.shapes.push_back(outline);
+  for (float x : radii) {
+    const float y = static_cast<float>(depth - height(x));
+    gauge.shapes.push_back(Line{{x, y - PointTick}, {x, y + PointTick}, Stroke::Mark});
+  }
+  // The focus lies on the axis, beyond the rim plane for every F/D the page allows.
+  const float focusY = static_cast<float>(static_cast<Ext>(depth) - focal);
+  gauge.shapes.push_back(Line{{0, std::min(focusY, rimY)}, {0, depth}, Stroke::Dimension});
+  AddCentreMark(&gauge, {0, focusY}, 4);
+  gauge.shapes.push_back(Text{{5, focusY - 1}, "Focus", 3.5f, Anchor::Left});
+  gauge.shapes.push_back(Dimension{{0, depth}, {0, focusY}, 10, LengthLine("F", focal)});
+  gauge.shapes.push_back(Dimension{{0, depth}, {0, rimY}, 4, LengthLine("Depth", depth)});
+  gauge.shapes.push_back(Dimension{{rim, rimY}, {0, rimY}, -6, LengthLine("Radius", rim)});
+  AddLabel(&gauge, {rim * 0.25f, rimY + std::min(12.0f, depth / 3)}, "Rib gauge", std::clamp(depth / 12, 1.5f, 3.5f));
+  drawing->parts.push_back(gauge);
+  return true;
+}

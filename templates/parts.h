@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The kinds of part the drawings are made of, built in their own coordinates.
+#pragma once
+#include <string>
+
+#include "templates/drawing.h"
+
+// The width of the soldering or gluing tabs of a part whose largest size is `size` mm: 10 mm,
+// less on small parts, never under 3 mm.
+float TabWidth(float size);
+
+// A cross of two thin lines.
+void AddCentreMark(Part* part, Point at, float arm);
+void AddLabel(Part* part, Point at, const std::string& text, float size = 3.5f);
+
+// The flat annular sector that rolls into a cone: centre (the apex) at (0, 0), the sector
+// symmetric about the downward direction, with a tab beyond one straight edge, which becomes
+// a fold line. The arc lengths are degrees/360 x 2 pi x radius.
+void AddSector(Part* part, float outer, float inner, float degrees, float tab);
+// A label half way out on the sector, a quarter of its angle round from the bisector, ending
+// there: clear of a dimension along the bisector.
+void AddSectorLabel(Part* part, float outer, float inner, float degrees, const std::string& text, float size);
+// A rectangle to wrap round a cylinder: circumference wide, length high, with a tab beyond
+// the right-hand edge (a fold line). Top-left corner at (0, 0).
+void AddWrap(Part* part, float circumference, float length, float tab);
+// A disc of the diameter, centre at (0, 0), with its centre mark.
+void AddDisc(Part* part, float diameter);
+// A trapezoid with the short side `top` at y = 0 and the long side `bottom` at y = height,
+// both centred on x = 0; with tabs beyond both slanted edges when tab > 0.
+void AddTrapezoid(Part* part, float top, float bottom, float height, float tab);

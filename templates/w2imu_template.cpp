@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The W2IMU feed horn: the wraps of its two cylindrical sections, the flat sector of the
+// conical step between them and the end cap, with the probe's place on section A.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/w2imu.h"
+#include "templates/drawings.h"
+#include "templates/parts.h"
+
+namespace {
+
+using Ext = long double;
+
+constexpr Ext Pi = 3.141592653589793238463L;
+constexpr Ext DegreesPerRadian = 57.295779513082320877L;
+
+float Mm(int k) { return static_cast<float>(static_cast<Ext>(W2imuDims[k]) * WavelengthMm); }
+
+Part Wrap(const std::string& name, const std::string& diameterName, float diameter, const std::string& lengthName,
+          float length, float tab) {
+  const float circumference = static_cast<float>(Pi * diameter);
+  Part wrap{name, {}};
+  AddWrap(&wrap, circumference, length, tab);
+  const float label = std::clamp(length / 10, 1.5f, 3.5f);
+  wrap.shapes.push_back(Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x " + diameterName, circumference)});
+  wrap.shapes.push_back(Dimension{{0, 0}, {0, length}, -3, LengthLine(lengthName, length)});
+  // Right of the middle, where the probe's mark and its dimension on section A are not.
+  AddLabel(&wrap, {circumference * 0.72f, length * 0.6f}, name, label);
+  return wrap;
+}
+
+}  // namespace
+
+bool W2imuDrawing(Drawing* drawing) {
+  const float angle = Mm(2), diameterB = Mm(3), lengthB = Mm(4), diameterA = Mm(5), lengthA = Mm(6);
+  const float probeLength = Mm(7), probePosition = Mm(8);
+  if (!UsableLengths({angle, diameterB, lengthB, diameterA, lengthA, probeLength, probePosition}) ||
+      diameterB <= diameterA || angle >= 90) {
+    return false;
+  }
+  const Ext sine = std::sin(angle / DegreesPerRadian);
+  const float outer = static_cast<float>(diameterB / 2.0L / sine), inner = static_cast<float>(diameterA / 2.0L / sine);
+  const float developed = static_cast<float>(360.0L * sine);
+  const float slant = static_cast<float>(static_cast<Ext>(outer) - inner);
+  const float tab = TabWidth(static_cast<float>(Pi * diameterB));
+
+  drawing->title = "W2IMU feed horn " + Fixed(ParamValue[18], 3) + " GHz F/D " + Fixed(ParamValue[17], 2);
+  drawing->inputs = {"Frequency = " + Fixed(ParamValue[18], 3) + " GHz", "F/D ratio = " + Fixed(ParamValue[17], 2),
+                     std::string("Design: ") + (W2imuScaled ? "scaled" : "formulas")};
+  drawing->dimensions = {LengthLine("Diameter A", diameterA),
+                         LengthLine("Length A", lengthA),
+                         LengthLine("Diameter B", diameterB),
+                         LengthLine("Length B", lengthB),
+                         AngleLine("Step angle", angle),
+                         LengthLine("Probe length", probeLength),
+                         LengthLine("Probe position (from end cap)", probePosition),
+                         LengthLine("Step slant length", slant),
+                         LengthLine("Step sector outer radius", outer),
+                         LengthLine("Step sector inner radius", inner),
+                         AngleLine("Step sector angle", developed),
+                         LengthLine("Tab width", tab)};
+  drawing->notes = {"The top edge of section A's wrap is the end cap's", "end; the cross marks the probe's hole."};
+
+  Part sectionA = Wrap("Section A wrap", "Diameter A", diameterA, "Length A", lengthA, tab);
+  const float probeX = static_cast<float>(Pi * diameterA / 2);
+  const float arm = std::min(4.0f, lengthA / 8);
+  AddCentreMark(&sectionA, {probeX, probePosition}, arm);
+  const float probeLabel = std::clamp(lengthA / 10, 1.5f, 3.5f);
+  sectionA.shapes.push_back(
+      Text{{probeX - arm - 1, probePosition + probeLabel / 2}, "Probe", probeLabel, Anchor::Right});
+  drawing->parts.push_back(sectionA);
+  drawing->parts.push_back(Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab));
+
+  Part step{"Conical step", {}};
+  AddSector(&step, outer, inner, developed, tab);
+  step.shapes.push_back(Dimension{{0, 0}, {0, outer}, -4, LengthLine("R", outer)});
+  AddSectorLabel(&step, outer, inner, developed, "Conical step", std::clamp(slant / 6, 1.5f, 3.5f));
+  drawing->parts.push_back(step);
+
+  Part cap{"End cap", {}};
+  AddDisc(&cap, diameterA);
+  cap.shapes.push_back(Dimension{{-diameterA / 2, 0}, {diameterA / 2, 0}, diameterA / 2 + 3,
+                                 LengthLine("Diameter A", diameterA)});
+  drawing->parts.push_back(cap);
+  return true;
+}
