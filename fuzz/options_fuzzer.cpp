@@ -41,7 +41,9 @@ std::vector<std::string> Tokens(const std::vector<std::string>& words) {
     if (w.compare(0, 5, "type:") == 0) {
       for (size_t i = 5; i < w.size(); ++i) tokens.emplace_back(1, w[i]);
     } else {
-      tokens.push_back(w.compare(0, 5, "dump:") == 0 ? w.substr(5) : w);
+      // A dump or a template is named by what follows its prefix.
+      const size_t prefix = w.compare(0, 5, "dump:") == 0 ? 5 : w.compare(0, 9, "template:") == 0 ? 9 : 0;
+      tokens.push_back(w.substr(prefix));
     }
   }
   return tokens;
