@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "pc/bios_video.h"
+#include "pc/fault.h"
 #include "pc/rom_font.h"
 #include "pc/vga.h"
 
@@ -128,6 +129,7 @@ bool NewLine(int* row) {
 
 void BiosWriteString(uint8_t page, uint8_t attr, uint8_t row, uint8_t col, const uint8_t* chars,
                      int count) {
+  PcCheckFpu();
   if (page != 0) return;
   int r = row, c = col;
   bool differs = false;
@@ -177,6 +179,7 @@ uint8_t BiosReadCharAtCursor(uint8_t page) {
 }
 
 void BiosClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
+  PcCheckFpu();
   int lastRow = ScreenRows() - 1;
   int r = right > 79 ? 79 : right;
   int b = bottom > lastRow ? lastRow : bottom;

@@ -5,18 +5,26 @@
 #include <cstring>
 
 #include "pc/fault.h"
-#include "pc/host.h"
+#include "pc/host_interface.h"
 #include "pc/rom_font.h"
 #include "pc/vga.h"
+
+namespace {
+
+PcHost* Host = nullptr;
+PcDisplay Display = PcDisplay::Vga;
+
+}  // namespace
 
 uint8_t BiosGetVideoMode() { return Vga.mode; }
 
 void BiosSetVideoMode(uint8_t mode) {
+  PcCheckFpu();
   uint8_t newMode = mode & 0x7F;
   if (newMode != 3 && newMode != 0x12) return;  // the only modes this adapter offers
-  if (PcHost* host = PcCurrentHost()) {
+  if (Host != nullptr) {
     PcTrapsOff off;
-    host->BeforeModeChange(newMode);
+    Host->BeforeModeChange(newMode);
   }
   Vga.mode = newMode;
   Vga.textRows = 25;
@@ -32,30 +40,35 @@ void BiosSetVideoMode(uint8_t mode) {
 }
 
 void BiosSelectPage(uint8_t page) {
+  PcCheckFpu();
   if (Vga.activePage == page) return;
   Vga.activePage = page;
   VgaShownChanged();
 }
 
 void BiosSetCursor(uint8_t page, uint8_t row, uint8_t col) {
+  PcCheckFpu();
   if (page != 0) return;  // only page 0 is ever shown
   Vga.cursorRow = row;
   Vga.cursorCol = col;
 }
 
 void BiosSetPaletteRegister(uint8_t reg, uint8_t value) {
+  PcCheckFpu();
   if (reg > 15 || Vga.palette[reg] == (value & 0x3F)) return;
   Vga.palette[reg] = value & 0x3F;
   VgaShownChanged();
 }
 
 void BiosSetBorderColour(uint8_t value) {
+  PcCheckFpu();
   if (Vga.border == (value & 0x3F)) return;
   Vga.border = value & 0x3F;
   VgaShownChanged();
 }
 
 void BiosLoadRomFont(uint8_t subFunction) {
+  PcCheckFpu();
   // Loading a character set reprograms the text rows: 16-line cells give 25 rows on the
   // 400-line text screen, 14-line cells 28, 8-line cells 50.
   int rows;
@@ -85,7 +98,7 @@ BiosFontInfo BiosGetFontInfo(uint8_t selector) {
   return info;
 }
 
-uint8_t BiosDisplayCombination() { return static_cast<uint8_t>(PcCurrentConfig().display); }
+uint8_t BiosDisplayCombination() { return static_cast<uint8_t>(Display); }
 
 void BiosWritePixel(uint8_t colour, uint8_t page, uint16_t x, uint16_t y) {
   (void)page;
@@ -93,4 +106,9 @@ void BiosWritePixel(uint8_t colour, uint8_t page, uint16_t x, uint16_t y) {
   uint8_t c = colour & 15;
   if (colour & 0x80) c ^= VgaPixel(x, y);
   VgaSetPixel(x, y, c);
+}
+
+void BiosVideoReset(PcHost* host, PcDisplay display) {
+  Host = host;
+  Display = display;
 }

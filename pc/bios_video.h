@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/host_interface.h"
+
 uint8_t BiosGetVideoMode();                      // 0Fh
 void BiosSetVideoMode(uint8_t mode);             // 00h: 3 or 0x12; clears the screen
 void BiosSelectPage(uint8_t page);               // 05h
@@ -27,3 +29,6 @@ struct BiosFontInfo {
 };
 BiosFontInfo BiosGetFontInfo(uint8_t selector);           // 11h/30h, selector 6 = ROM 8x16
 uint8_t BiosDisplayCombination();                         // 1Ah/00h: active display code
+
+// Power-on: the host told of mode changes, and the display the adapter reports.
+void BiosVideoReset(PcHost* host, PcDisplay display);

@@ -12,7 +12,6 @@
 
 #include "pc/dos_names.h"
 #include "pc/fault.h"
-#include "pc/host.h"
 
 namespace {
 
@@ -26,8 +25,10 @@ struct OpenFile {
 
 OpenFile Files[HandleCount];
 DosFaults Armed;
+PcConfig Config;
+PcHost* Host = nullptr;
 
-const std::string& Directory() { return PcCurrentConfig().directory; }
+const std::string& Directory() { return Config.directory; }
 
 std::string PathOf(const std::string& stored) { return Directory() + "/" + stored; }
 
@@ -98,14 +99,13 @@ void SyncDirectory() {
 
 // Without a host the clock stands at midnight of 1 January 1980, DOS's first day.
 PcDateTime Now() {
-  PcHost* host = PcCurrentHost();
-  if (host == nullptr) return PcDateTime{1980, 1, 1, 2, 0, 0, 0, 0};
-  return host->Now();
+  if (Host == nullptr) return PcDateTime{1980, 1, 1, 2, 0, 0, 0, 0};
+  return Host->Now();
 }
 
 // Every DOS call runs with the traps masked and acts on a pending Ctrl+Break first.
 struct DosCall {
-  DosCall() { PcActOnBreak(); }
+  DosCall() { PcActOnFaultOrBreak(); }
   PcTrapsOff off;
 };
 
@@ -113,8 +113,8 @@ struct DosCall {
 
 void DosGetVersion(uint8_t* major, uint8_t* minor) {
   DosCall call;
-  *major = static_cast<uint8_t>(PcCurrentConfig().dosMajor);
-  *minor = static_cast<uint8_t>(PcCurrentConfig().dosMinor);
+  *major = static_cast<uint8_t>(Config.dosMajor);
+  *minor = static_cast<uint8_t>(Config.dosMinor);
 }
 
 void DosGetTime(uint8_t* hour, uint8_t* minute, uint8_t* second, uint8_t* hundredths) {
@@ -137,7 +137,7 @@ void DosGetDate(uint16_t* year, uint8_t* month, uint8_t* day, uint8_t* dayOfWeek
 
 long long DosFreeClusters() {
   DosCall call;
-  long long freeKiB = PcCurrentConfig().freeKiB;
+  long long freeKiB = Config.freeKiB;
   if (freeKiB < 0) {
     struct statvfs fs;
     if (statvfs(Directory().c_str(), &fs) != 0) return 0;
@@ -282,7 +282,9 @@ bool DosReadProgramImage(std::vector<uint8_t>* bytes) {
 
 void DosInjectFaults(const DosFaults& faults) { Armed = faults; }
 
-void DosReset() {
+void DosReset(const PcConfig& config, PcHost* host) {
+  Config = config;
+  Host = host;
   for (OpenFile& file : Files) {
     if (file.fd >= 0) close(file.fd);
     file = OpenFile{};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/host_interface.h"
+
 void DosGetVersion(uint8_t* major, uint8_t* minor);              // 30h
 void DosGetTime(uint8_t* hour, uint8_t* minute, uint8_t* second, uint8_t* hundredths);  // 2Ch
 void DosGetDate(uint16_t* year, uint8_t* month, uint8_t* day, uint8_t* dayOfWeek);      // 2Ah
@@ -51,5 +53,6 @@ struct DosFaults {
 // Each armed fault fires once, at the next call of its kind.
 void DosInjectFaults(const DosFaults& faults);
 
-// All files closed, no fault armed.
-void DosReset();
+// Power-on: all files closed, no fault armed; the directory, version and free space of
+// config, the date and time of host.
+void DosReset(const PcConfig& config, PcHost* host);

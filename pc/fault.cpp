@@ -1,152 +1,143 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Traps of the program's arithmetic faults.
+// How a run of the program ends: returning, PcEndRun, a host's PcStopRun, a break, or an
+// arithmetic fault.
 //
-// While PcRunGuarded runs the program, division by zero, overflow and invalid operation
-// are unmasked (x87 and SSE) and a SIGFPE handler turns the fault into a jump back to
-// PcRunGuarded with the run-time fault code. An x87 exception is only raised at the next
-// x87 instruction that waits, so PcCheckFpu issues one where a report must not be late.
+// Every ending is a C++ exception of a type private to this file, thrown from ordinary
+// code and caught only in PcRunGuarded, so each frame of the program between is left
+// through its destructors: nothing the program held is lost or leaked, and nothing jumps
+// past a C++ object.
 //
-// The fault location: the faulting instruction's offset from the start of the
-// executable's own image, split into a 16-bit segment (offset >> 16) and a 16-bit offset,
-// so that the same build reports the same numbers for the same fault. A fault inside a
-// shared library (outside the executable's code) is reported at 0:0.
+// An arithmetic fault arrives as SIGFPE, and a signal handler can neither throw (the
+// faulting instruction need not be one the unwinder can leave from: x87 reports a fault at
+// the next x87 instruction, which the compiler's tables do not cover, and clang makes no
+// such tables at all) nor jump out (the frames between hold strings). So the handler only
+// notes the first fault with its code and location, lets the interrupted code go on with
+// the traps masked (past an integer division, with a zero result), and the run ends at the
+// program's next check: PcCheckFpu where results are about to be shown, and every call of
+// the emulated PC (every host call passes PcTrapsOff, which checks first), before anything
+// of the faulted computation can reach the screen, a file or the host. This is the same
+// point at which a platform without traps finds the fault by its explicit checks, so both
+// report the same code at the same moment; the location is where the fault happened.
 #include "pc/fault.h"
 
-#include <csetjmp>
-#include <csignal>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fenv.h>
 
-extern "C" const char __executable_start;
-extern "C" const char etext;
+#include "pc/fault_trap.h"
 
 namespace {
 
-constexpr int Traps = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+// Thrown to end a run. Nothing in the program catches every exception, so only the
+// PcRunGuarded of the run stops it.
+struct RunEnded {};
 
 struct RunFrame {
-  sigjmp_buf jump;
   PcRunResult result;
   RunFrame* outer = nullptr;
 };
 
 RunFrame* CurrentRun = nullptr;
-volatile sig_atomic_t BreakRequested = 0;
 
-int FaultCode(int siCode) {
-  switch (siCode) {
-    case FPE_INTDIV:
-    case FPE_FLTDIV:
-      return 200;
-    case FPE_FLTOVF:
-      return 205;
-    default:
-      return 207;
-  }
-}
-
-void OnFpe(int, siginfo_t* info, void*) {
-  RunFrame* frame = CurrentRun;
-  if (frame == nullptr) {
-    signal(SIGFPE, SIG_DFL);
-    return;
-  }
-  frame->result.code = FaultCode(info->si_code);
-  frame->result.hasLocation = true;
-  auto address = reinterpret_cast<uintptr_t>(info->si_addr);
-  auto start = reinterpret_cast<uintptr_t>(&__executable_start);
-  auto end = reinterpret_cast<uintptr_t>(&etext);
-  uintptr_t offset = address >= start && address < end ? address - start : 0;
-  frame->result.segment = static_cast<uint16_t>(offset >> 16);
-  frame->result.offset = static_cast<uint16_t>(offset);
-  siglongjmp(frame->jump, 1);
-}
-
-void OnInterrupt(int) { BreakRequested = 1; }
-
-[[noreturn]] void JumpBack(RunFrame* frame, const char* what) {
-  if (frame == nullptr) {
+[[noreturn]] void EndRun(const PcRunResult& result, const char* what) {
+  if (CurrentRun == nullptr) {
     std::fprintf(stderr, "%s outside a guarded run\n", what);
     std::abort();
   }
-  siglongjmp(frame->jump, 1);
+  CurrentRun->result = result;
+  throw RunEnded{};
+}
+
+[[noreturn]] void EndWithFault(int code, uint16_t segment, uint16_t offset) {
+  PcRunResult result;
+  result.code = code;
+  result.hasLocation = true;
+  result.segment = segment;
+  result.offset = offset;
+  EndRun(result, "a fault");
+}
+
+// A fault found by a check is reported at the code that asked for the check.
+[[noreturn]] void RaiseFaultAt(int code, const void* address) {
+  uint16_t segment = 0, offset = 0;
+  CodeLocation(address, &segment, &offset);
+  EndWithFault(code, segment, offset);
 }
 
 }  // namespace
 
+// Where the processor cannot trap (WebAssembly) a return address is no location the report
+// could name, and asking for one there needs the runtime's help.
+#if PC_FP_TRAPS
+#define CallerAddress() __builtin_return_address(0)
+#else
+#define CallerAddress() nullptr
+#endif
+
 PcRunResult PcRunGuarded(void (*body)()) {
+  PcCheckFpu();  // a fault of an enclosing run is its own, not this run's
   RunFrame frame;
   frame.outer = CurrentRun;
-  fenv_t savedEnvironment;
-  fegetenv(&savedEnvironment);
-
-  struct sigaction fpe = {}, oldFpe = {}, interrupt = {}, oldInterrupt = {};
-  fpe.sa_sigaction = OnFpe;
-  fpe.sa_flags = SA_SIGINFO;
-  sigemptyset(&fpe.sa_mask);
-  sigaction(SIGFPE, &fpe, &oldFpe);
-  interrupt.sa_handler = OnInterrupt;
-  sigemptyset(&interrupt.sa_mask);
-  sigaction(SIGINT, &interrupt, &oldInterrupt);
-
+  TrapSession session;
+  TrapsArm(&session);
   CurrentRun = &frame;
-  if (sigsetjmp(frame.jump, 1) == 0) {
-    feclearexcept(FE_ALL_EXCEPT);
-    feenableexcept(Traps);
+  try {
     body();
     PcCheckFpu();
-    fedisableexcept(FE_ALL_EXCEPT);
+  } catch (const RunEnded&) {
   }
-  // The handler ran on a fresh FPU state, so nothing is pending when the environment
-  // of the caller is put back.
-  fesetenv(&savedEnvironment);
+  TrapsDisarm(session);
   CurrentRun = frame.outer;
-  sigaction(SIGFPE, &oldFpe, nullptr);
-  sigaction(SIGINT, &oldInterrupt, nullptr);
   return frame.result;
 }
 
 void PcEndRun(int code) {
-  if (CurrentRun != nullptr) {
-    CurrentRun->result = PcRunResult{};
-    CurrentRun->result.code = code;
-  }
-  JumpBack(CurrentRun, "PcEndRun");
+  PcCheckFpu();  // the fault came first
+  PcRunResult result;
+  result.code = code;
+  EndRun(result, "PcEndRun");
 }
 
 void PcStopRun() {
-  if (CurrentRun != nullptr) {
-    CurrentRun->result = PcRunResult{};
-    CurrentRun->result.stopped = true;
-  }
-  JumpBack(CurrentRun, "PcStopRun");
+  PcRunResult result;
+  result.stopped = true;
+  EndRun(result, "PcStopRun");
 }
 
-void PcCheckFpu() { __asm__ __volatile__("fwait" ::: "memory"); }
+void PcRaiseFault(int code) { RaiseFaultAt(code, CallerAddress()); }
 
-void PcRequestBreak() { BreakRequested = 1; }
+void PcActOnNotedFault() {
+  TrappedFault fault;
+  TakeTrappedFault(&fault);
+  EndWithFault(fault.code, fault.segment, fault.offset);
+}
 
-bool PcBreakRequested() { return BreakRequested != 0; }
+void PcCheckValues(const float* values, int count) {
+  PcCheckFpu();
+  for (int i = 0; i < count; ++i) {
+    if (std::isinf(values[i])) RaiseFaultAt(205, CallerAddress());
+    if (std::isnan(values[i])) RaiseFaultAt(207, CallerAddress());
+  }
+}
 
-void PcActOnBreak() {
-  if (BreakRequested == 0 || CurrentRun == nullptr) return;
-  BreakRequested = 0;
+void PcRequestBreak() { NoteBreak(); }
+
+bool PcBreakRequested() { return BreakNoted(); }
+
+void PcActOnFaultOrBreak() {
+  PcCheckFpu();
+  if (!BreakNoted() || CurrentRun == nullptr) return;
+  ClearBreak();
   PcEndRun(255);
 }
 
 bool PcRunActive() { return CurrentRun != nullptr; }
 
-void FaultReset() { BreakRequested = 0; }
+void FaultReset() { ClearBreak(); }
 
-// Flags raised by host code while the traps are masked are dropped, so that unmasking
-// them again cannot fault on something the program did not do.
-PcTrapsOff::PcTrapsOff() : saved_(fegetexcept()) {
-  if (saved_ != 0) fedisableexcept(FE_ALL_EXCEPT);
+PcTrapsOff::PcTrapsOff() {
+  PcCheckFpu();
+  saved_ = TrapsMask();
 }
 
-PcTrapsOff::~PcTrapsOff() {
-  if (saved_ == 0) return;
-  feclearexcept(FE_ALL_EXCEPT);
-  feenableexcept(saved_);
-}
+PcTrapsOff::~PcTrapsOff() { TrapsUnmask(saved_); }

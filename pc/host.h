@@ -3,48 +3,10 @@
 // tick counter and a speaker. The program's code reaches it only through the service
 // headers of this folder (vga, bios_video, bios_keyboard, timer, dos, speaker, fault).
 //
-// A host (the SDL window, or the headless runner) attaches itself with PcAttachHost and
-// supplies what a real machine would: the passing of time, keys, and a place to show the
-// screen. Whenever the program has nothing to do until a key arrives or a tick passes it
-// calls PcHost::Idle; that is the only place where a host gets control, so nothing spins.
+// A host attaches itself with PcReset (the interface it implements is in host_interface.h).
+// This is the top of pc/: it powers on every device and hands each what it needs.
 #pragma once
-#include <cstdint>
-#include <string>
-
-struct PcDateTime {
-  int year, month, day, dayOfWeek;  // dayOfWeek 0 = Sunday
-  int hour, minute, second, hundredths;
-};
-
-enum class PcDisplay : uint8_t { Vga = 8, VgaMono = 7, Ega = 4, Mda = 1 };
-
-struct PcConfig {
-  std::string directory = ".";  // the program's current directory
-  int dosMajor = 7, dosMinor = 10;
-  PcDisplay display = PcDisplay::Vga;
-  long long freeKiB = -1;       // free space reported; -1 = the real free space of directory
-  int entryTextRows = 25;       // rows of the text screen the program is started from (25 or 50)
-};
-
-class PcHost {
- public:
-  virtual ~PcHost() = default;
-  // Ticks since midnight of the emulated clock (1193182/65536 a second).
-  virtual uint32_t Ticks() = 0;
-  // Local date and time of the emulated PC.
-  virtual PcDateTime Now() = 0;
-  // Nothing to do until the tick counter reaches untilTick (low 16 bits, wrapping) or,
-  // when keyWait is set, until a key is stored or the shift state changes. May return early.
-  virtual void Idle(bool keyWait, uint16_t untilTick) = 0;
-  // The program goes round a loop of its own without waiting, as it does while it turns a
-  // held key into keystrokes; a host may rest here until its input changes or the next
-  // tick, and take in what the keyboard did.
-  virtual void ProgramPolling() {}
-  // The speaker was switched on (square wave of 1193182/divisor Hz) or off.
-  virtual void SpeakerChanged(bool on, uint16_t divisor) { (void)on; (void)divisor; }
-  // The video mode is about to change (the screen before the change is still in memory).
-  virtual void BeforeModeChange(uint8_t newMode) { (void)newMode; }
-};
+#include "pc/host_interface.h"
 
 // Resets every device to its power-on state (text mode 3, empty keyboard buffer, speaker
 // off, default palette) and attaches host; the host must outlive the run.

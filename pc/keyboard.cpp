@@ -4,7 +4,6 @@
 
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
-#include "pc/host.h"
 #include "pc/timer.h"
 
 namespace {
@@ -19,20 +18,20 @@ int Head = 0;
 int Count = 0;
 uint16_t Shift = 0;
 bool ShiftUntilRead = false;
+PcHost* AttachedHost = nullptr;
 
 PcHost* Host() {
-  PcHost* host = PcCurrentHost();
-  if (host == nullptr) {
+  if (AttachedHost == nullptr) {
     std::fprintf(stderr, "keyboard wait without a host\n");
     std::abort();
   }
-  return host;
+  return AttachedHost;
 }
 
 }  // namespace
 
 uint16_t BiosReadKey() {
-  PcActOnBreak();
+  PcActOnFaultOrBreak();
   while (Count == 0) {
     // No deadline: the furthest tick the 16-bit counter can name.
     uint16_t untilTick = static_cast<uint16_t>(ReadTickCounter() - 1);
@@ -40,7 +39,7 @@ uint16_t BiosReadKey() {
       PcTrapsOff off;
       Host()->Idle(true, untilTick);
     }
-    PcActOnBreak();
+    PcActOnFaultOrBreak();
   }
   uint16_t key = Buffer[Head];
   Head = (Head + 1) % BufferSize;
@@ -53,30 +52,39 @@ uint16_t BiosReadKey() {
 }
 
 bool BiosKeyWaiting(uint16_t* key) {
-  PcActOnBreak();
+  PcActOnFaultOrBreak();
   if (Count == 0) return false;
   if (key != nullptr) *key = Buffer[Head];
   return true;
 }
 
 uint16_t BiosShiftState() {
-  PcActOnBreak();
+  PcActOnFaultOrBreak();
   return Shift;
 }
 
 // A program that stores a key for a key held down reads it back at once and comes round
 // again while the key stays down; the host gets its turn here.
 bool BiosStoreKey(uint8_t character, uint8_t scan) {
-  PcActOnBreak();
+  PcActOnFaultOrBreak();
   if (Count == BufferSize) return false;
   Buffer[(Head + Count) % BufferSize] = static_cast<uint16_t>(character | scan << 8);
   ++Count;
-  PcHost* host = PcCurrentHost();
-  if ((Shift & HeldKeyFlags) != 0 && host != nullptr) {
+  if ((Shift & HeldKeyFlags) != 0 && AttachedHost != nullptr) {
     PcTrapsOff off;
-    host->ProgramPolling();
+    AttachedHost->ProgramPolling();
   }
   return true;
+}
+
+void PcIdleUntilKeyOrTick(uint16_t untilTick) {
+  if (AttachedHost == nullptr) return;
+  uint16_t start = ReadTickCounter();
+  uint16_t shift = Shift;
+  while (Count == 0 && Shift == shift && !PcBreakRequested() && !TickReached(start, untilTick)) {
+    PcTrapsOff off;
+    AttachedHost->Idle(true, untilTick);
+  }
 }
 
 void PcPressKey(uint8_t character, uint8_t scan) {
@@ -101,7 +109,8 @@ uint16_t PcShiftState() { return Shift; }
 
 void PcPressBreak() { PcRequestBreak(); }
 
-void BiosKeyboardReset() {
+void BiosKeyboardReset(PcHost* host) {
+  AttachedHost = host;
   Head = Count = 0;
   Shift = 0;
   ShiftUntilRead = false;

@@ -2,10 +2,11 @@
 #include "pc/speaker.h"
 
 #include "pc/fault.h"
-#include "pc/host.h"
+#include "pc/host_interface.h"
 
 namespace {
 
+PcHost* Host = nullptr;
 uint8_t Port61 = 0;
 uint16_t Divisor = 0;
 uint8_t AccessMode = 0;   // of channel 2: 1 low byte, 2 high byte, 3 low then high
@@ -13,10 +14,9 @@ bool LowByteNext = true;
 bool SpeakerOn = false;
 
 void Tell() {
-  PcHost* host = PcCurrentHost();
-  if (host == nullptr) return;
+  if (Host == nullptr) return;
   PcTrapsOff off;
-  host->SpeakerChanged(SpeakerOn, Divisor);
+  Host->SpeakerChanged(SpeakerOn, Divisor);
 }
 
 void LoadDivisorByte(uint8_t value) {
@@ -34,6 +34,7 @@ void LoadDivisorByte(uint8_t value) {
 }  // namespace
 
 void PortOut(uint16_t port, uint8_t value) {
+  PcCheckFpu();  // a faulted run makes no sound
   switch (port) {
     case 0x43:
       if ((value >> 6) == 2) {  // channel 2
@@ -66,7 +67,8 @@ uint8_t PortIn(uint16_t port) {
   return 0xFF;
 }
 
-void SpeakerReset() {
+void SpeakerReset(PcHost* host) {
+  Host = host;
   Port61 = 0;
   Divisor = 0;
   AccessMode = 0;

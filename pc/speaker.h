@@ -3,8 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/host_interface.h"
+
 void PortOut(uint16_t port, uint8_t value);
 uint8_t PortIn(uint16_t port);
 
-// Speaker off, timer channel 2 not programmed.
-void SpeakerReset();
+// Speaker off, timer channel 2 not programmed; switches are told to host.
+void SpeakerReset(PcHost* host);

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "pc/fault.h"
+
 VgaState Vga;
 
 const uint8_t VgaDefaultPalette[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
@@ -16,7 +18,10 @@ void VgaShownChanged() { ++Vga.generation; }
 
 uint8_t VgaReadByte(uint16_t offset) { return Vga.planes[0][offset]; }
 
+// Every write to video memory (and every other video service) first ends a run that has
+// faulted, so that nothing of a faulted computation is drawn.
 void VgaWriteByte(uint16_t offset, uint8_t value) {
+  PcCheckFpu();
   uint8_t differs = 0;
   for (auto& plane : Vga.planes) {
     differs |= plane[offset] ^ value;
@@ -36,6 +41,7 @@ uint8_t VgaPixel(int x, int y) {
 }
 
 void VgaSetPixel(int x, int y, uint8_t colour) {
+  PcCheckFpu();
   if (x < 0 || x >= 640 || y < 0) return;
   int offset = y * VgaBytesPerLine + x / 8;
   if (offset >= VgaPlaneBytes) return;

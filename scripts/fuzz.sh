@@ -18,9 +18,10 @@ BUILD="$ROOT/build-fuzz"
 cmake -S "$ROOT/fuzz" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD"
 
-# A run ends by jumping out of the program, as its own Halt does, so what the abandoned
-# frames held is not freed: that is no leak to report. The program handles SIGFPE itself.
-export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=0"
+# A run ends through the destructors of the frames it leaves, so a leak is a finding. The
+# program handles SIGFPE itself.
+export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Whole-program targets first (a run of the program per input), then the parsers alone.
 TARGETS=(config fieldtext configlines texttoreal dosnames tokens options)

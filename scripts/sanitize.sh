@@ -25,11 +25,10 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDRA
 cmake --build "$BUILD"
 
 # The program's own SIGFPE handler turns arithmetic faults into its crash report; the
-# sanitizer is told to leave that signal to it.
-# A host that stops a run (a test's script running out in the middle of a page) jumps out
-# of the program as its own Halt does, so what the abandoned frames held is never freed:
-# that is no leak of the program's, and leak reports are off for the same reason as in the
-# fuzz runs.
-export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=0:abort_on_error=0:halt_on_error=1"
+# sanitizer is told to leave that signal to it. Every run ends through the destructors of
+# the frames it leaves, so a leak report is a real leak and fails the test (what a library
+# keeps for the life of the process is listed in lsan.supp).
+export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=1:abort_on_error=0:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$(nproc)" "$@"
