@@ -7,6 +7,7 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/calculator.h"
 #include "calculators/helical.h"
 #include "pc/bios_video.h"
 #include "pc/host.h"
@@ -24,7 +25,7 @@ void HelicalPage(int16_t row) {
   ResetParams();
   ResetFormat();
   ResetPage();
-  CurrentCalc = 6;
+  SelectCalculator(HelicalCalculator);
   CurrentRow = row;
   FirstDraw = false;
   Wavelength = static_cast<float>(static_cast<long double>(0.299793f) / ParamValue[28]);

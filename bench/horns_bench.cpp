@@ -8,6 +8,7 @@
 
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/calculator.h"
 #include "calculators/horns.h"
 #include "pc/bios_video.h"
 #include "pc/host.h"
@@ -23,13 +24,14 @@ void HornPage(int16_t calc, float gain) {
   ResetProgram();
   LoadFont();
   BiosSetVideoMode(0x12);
-  CurrentCalc = calc;
+  SelectCalculator(calc);
   ParamValue[calc == 4 ? 22 : 27] = gain;
-  Wavelength = 0.299793f / static_cast<long double>(ParamValue[CalcFreqIndex[calc]]);
+  Wavelength = 0.299793f / static_cast<long double>(ParamValue[CalculatorOf(calc).frequencyIndex]);
   WavelengthMm = static_cast<long double>(Wavelength) * 1000.0f;
   FirstDraw = true;
   TextColour = 15;
-  DesignOptimumHorn();
+  CalculatorOf(calc).sketch();
+  CalculatorOf(calc).compute();
   FirstDraw = false;
 }
 
@@ -37,7 +39,8 @@ void BM_DesignOptimumHorn(benchmark::State& state) {
   const auto calc = static_cast<int16_t>(state.range(0));
   const auto gain = static_cast<float>(state.range(1));
   HornPage(calc, gain);
-  for (auto _ : state) DesignOptimumHorn();
+  const Calculator& page = CalculatorOf(calc);
+  for (auto _ : state) page.compute();
   benchmark::DoNotOptimize(HornResults[26]);
   const HornApex apex = calc == 4 ? PyramidalApex(gain, HornResults[20], WavelengthMm)
                                   : ConicalApex(HornResults[20], WavelengthMm);

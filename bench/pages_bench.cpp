@@ -14,7 +14,9 @@
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/calculator.h"
 #include "hosts/headless/runner.h"
+#include "shell/calculatorpage.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ bool OpenPage(benchmark::State& state, int calc) {
   return true;
 }
 
-float EditedValue(int calc) { return ParamValue[CalcValueBase[calc] + Edits[calc].row]; }
+float EditedValue(int calc) { return ParamValue[CalculatorOf(calc).inputs.valueBase + Edits[calc].row]; }
 
 void TypeAndRecalculate(const PageEdit& edit, uint8_t digit) {
   CursorColumn = edit.column;

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "calc/fieldedit.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/waveguides.h"
 #include "pc/speaker.h"
 #include "pc/timer.h"
+#include "screen/keywait.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr uint16_t TimerChannel2 = 0x42;
 constexpr uint16_t SpeakerPort = 0x61;
 
 void SpeakerOn() {
-  PortOut(TimerControl, 0xB6);    // channel 2, square wave, low byte then high byte
-  PortOut(TimerChannel2, 0xA0);   // divisor 1440: about 829 Hz
+  PortOut(TimerControl, 0xB6);   // channel 2, square wave, low byte then high byte
+  PortOut(TimerChannel2, 0xA0);  // divisor 1440: about 829 Hz
   PortOut(TimerChannel2, 0x05);
   PortOut(SpeakerPort, static_cast<uint8_t>(PortIn(SpeakerPort) | 3));
 }
@@ -48,8 +48,8 @@ void RejectField() {
 
 // The value must lie within the limits as they are shown. It is compared as the Single it
 // would be stored as, so that typing a limit exactly as displayed is accepted at either end.
-bool WithinShownLimits(long double value) {
-  if (!(std::fabs(value) <= static_cast<long double>(FLT_MAX))) return false;
+bool WithinShownLimits(Real value) {
+  if (!(std::fabs(value) <= static_cast<Real>(FLT_MAX))) return false;
   const float stored = static_cast<float>(value);
   return LimitLow <= stored && stored <= LimitHigh;
 }
@@ -57,21 +57,20 @@ bool WithinShownLimits(long double value) {
 }  // namespace
 
 void AcceptField() {
-  const int j = CalcValueBase[CurrentCalc] + CurrentRow;
+  const int j = CurrentInputs.valueBase + CurrentRow;
   FieldEdited = false;
   ReadScreenText(67, static_cast<uint8_t>(CurrentRow), 7);  // columns 68..74
   std::string text = ScreenText;
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  const long double value = TextToReal(text, &ValCode);
+  const Real value = TextToReal(text, &ValCode);
   if (ValCode == 0 && WithinShownLimits(value)) {
     ParamValue[j] = static_cast<float>(value);
     // The dish frequency and the W2IMU/mesh frequency are one design frequency.
-    if (j == 11 || j == 18) {
-      ParamValue[11] = ParamValue[j];
-      ParamValue[18] = ParamValue[j];
+    if (j == DishFrequencyParam || j == HornFrequencyParam) {
+      ParamValue[DishFrequencyParam] = ParamValue[j];
+      ParamValue[HornFrequencyParam] = ParamValue[j];
     }
   } else {
     RejectField();
   }
-  if (CurrentCalc == 4) CheckPyramidalWaveguide();
 }

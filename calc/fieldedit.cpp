@@ -6,10 +6,10 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "screen/colours.h"
 #include "screen/text.h"
 
 bool FieldEdited = false;
-bool InsertMode = false;
 bool BeepOn = true;
 int16_t CursorColumn = 69;
 float LimitLow = 0.0f, LimitHigh = 0.0f;
@@ -22,12 +22,12 @@ constexpr int16_t FieldLastColumn = 74;
 }  // namespace
 
 void ShowFieldLimits() {
-  const int k = CalcLimitBase[CurrentCalc] + CurrentRow;
-  const int step = CurrentCalc == 9 ? 10 : 9;
+  const int k = CurrentInputs.limitBase + CurrentRow;
+  const int step = CurrentInputs.limitStep;
   for (int i = 0; i < 2; ++i) {
     const float limit = i == 0 ? ParamMin[k] : ParamMax[k];
     const std::string text = FormatValue(limit, static_cast<uint8_t>(i));
-    TextColour = 0x9C;
+    TextColour = BoxXorLightRed;
     WriteText(static_cast<uint8_t>(LimitColumn + i * step), static_cast<uint8_t>(PromptRow), text);
     int16_t code = 0;
     const float shown = static_cast<float>(TextToReal(NumberText, &code));
@@ -43,7 +43,7 @@ void ShowFieldLimits() {
 void TypeFieldCharacter(uint8_t ch) {
   if (InsertMode) ShiftFieldText(1);
   FieldEdited = true;
-  TextColour = 15;
+  TextColour = White;
   WriteText(static_cast<uint8_t>(CursorColumn), static_cast<uint8_t>(CurrentRow),
             std::string(1, static_cast<char>(ch)));
   if (CursorColumn < FieldLastColumn) ++CursorColumn;
@@ -85,7 +85,6 @@ void ShiftFieldText(int n) {
 
 void ResetFieldEdit() {
   FieldEdited = false;
-  InsertMode = false;
   BeepOn = true;
   CursorColumn = 69;
   LimitLow = 0.0f;

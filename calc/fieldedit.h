@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/maths.h"
+#include "screen/keywait.h"  // InsertMode
+
 extern bool FieldEdited;
-extern bool InsertMode;
 extern bool BeepOn;
 extern int16_t CursorColumn;
 extern float LimitLow, LimitHigh;
@@ -26,6 +28,6 @@ void AcceptField();
 
 // The standard text-to-real conversion: leading blanks allowed, nothing after the number.
 // code = 0 on success, else the 1-based position of the offending character.
-long double TextToReal(const std::string& text, int16_t* code);
+Real TextToReal(const std::string& text, int16_t* code);
 
 void ResetFieldEdit();

@@ -4,11 +4,13 @@
 #include <bit>
 #include <cmath>
 
+#include "calc/maths.h"
+
 std::string NumberText;
 std::string FieldText[28];
 int16_t FormatRow = 26;
-const char* const UnitSuffix[11] = {" to ", " ", " GHz", " m  ", " deg", " dB ",
-                                    " mm", " K  ", "  ", " dBi", " ohm"};
+const char* const UnitSuffix[11] = {" to ", " ",    " GHz", " m  ", " deg", " dB ",
+                                    " mm",  " K  ", "  ",   " dBi", " ohm"};
 
 namespace {
 
@@ -63,8 +65,8 @@ std::string FixedText(float value, int decimals) {
 // factor just above 10^12 moves each decade boundary down by 0.005 %, so a value whose
 // rounded text would already reach the next decade gets the shorter form (9.9996 -> 10.00).
 std::string FormatValue(float value, uint8_t mode) {
-  long double x = std::fabs(static_cast<long double>(value)) * 1000049999872.0f + 9.9999997e-21f;
-  long double decade = std::log(x) / 2.3025851f;
+  Real x = std::fabs(static_cast<Real>(value)) * 1000049999872.0f + 9.9999997e-21f;
+  Real decade = std::log(x) / Ln10;
   // Infinities and NaNs never reach a stored value; they only need a defined path here.
   int n = decade < 100 ? static_cast<int>(decade) : 100;
   int decimals = 15 - n;
@@ -86,16 +88,6 @@ std::string FormatValue(float value, uint8_t mode) {
     FieldText[FormatRow] = result.substr(0, FieldTextWidth);
   }
   return result;
-}
-
-std::string FormatPadded3(int16_t n, char pad) {
-  std::string s = std::to_string(n);
-  if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
-  if (pad != ' ') {
-    if (n < 10) s[1] = '0';
-    if (n < 100) s[0] = pad;
-  }
-  return s;
 }
 
 void ResetFormat() {

@@ -10,6 +10,5 @@ extern int16_t FormatRow;
 extern const char* const UnitSuffix[11];
 
 std::string FormatValue(float value, uint8_t mode);
-std::string FormatPadded3(int16_t n, char pad);
 
 void ResetFormat();

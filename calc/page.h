@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The calculator page: its key loop, the recalculation sequence and the field labels.
+// The state of the calculator page on the screen: the selected row, where its prompt and
+// limits are, and the page's options.
 #pragma once
 #include <cstdint>
 
@@ -14,10 +15,8 @@ extern int16_t LimitColumn;
 extern int16_t VeeAngleChoice;
 extern int16_t LengthChoice;
 
-void RunCalculatorPage();
-// The pass of the page loop that draws the whole page: colours, title, full recalculation.
-void DrawWholePage();
-void Recalculate();
-void DrawFieldLabels(bool toScreen);
+// The last input row of every page, and the first column of the value field.
+constexpr int16_t LastFieldRow = 26;
+constexpr uint8_t ValueColumn = 68;
 
 void ResetPage();

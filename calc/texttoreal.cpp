@@ -6,16 +6,15 @@
 #include <string>
 
 #include "calc/fieldedit.h"
+#include "calc/maths.h"
 
 namespace {
-
-using Ext = long double;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // 10^e for 0 <= e <= 4931 by squaring, never forming a power beyond the one needed.
-Ext PowerOfTen(int e) {
-  Ext p = 1.0L, base = 10.0L;
+Real PowerOfTen(int e) {
+  Real p = 1.0L, base = 10.0L;
   while (e != 0) {
     if (e & 1) p *= base;
     e >>= 1;
@@ -30,13 +29,13 @@ int DigitCount(uint64_t n) {
   return count;
 }
 
-constexpr int LargestExponent = 4931;   // the extended format ends near 1.19e4932
-constexpr int SmallestExponent = -4930; // below this the value is taken as 0
+constexpr int LargestExponent = 4931;    // the extended format ends near 1.19e4932
+constexpr int SmallestExponent = -4930;  // below this the value is taken as 0
 constexpr uint64_t MantissaRoom = (UINT64_MAX - 9) / 10;
 
 }  // namespace
 
-long double TextToReal(const std::string& text, int16_t* code) {
+Real TextToReal(const std::string& text, int16_t* code) {
   const size_t n = text.size();
   size_t i = 0;
   auto fail = [code](size_t position) {
@@ -92,12 +91,12 @@ long double TextToReal(const std::string& text, int16_t* code) {
   }
   if (i < n) return fail(i);
 
-  Ext value = 0.0L;
+  Real value = 0.0L;
   if (mantissa != 0) {
     const long leading = exponent + DigitCount(mantissa) - 1;
     if (leading > LargestExponent) return fail(n);
     if (leading >= SmallestExponent) {
-      value = static_cast<Ext>(mantissa);
+      value = static_cast<Real>(mantissa);
       if (exponent >= 0) {
         value *= PowerOfTen(static_cast<int>(exponent));
       } else {

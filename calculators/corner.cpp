@@ -6,9 +6,12 @@
 #include <cstdint>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/corner_sketch.h"
+#include "calculators/calculator.h"
+#include "screen/colours.h"
+#include "screen/keys.h"
 #include "screen/text.h"
 
 namespace {
@@ -40,8 +43,8 @@ int16_t MendChoice(int16_t* choice, float* stored, int16_t highest) {
 namespace {
 
 int16_t CornerRowValue(int16_t row) {
-  const int16_t angle = MendChoice(&VeeAngleChoice, &ParamValue[1], 2);
-  const int16_t length = MendChoice(&LengthChoice, &ParamValue[2], 1);
+  const int16_t angle = MendChoice(&VeeAngleChoice, &ParamValue[VeeAngleParam], 2);
+  const int16_t length = MendChoice(&LengthChoice, &ParamValue[LengthParam], 1);
   const int k = 3 * length + angle;
   const int16_t s = CornerApexSpacing[k];
   // Rows 17..25; the first seven are scaled by the wavelength, the angle and gain are not.
@@ -60,16 +63,30 @@ int16_t CornerRowValue(int16_t row) {
 }  // namespace
 
 float CornerRowResult(int16_t row) {
-  const long double factor = row <= 23 ? static_cast<long double>(Wavelength) : 1.0L;
+  const Real factor = row <= 23 ? static_cast<Real>(Wavelength) : 1.0L;
   return static_cast<float>(CornerRowValue(row) * factor);
 }
 
 void CalcCornerReflector() {
-  if (FirstDraw) DrawCornerSketch();
-  TextColour = 156;
+  TextColour = BoxXorLightRed;
   for (int16_t row = 17; row <= 25; ++row) {
     FormatRow = row;
     WriteText(68, static_cast<uint8_t>(row), FormatValue(CornerRowResult(row), 11));
   }
   WriteText(70, 26, LengthChoice == 0 ? "Short" : "Long ");
+}
+
+// F7 steps through the three Vee angles, F8 between the short and the long reflector.
+void ActOnCornerKey(uint8_t, uint8_t scan) {
+  if (scan == ScanF7) {
+    VeeAngleChoice = static_cast<int16_t>(VeeAngleChoice + 1);
+    if (VeeAngleChoice == 3) VeeAngleChoice = 0;
+    ParamValue[VeeAngleParam] = VeeAngleChoice;
+  } else if (scan == ScanF8) {
+    LengthChoice = static_cast<int16_t>((LengthChoice + 1) % 2);
+    ParamValue[LengthParam] = LengthChoice;
+  } else {
+    return;
+  }
+  Recalculate();
 }

@@ -4,21 +4,19 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
 namespace {
 
-struct SketchLine {
-  int16_t x, y, length;
-  uint8_t pattern;
-};
-
 // Lines 0..5 carry the dimension letters D, H, S, L, W, A.
+// clang-format off
 const SketchLine CornerLines[10] = {
     {133, 358, 12, 240}, {112, 268, 15, 240}, {130, 152, 8, 240}, {112, 280, 15, 255},
     {112, 476, 15, 255}, {112, 378, 15, 255}, {100, 280, 200, 1}, {120, 280, 196, 1},
     {240, 280, 196, 1},  {155, 130, 44, 1}};
+// clang-format on
 
 struct LetterPlace {
   uint8_t col;
@@ -52,19 +50,19 @@ void DrawDipole() {
 void DrawCornerSketch() {
   DrawPanels();
   for (int i = 0; i < 10; ++i) {
-    DrawLine(CornerLines[i].x, CornerLines[i].y, CornerLines[i].length, CornerLines[i].pattern);
+    DrawSketchLine(CornerLines[i]);
     if (i < 6) {
       DrawText(CornerLetterPlaces[i].col, CornerLetterPlaces[i].row,
                std::string(1, CornerLetters[i]));
     }
   }
-  TextColour = 4;
-  WriteText(25, 9, "o \x1b" "Dipole");
+  TextColour = Orange;
+  WriteText(25, 9, "o \033Dipole");  // 033: the left arrow
   DrawDipole();
   DrawText(13, 13, "Reflector");
   DrawText(2, 9, "SIDE VIEW");
   DrawText(32, 23, "FRONT VIEW");
-  TextColour = 135;
+  TextColour = XorGrey;
   WriteText(52, 26, "F8");
   WriteText(52, 24, "F7");
 }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
@@ -17,15 +19,14 @@ namespace {
 // H, S, L, W, A, B for rows 21..26, in hundred-thousandths of a wavelength.
 const int16_t DisconeDimensions[6] = {23633, 336, 26900, 1121, 19610, 28019};
 
-struct SketchLine {
-  int16_t x, y, length;
-};
-
 // Lines 1..11: the disc, the cone base, the A and B dimension lines (horizontal), then the
 // height line H and the feed line down the axis (vertical).
-const SketchLine DisconeLines[12] = {{0, 0, 0},     {73, 107, 29},  {73, 108, 29}, {25, 380, 41},
-                                     {176, 120, 3}, {0, 108, 7},    {32, 120, 3},  {73, 88, 29},
-                                     {25, 407, 41}, {20, 116, 255}, {183, 130, 37}, {207, 130, 37}};
+// clang-format off
+const SketchLine DisconeLines[12] = {
+    {0, 0, 0, 0},       {73, 107, 29, 255}, {73, 108, 29, 255}, {25, 380, 41, 255},
+    {176, 120, 3, 255}, {0, 108, 7, 255},   {32, 120, 3, 255},  {73, 88, 29, 255},
+    {25, 407, 41, 255}, {20, 116, 255, 1},  {183, 130, 37, 1},  {207, 130, 37, 1}};
+// clang-format on
 
 struct SketchMark {
   char character;
@@ -34,10 +35,14 @@ struct SketchMark {
 };
 
 // Arrow heads (24 up, 25 down, 26 right, 27 left) and letters, one after each line.
+// clang-format off
 const SketchMark DisconeMarks[14] = {
     {'s', 6, 106},    {'\x18', 2, 107}, {'\x19', 2, 23},  {'\x18', 6, 119}, {'\x19', 6, 95},
     {'\x1b', 26, 145}, {'\x1a', 22, 145}, {'\x1b', 4, 25}, {'\x1a', 44, 25}, {'\x1b', 10, 81},
     {'\x1a', 38, 81}, {'W', 24, 9},     {'L', 36, 228},   {'H', 2, 15}};
+// clang-format on
+
+}  // namespace
 
 void DrawDisconeSketch() {
   for (int16_t y = 120; y <= 380; ++y) {
@@ -47,10 +52,7 @@ void DrawDisconeSketch() {
     if (y % 16 >= 8) PutPixel(static_cast<int16_t>(t + 152), y);
   }
   for (int i = 0; i <= 13; ++i) {
-    if (i >= 1 && i <= 11) {
-      const SketchLine& l = DisconeLines[i];
-      DrawLine(l.x, l.y, l.length, i <= 8 ? 255 : 1);
-    }
+    if (i >= 1 && i <= 11) DrawSketchLine(DisconeLines[i]);
     DrawText(DisconeMarks[i].col, DisconeMarks[i].row, std::string(1, DisconeMarks[i].character));
   }
   DrawText(40, 363, "60\xf8");
@@ -60,15 +62,12 @@ void DrawDisconeSketch() {
   DrawText(20, 5, "Diameter A");
 }
 
-}  // namespace
-
 float DisconeDimension(int16_t row) {
-  return static_cast<float>(static_cast<long double>(DisconeDimensions[row - 21]) * Wavelength / 100);
+  return static_cast<float>(static_cast<Real>(DisconeDimensions[row - 21]) * Wavelength / 100);
 }
 
 void CalcDiscone() {
-  if (FirstDraw) DrawDisconeSketch();
-  TextColour = 156;
+  TextColour = BoxXorLightRed;
   for (int16_t row = 21; row <= 26; ++row) {
     FormatRow = row;
     WriteText(68, static_cast<uint8_t>(row), FormatValue(DisconeDimension(row), 11));

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/params.h"
 #include "calculators/dish.h"
 #include "calculators/w2imu.h"
-#include "files/export.h"
+#include "screen/colours.h"
 #include "screen/text.h"
 
 namespace {
-
-using Ext = long double;
 
 struct DishResult {
   const char* label;
@@ -24,15 +23,15 @@ struct DishResult {
 
 const DishResult DishResults[10] = {
     {"", 0, 0, 0},
-    {"       Antenna diameter", 12, 3, 4},
-    {"     V F Focal distance", 13, 3, 0},
-    {"      Antenna F/D ratio", 14, 8, 0},
-    {"Optimum feed beam width", 8, 4, 6},
-    {"Space taper at dish rim", 9, 15, 8},
-    {"      Antenna frequency", 11, 2, 10},
-    {"  Gain at 55% efficency", 7, 19, 12},
-    {"      Antenna beamwidth", 6, 4, 14},
-    {"Maximum  mesh hole size", 10, 6, 16},
+    {"       Antenna diameter", DishDiameterParam, 3, 4},
+    {"     V F Focal distance", DishFocalDistanceParam, 3, 0},
+    {"      Antenna F/D ratio", DishFdRatioParam, 8, 0},
+    {"Optimum feed beam width", DishFeedAngleParam, 4, 6},
+    {"Space taper at dish rim", DishRimTaperParam, 15, 8},
+    {"      Antenna frequency", DishFrequencyParam, 2, 10},
+    {"  Gain at 55% efficency", DishGainParam, 19, 12},
+    {"      Antenna beamwidth", DishBeamwidthParam, 4, 14},
+    {"Maximum  mesh hole size", DishMeshHoleParam, 6, 16},
 };
 
 // Spaces before the horn values of items 2..8, so each starts at character 52 of its line.
@@ -45,31 +44,33 @@ const char* const CurveHeadings[4] = {
     "   V X     V R      XX     RR   ",
 };
 
-constexpr int ScreenLastRow = 28;
+// The last line of the table: the screen ends at row 28, the file after the rim.
+constexpr int16_t ScreenLastRow = 28, FileLastRow = 58;
 
 std::string HornPart(int item) {
   if (item == 1) {
-    return "  N.B. For dish F/D" + W2imuFdText + " and" + FormatValue(ParamValue[11], 2);
+    return "  N.B. For dish F/D" + W2imuFdText + " and" +
+           FormatValue(ParamValue[DishFrequencyParam], 2);
   }
   if (item == 9) return std::string(13, ' ');
   // Entry item + 2 of the sketch labels, counted from 1: "Angle" .. "Probe position".
   const std::string label = W2imuSketchLabels[item + 1];
-  const float value = static_cast<float>(static_cast<Ext>(W2imuDims[item]) * WavelengthMm);
+  const float value = static_cast<float>(static_cast<Real>(W2imuDims[item]) * WavelengthMm);
   return std::string(HornValueIndent[item], ' ') + label + FormatValue(value, item == 2 ? 4 : 6);
 }
 
-void ShowResultList(bool toScreen) {
+void ShowResultList(LineWriter toFile) {
   for (int item = 1; item <= 9; ++item) {
     const DishResult& result = DishResults[item];
     ScreenText = FormatValue(ParamValue[result.index], result.mode);
-    if (toScreen) {
+    if (toFile == nullptr) {
       if (result.screenRow == 0) continue;
       DrawText(67, result.screenRow, ScreenText);
       DrawText(44, result.screenRow, result.label);
     } else {
       WriteBuffer = HornPart(item);
-      WriteDataLine(std::string(result.label) + ScreenText + WriteBuffer);
-      if (item == 9) WriteDataLine("");
+      toFile(std::string(result.label) + ScreenText + WriteBuffer);
+      if (item == 9) toFile("");
     }
   }
 }
@@ -77,43 +78,46 @@ void ShowResultList(bool toScreen) {
 // One row of the curve at radius x (mm) along the vertex plane: x, the arc length from the
 // vertex, the height above the vertex plane and the depth below the rim plane.
 std::string CurveRow(float x) {
-  const Ext focalMm = static_cast<Ext>(4.0f) * 1000.0f * ParamValue[13];
-  const float h = static_cast<float>(static_cast<Ext>(x) * x / focalMm);
-  const float d = static_cast<float>(static_cast<Ext>(x) * 2.0f);
-  const float e = static_cast<float>(std::sqrt(static_cast<Ext>(h) * h * 4.0f + static_cast<Ext>(d) * d / 4.0f));
-  const Ext hx = h, dx = d, ex = e;
+  const Real focalMm = static_cast<Real>(4.0f) * 1000.0f * ParamValue[DishFocalDistanceParam];
+  const float h = static_cast<float>(static_cast<Real>(x) * x / focalMm);
+  const float d = static_cast<float>(static_cast<Real>(x) * 2.0f);
+  const float e = static_cast<float>(
+      std::sqrt(static_cast<Real>(h) * h * 4.0f + static_cast<Real>(d) * d / 4.0f));
+  const Real hx = h, dx = d, ex = e;
   const float s = static_cast<float>(
       (dx * dx / (8.0f * hx) * std::log((4.0f * hx + 2.0f * ex) / dx) + ex) / 2.0f);
   return FormatValue(x, 18) + FormatValue(s, 18) + FormatValue(h, 18) +
-         FormatValue(static_cast<float>(static_cast<Ext>(ParamValue[15]) * 1000.0f - h), 11);
+         FormatValue(
+             static_cast<float>(static_cast<Real>(ParamValue[DishDepthParam]) * 1000.0f - h), 11);
 }
 
-void ShowCurveTable(int16_t lastRow) {
-  const bool toScreen = lastRow == ScreenLastRow;
+void ShowCurveTable(LineWriter toFile) {
+  const bool toScreen = toFile == nullptr;
+  const int16_t lastRow = toScreen ? ScreenLastRow : FileLastRow;
   float x = 0.004f;  // the vertex row; 0 would divide by zero
   int rimCount = 1;
-  TextColour = 4;
+  TextColour = Orange;
   for (int q = 3; q <= lastRow; ++q) {
     std::string line;
     if (q <= 6) {
       line = CurveHeadings[q - 3];
     } else {
       line = CurveRow(x);
-      x = static_cast<float>(static_cast<Ext>(x) + ParamValue[16]);
-      const Ext rimMm = static_cast<Ext>(DishRadius) * 1000.0f;
+      x = static_cast<float>(static_cast<Real>(x) + ParamValue[DishCurveStepParam]);
+      const Real rimMm = static_cast<Real>(DishRadius) * 1000.0f;
       if (!(x < rimMm)) {
         x = static_cast<float>(rimMm);
         ++rimCount;
       }
     }
     if (toScreen) {
-      if (q >= 7) TextColour = 14;
+      if (q >= 7) TextColour = Yellow;
       WriteText(10, static_cast<uint8_t>(q), line);
-      TextColour = 15;
+      TextColour = White;
       // Rows after the rim row are blanked.
       if (rimCount > 3) ClearWindow(0, 10, static_cast<uint8_t>(q), 40, static_cast<uint8_t>(q));
     } else {
-      WriteDataLine(line);
+      toFile(line);
       if (rimCount > 2) break;
     }
   }
@@ -121,7 +125,7 @@ void ShowCurveTable(int16_t lastRow) {
 
 }  // namespace
 
-void ShowDishResults(int16_t lastRow) {
-  ShowResultList(lastRow == ScreenLastRow);
-  ShowCurveTable(lastRow);
+void ShowDishResults(LineWriter toFile) {
+  ShowResultList(toFile);
+  ShowCurveTable(toFile);
 }

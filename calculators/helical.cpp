@@ -7,22 +7,22 @@
 #include <cstdint>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/helical_sketch.h"
+#include "pc/fault.h"
 #include "screen/text.h"
 
 namespace {
 
-using Real = long double;
-
-constexpr Real Pi = 3.14159265358979323846264338327950288L;
-constexpr Real TurnLength = 3.2216530f;  // wire length of one turn per unit of mean diameter
+constexpr Real TurnLength = 3.2216530f;    // wire length of one turn per unit of mean diameter
 constexpr Real PitchTangent = 0.2271944f;  // tan 12.8 degrees
 constexpr float GainTurnFactor = 0.975793f;
 constexpr float BeamTurnFactor = 1.024808f;
-constexpr Real DecibelsPerNeper = 4.342944622L;  // 10 / ln 10
+constexpr Real DecibelsPerNeper = TenOverLn10Extended;
 constexpr int16_t GainRow = 26;
+constexpr int HelixFrequencyParam = 28, HelixTurnsParam = 29, HelixConductorParam = 30,
+              HelixGainParam = 31;
 
 // Circumference C and turn spacing S in wavelengths, and r = sqrt N, for N turns.
 struct HelixShape {
@@ -38,10 +38,10 @@ HelixShape ShapeFor(float n) {
 }
 
 float PredictedGain(const HelixShape& h, float n) {
-  const float product = static_cast<float>(
-      8.3L * Power(h.c, static_cast<float>(std::sqrt(n + 2.0L) - 1.0L)) *
-      Power(static_cast<float>(static_cast<Real>(n) * h.s), 0.8f) *
-      Power(GainTurnFactor, static_cast<float>(h.r / 2.0L)));
+  const float product =
+      static_cast<float>(8.3L * Power(h.c, static_cast<float>(std::sqrt(n + 2.0L) - 1.0L)) *
+                         Power(static_cast<float>(static_cast<Real>(n) * h.s), 0.8f) *
+                         Power(GainTurnFactor, static_cast<float>(h.r / 2.0L)));
   return static_cast<float>(std::log(static_cast<Real>(product)) * DecibelsPerNeper);
 }
 
@@ -51,16 +51,18 @@ struct HelicalResult {
 };
 
 // Rows 18..27.
+// clang-format off
 const HelicalResult HelicalResults[10] = {
     {"Inside diameter ", 6}, {"Turn c-c spacing", 6}, {"Ground plane dia", 6},
     {"G.P. Spacing GS ", 6}, {"Length A to B   ", 6}, {"Conductor length", 6},
     {"-3 dB beamwidth ", 14}, {"Low -1dB gain   ", 2}, {"High -1dB gain  ", 2},
     {"Approx feed Zo  ", 20}};
+// clang-format on
 
 void ComputeResults(const HelixShape& h, float n, float values[10]) {
   const Real lambda = WavelengthMm;
-  const Real conductor = ParamValue[30];
-  const Real f = ParamValue[28];
+  const Real conductor = ParamValue[HelixConductorParam];
+  const Real f = ParamValue[HelixFrequencyParam];
   const float inside = static_cast<float>(h.c * lambda / Pi - conductor);
   const float spacing = static_cast<float>(h.s * lambda);
   const float beamwidth = static_cast<float>(
@@ -85,18 +87,15 @@ void ComputeResults(const HelixShape& h, float n, float values[10]) {
 
 float HelixResults[28];
 
-float Power(float a, float b) {
-  return static_cast<float>(std::exp(std::log(static_cast<Real>(a)) * b));
-}
-
 void CalcHelical() {
   const Real lambda = WavelengthMm;
   SetFieldLimits(25, static_cast<float>(lambda * 0.004L), static_cast<float>(lambda / 50.0L));
 
   const bool gainMode = CurrentRow == GainRow;
-  const Real target = ParamValue[31];
+  const Real target = ParamValue[HelixGainParam];
   if (gainMode) {
-    ParamValue[29] = static_cast<float>(Power(static_cast<float>(target / 15.0L), 4.0f) * 15.0L);
+    ParamValue[HelixTurnsParam] =
+        static_cast<float>(Power(static_cast<float>(target / 15.0L), 4.0f) * 15.0L);
   }
 
   // The wanted gain is reached by scaling the turns by the square of the gain shortfall. The
@@ -104,24 +103,26 @@ void CalcHelical() {
   // so the search always settles: within 26 rounds from 10 to 17.9 dBi.
   HelixShape shape;
   for (;;) {
-    const float n = ParamValue[29];
+    const float n = ParamValue[HelixTurnsParam];
     shape = ShapeFor(n);
     const float g = PredictedGain(shape, n);
+    // A fault ends the run here: a NaN gain never settles the search.
+    const float searched[2] = {n, g};
+    PcCheckValues(searched, 2);
     if (!gainMode) {
-      ParamValue[31] = g;
+      ParamValue[HelixGainParam] = g;
       break;
     }
     const Real ratio = g / target;
-    ParamValue[29] = static_cast<float>((target / g) * (target / g) * n);
+    ParamValue[HelixTurnsParam] = static_cast<float>((target / g) * (target / g) * n);
     if (ratio > 0.9998L && ratio < 1.0002L) break;
   }
 
   float* values = &HelixResults[18];
-  ComputeResults(shape, ParamValue[29], values);
+  ComputeResults(shape, ParamValue[HelixTurnsParam], values);
   for (int i = 0; i < 10; ++i) {
     const int16_t row = static_cast<int16_t>(18 + i);
     DrawText(26, row, FormatValue(values[i], HelicalResults[i].mode));
     if (FirstDraw) DrawText(9, row, HelicalResults[i].label);
   }
-  if (FirstDraw) DrawHelicalSketch();
 }

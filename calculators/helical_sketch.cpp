@@ -4,27 +4,27 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
+// clang-format off
 const int8_t HelixWave[72] = {
     0,   4,   8,   12,  16,  20,  24,  28,  31,  34,  37,  39,  42,  44,  45,  46,  47,  48,
     48,  48,  47,  46,  45,  44,  42,  39,  37,  34,  31,  28,  24,  20,  16,  12,  8,   4,
     0,   -4,  -8,  -12, -16, -20, -24, -28, -31, -34, -37, -39, -42, -44, -45, -46, -47, -48,
     -48, -48, -47, -46, -45, -44, -42, -39, -37, -34, -31, -28, -24, -20, -16, -12, -8,  -4};
+// clang-format on
 
 namespace {
 
-struct SketchLine {
-  int16_t x, y, length;
-  uint8_t pattern;
-};
-
+// clang-format off
 const SketchLine HelicalLines[13] = {
     {30, 162, 7, 255},   {30, 163, 7, 255},   {30, 164, 7, 255},  {30, 154, 3, 255},
     {30, 172, 3, 255},   {510, 115, 8, 255},  {472, 207, 12, 255}, {88, 195, 40, 1},
     {56, 34, 120, 1},    {56, 172, 120, 1},   {396, 216, 20, 1},  {468, 216, 20, 1},
     {88, 161, 3, 1}};
+// clang-format on
 
 struct SketchCaption {
   uint8_t col;
@@ -32,12 +32,10 @@ struct SketchCaption {
   const char* text;
 };
 
-const SketchCaption HelicalCaptions[6] = {{11, 9, "A"},
-                                          {65, 172, "B"},
-                                          {1, 155, "Zo"},
-                                          {42, 240, "Centre to centre spacing"},
-                                          {68, 140, "Inside"},
-                                          {68, 155, "diameter"}};
+const SketchCaption HelicalCaptions[6] = {
+    {11, 9, "A"},        {65, 172, "B"},
+    {1, 155, "Zo"},      {42, 240, "Centre to centre spacing"},
+    {68, 140, "Inside"}, {68, 155, "diameter"}};
 
 constexpr int16_t HelixLeft = 89;
 constexpr int16_t HelixAxis = 161;
@@ -53,9 +51,9 @@ void DrawHelixStep(int16_t p) {
   do {
     if (a != b) d += (b > a) ? 1 : -1;
     if (d < 0) {
-      TextColour = 7;
+      TextColour = Grey;
     } else {
-      TextColour = std::abs(a) <= 4 ? 4 : 15;
+      TextColour = std::abs(a) <= 4 ? Orange : White;
     }
     const int16_t y = static_cast<int16_t>(HelixAxis + a + d);
     for (int16_t x = 0; x < 3; ++x) PutPixel(static_cast<int16_t>(HelixLeft + p + x), y);
@@ -68,9 +66,9 @@ void DrawHelicalSketch() {
   DrawText(10, 4, "Right hand circular polarised. Orange markers are towards you");
   DrawText(8, 13, "GS");
   DrawText(7, 240, "< Ground plane");
-  for (const SketchLine& l : HelicalLines) DrawLine(l.x, l.y, l.length, l.pattern);
+  for (const SketchLine& l : HelicalLines) DrawSketchLine(l);
   for (const SketchCaption& c : HelicalCaptions) DrawText(c.col, c.row, c.text);
-  TextColour = 4;
+  TextColour = Orange;
   WriteText(16, 17, "Helical data");
   for (int16_t p = 0; p < HelixColumns; ++p) DrawHelixStep(p);
 }

@@ -4,27 +4,27 @@
 #include <cmath>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/hornsketch.h"
+#include "calculators/calculator.h"
 #include "calculators/waveguides.h"
 #include "screen/text.h"
+#include "pc/fault.h"
 
 float HornResults[28];
 
 namespace {
 
-using Real = long double;
-
-constexpr float K20 = 8.685889f;   // 20 / ln 10
-constexpr float K10 = 4.3429446f;  // 10 / ln 10
 constexpr float ConicalLossTerms[4] = {0.8037581f, -0.9859142f, 19.893229f, -8.033082f};
-constexpr Real Pi = 3.14159265358979323846264338327950288L;
 
-constexpr int16_t PyramidalCalc = 4;
 constexpr int16_t FirstResultRow = 18, LastResultRow = 27;
 // FormatValue modes of rows 18..27; the pyramidal horn's row 21 is a length.
 constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
+
+constexpr int PyramidalGainParam = 22, PyramidalWidthParam = 23, PyramidalHeightParam = 24;
+constexpr int PyramidalGainLimit = 23;
+constexpr int ConicalGuideParam = 25, ConicalGainParam = 27;
 
 // Every named value is kept as a Single before it is used again.
 Real Single(Real x) { return static_cast<float>(x); }
@@ -35,13 +35,15 @@ void DesignPyramidalHorn() {
   DrawText(1, 10, ScreenText);
 
   const Real lambda = WavelengthMm;
-  const Real g = ParamValue[22], w = ParamValue[23], h = ParamValue[24];
-  const Real q = Single(Sq(std::fabs(ParamMax[23] - g) / 25.0f));
-  const Real a = Single(std::exp((g - 7.1f + q) / K20));
-  const Real b = Single(std::exp((g - 9.02L - q) / K20));
+  const Real g = ParamValue[PyramidalGainParam], w = ParamValue[PyramidalWidthParam],
+             h = ParamValue[PyramidalHeightParam];
+  // The upper limit of the gain field.
+  const Real q = Single(Sq(std::fabs(ParamMax[PyramidalGainLimit] - g) / 25.0f));
+  const Real a = Single(std::exp((g - 7.1f + q) / TwentyOverLn10));
+  const Real b = Single(std::exp((g - 9.02L - q) / TwentyOverLn10));
   const Real hw = Single(a * lambda);
   const Real eh = Single(b * lambda);
-  const HornApex apex = PyramidalApex(ParamValue[22], eh, WavelengthMm);
+  const HornApex apex = PyramidalApex(ParamValue[PyramidalGainParam], eh, WavelengthMm);
   const Real t = apex.Length;
   const Real al = Single((1 - h / eh) * t);
   const Real al2 = Single(al * al);
@@ -52,7 +54,7 @@ void DesignPyramidalHorn() {
   HornResults[18] = al;
   HornResults[19] = hw;
   HornResults[20] = eh;
-  HornResults[26] = (std::log(hw * eh / (lambda * lambda)) * K10 + 9.113L) -
+  HornResults[26] = (std::log(hw * eh / (lambda * lambda)) * TenOverLn10 + 9.113L) -
                     (std::exp(((lh - rh) / lambda) * std::log(9.45L)) - 1.306f);
   HornResults[27] = (lh - rh) / lambda * 360;
   HornResults[22] = std::sqrt(Sq(eh - h) / 4 + al2);
@@ -65,8 +67,8 @@ void DesignPyramidalHorn() {
 void DesignConicalHorn() {
   const Real lambda = WavelengthMm;
   SetFieldLimits(24, Single(lambda / 1.706f), Single(lambda / 1.306f));
-  const Real dwg = ParamValue[25], g = ParamValue[27];
-  const Real d = Single(lambda * std::exp((g - 7.1f) / K20));
+  const Real dwg = ParamValue[ConicalGuideParam], g = ParamValue[ConicalGainParam];
+  const Real d = Single(lambda * std::exp((g - 7.1f) / TwentyOverLn10));
   const HornApex apex = ConicalApex(d, WavelengthMm);
   const Real l = apex.Length, s = apex.Slant;
   const Real phase = Single(d * d / (8 * lambda * s));
@@ -78,11 +80,11 @@ void DesignConicalHorn() {
   HornResults[19] = l;
   HornResults[20] = d;
   HornResults[23] = s;
-  HornResults[26] = std::log(Pi * d / lambda) * K20 - loss;
+  HornResults[26] = std::log(Pi * d / lambda) * TwentyOverLn10 - loss;
   HornResults[21] = 180 * d / s;
   HornResults[18] = (1 - dwg / d) * l;
   HornResults[22] = HornResults[18] / l * s;
-  HornResults[27] = std::atan((d / 2) / l) * 57.29578f * 2;
+  HornResults[27] = std::atan((d / 2) / l) * DegreesPerRadian * 2;
   HornResults[24] = 70.0f * lambda / d;
   HornResults[25] = 60 * lambda / d;
 }
@@ -90,21 +92,28 @@ void DesignConicalHorn() {
 void ShowHornResults() {
   for (int16_t j = FirstResultRow; j <= LastResultRow; ++j) {
     uint8_t mode = ResultModes[j - FirstResultRow];
-    if (j == 21 && CurrentCalc == PyramidalCalc) mode += 2;
+    if (j == 21 && CurrentCalc == PyramidalHornCalculator) mode += 2;
     DrawText(20, j, FormatValue(HornResults[j], mode));
   }
+}
+
+// A fault inside a search ends the run here: a NaN never meets the end condition.
+void EndSearchOnFault(Real a, Real b) {
+  const float values[2] = {static_cast<float>(a), static_cast<float>(b)};
+  PcCheckValues(values, 2);
 }
 
 }  // namespace
 
 HornApex PyramidalApex(float g, float eh, float lambda) {
   const Real l = lambda, halfHeight = eh / 2.0L;
-  Real t = Single(std::exp((g - 10.0L) / K10) * l);
+  Real t = Single(std::exp((g - 10.0L) / TenOverLn10) * l);
   Real s = Single(std::sqrt(t * t + Sq(halfHeight)));
   int passes = 0;
   do {
     t = Single(t + (s - (l / 4 + t)) * t / l * 3);
     s = Single(std::sqrt(t * t + Sq(halfHeight)));
+    EndSearchOnFault(t, s);
     ++passes;
   } while (!((s - t) / l > 0.24995L));
   return {static_cast<float>(t), static_cast<float>(s), passes};
@@ -118,21 +127,22 @@ HornApex ConicalApex(float d, float lambda) {
   do {
     length = Single(length + length * (s - (0.3822f * l + length)) / l);
     s = Single(std::sqrt(length * length + Sq(radius)));
+    EndSearchOnFault(length, s);
     ++passes;
   } while (!((s - length) / l > 0.3819f));
   return {static_cast<float>(length), static_cast<float>(s), passes};
 }
 
-void DesignOptimumHorn() {
-  if (FirstDraw) DrawHornSketch();
-  if (CurrentCalc == PyramidalCalc) {
-    // A configuration file may pair a guide with a frequency, width or height that do not
-    // fit it; with a guide that fits, the aperture is always wider and higher than the guide.
-    RepairPyramidalWaveguide();
-    DesignPyramidalHorn();
-  } else {
-    DesignConicalHorn();
-  }
+void DesignOptimumPyramidalHorn() {
+  // A configuration file may pair a guide with a frequency, width or height that do not
+  // fit it; with a guide that fits, the aperture is always wider and higher than the guide.
+  RepairPyramidalWaveguide();
+  DesignPyramidalHorn();
+  ShowHornResults();
+}
+
+void DesignOptimumConicalHorn() {
+  DesignConicalHorn();
   ShowHornResults();
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Calculators 4 and 5: optimum-gain pyramidal and conical horns.
+// Optimum-gain pyramidal and conical horns.
 #pragma once
 #include <cstdint>
 
 // The ten results, numbered by their screen rows 18..27.
 extern float HornResults[28];
 
-void DesignOptimumHorn();
+void DesignOptimumPyramidalHorn();
+void DesignOptimumConicalHorn();
 
 // A length to the apex found by iteration, with the slant length that goes with it and the
 // number of passes the iteration took. Lengths are in the unit of lambda.

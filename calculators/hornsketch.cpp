@@ -3,35 +3,35 @@
 
 #include <cstdint>
 
-#include "calc/params.h"
+#include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
+// clang-format off
 const char* const HornResultLabels[13] = {
     "  Axial length AL", "H plane  width HW", "E plane height EH", " Corner length CL",
     "  Slant length S1", "  Slant length S2", "H plane beamwidth", "E plane beamwidth",
     "  Calculated gain", "   HW phase error", "Length to apex MA", " Horn diameter EH",
     "  Developed angle",
 };
+// clang-format on
 
 namespace {
 
-struct SketchLine {
-  int16_t X, Y, Length;
-  uint8_t Pattern;
-};
-
 // The pyramidal horn seen from the front: mouth, HW extension lines, guide, HW dimension.
+// clang-format off
 const SketchLine PyramidalFrontLines[11] = {
     {400, 90, 180, 1},     {600, 90, 180, 1},     {400, 280, 20, 1},     {600, 280, 20, 1},
     {480, 170, 21, 1},     {520, 170, 21, 1},     {392, 90, 25, 0xFF},   {392, 270, 25, 0xFF},
     {472, 169, 5, 0xFF},   {472, 191, 5, 0xFF},   {392, 295, 25, 0xFF},
 };
+// clang-format on
 
 // Lines both horns share, with x and y halved so that they fit in bytes.
 struct HalvedSketchLine {
   uint8_t HalfX, HalfY, Length, Pattern;
 };
+// clang-format off
 const HalvedSketchLine SharedLines[12] = {
     {251, 45, 74, 1},      // front view centre line, dashed
     {156, 45, 180, 1},     // mouth, side view
@@ -46,6 +46,7 @@ const HalvedSketchLine SharedLines[12] = {
     {164, 135, 6, 0xFF},   // EH extension line, bottom
     {72, 40, 20, 0xFF},    // AL dimension line
 };
+// clang-format on
 
 void DrawConicalFront() {
   DrawCircle(502, 180, 90);
@@ -57,7 +58,7 @@ void DrawConicalFront() {
 
 void DrawPyramidalFront() {
   for (const SketchLine& line : PyramidalFrontLines) {
-    DrawLine(line.X, line.Y, line.Length, line.Pattern);
+    DrawSketchLine(line);
   }
   DrawText(60, 18, " HW ");
   // The corner edges from the mouth corners to the guide corners.
@@ -70,11 +71,8 @@ void DrawPyramidalFront() {
   DrawText(55, 8, "CL");
 }
 
-}  // namespace
-
-void DrawHornSketch() {
-  const bool conical = CurrentCalc == 5;
-  TextColour = 15;
+void DrawHornSketch(bool conical) {
+  TextColour = White;
   DrawText(58, 4, "FRONT VIEW");
   if (conical) {
     DrawConicalFront();
@@ -109,9 +107,15 @@ void DrawHornSketch() {
     }
   }
 
-  TextColour = 4;
+  TextColour = Orange;
   WriteText(4, 17, "Horn data");
   DrawText(27, 72, " AL ");
   DrawText(44, 11, "EH");
   DrawText(1, 11, "Waveguide\x1A");
 }
+
+}  // namespace
+
+void DrawPyramidalHornSketch() { DrawHornSketch(false); }
+
+void DrawConicalHornSketch() { DrawHornSketch(true); }

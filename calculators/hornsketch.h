@@ -6,4 +6,5 @@
 // conical page.
 extern const char* const HornResultLabels[13];
 
-void DrawHornSketch();
+void DrawPyramidalHornSketch();
+void DrawConicalHornSketch();

@@ -5,12 +5,15 @@
 #include <cstdint>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
 namespace {
+
+constexpr int MeshWireParam = 19, MeshSpacingParam = 20;
 
 // Each wire is two lines 5 pixels apart; the marks pick out one spacing and one wire.
 const int16_t MeshWireRows[10] = {91, 96, 143, 148, 195, 200, 247, 252, 299, 304};
@@ -27,6 +30,8 @@ const MeshResult MeshResults[3] = {{"Leakage through mesh", 15, 15},
                                    {"Resultant  gain loss", 17, 15},
                                    {"Ground noise leakage", 19, 17}};
 
+}  // namespace
+
 void DrawMeshSketch() {
   for (int16_t y : MeshWireRows) DrawLine(16, y, 29, 0xFF);
   for (int16_t y : MeshMarkRows) DrawLine(266, y, 3, 0xFF);
@@ -39,27 +44,20 @@ void DrawMeshSketch() {
   DrawText(35, 7, "S");
 }
 
-}  // namespace
-
-long double DbToRatio(long double db) {
-  float x = (float)db;
-  return (float)std::exp((long double)x / 10.0f * 2.3025851f);
-}
-
 void CalcMeshLeakage() {
-  if (FirstDraw) DrawMeshSketch();
-  long double lambda = WavelengthMm;
-  SetFieldLimits(26, (float)(lambda / 50.0f), (float)(lambda / 5.0f));
-  long double s = ParamValue[20];
-  SetFieldLimits(25, (float)(s / 25.0f), (float)(s / 3.0f));
-  long double wire = ParamValue[19];
+  Real lambda = WavelengthMm;
+  SetFieldLimits(26, static_cast<float>(lambda / 50.0f), static_cast<float>(lambda / 5.0f));
+  Real s = ParamValue[MeshSpacingParam];
+  SetFieldLimits(25, static_cast<float>(s / 25.0f), static_cast<float>(s / 3.0f));
+  Real wire = ParamValue[MeshWireParam];
 
-  float a = (float)(s * 2.0f / wire / 57.29578f);
-  float t = (float)-((long double)8.6858892f * std::log(0.245f / (s / lambda)) +
-                     1.9L * (1.0f / (std::sin((long double)a) / std::cos((long double)a))));
-  float p = (float)(1.0f / DbToRatio(-t));
-  float g = (float)(-(long double)4.3429446f * std::log(1.0f - (long double)p));
-  float n = (float)((long double)p * 290.0f);
+  float a = static_cast<float>(s * 2.0f / wire / DegreesPerRadian);
+  float t = static_cast<float>(
+      -(TwentyOverLn10 * std::log(0.245f / (s / lambda)) +
+        1.9L * (1.0f / (std::sin(static_cast<Real>(a)) / std::cos(static_cast<Real>(a))))));
+  float p = static_cast<float>(1.0f / DbToRatio(-t));
+  float g = static_cast<float>(-TenOverLn10 * std::log(1.0f - static_cast<Real>(p)));
+  float n = static_cast<float>(static_cast<Real>(p) * 290.0f);
 
   const float values[3] = {t, g, n};
   for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Calculator 3: leakage through a dish's reflector mesh.
+// Leakage through a dish's reflector mesh.
 #pragma once
 
+void DrawMeshSketch();
 void CalcMeshLeakage();
-long double DbToRatio(long double db);

@@ -5,54 +5,63 @@
 #include <cstdint>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/mesh.h"
 #include "calculators/noisefigure_diagram.h"
 #include "screen/text.h"
 
-long double TempToNoiseFigure(long double kelvin) {
-  float t = (float)kelvin;
+namespace {
+
+// Rows 20..26 hold the inputs; their limits are numbered two below them.
+constexpr int HotParam = 32, ColdParam = 33, YFactorParam = 34, LnaGainParam = 35,
+              CableLossParam = 36, CableTempParam = 37, ReceiverNfParam = 38;
+constexpr int ColdLimit = 31, YFactorLimit = 32;
+
+}  // namespace
+
+Real TempToNoiseFigure(Real kelvin) {
+  float t = static_cast<float>(kelvin);
   if (t < 0.0f) t = 0.0f;
-  return (float)(std::log((long double)t / 290.0f + 1.0f) * 4.342944622L);
+  return static_cast<float>(std::log(static_cast<Real>(t) / 290.0f + 1.0f) * TenOverLn10Extended);
 }
 
 void CalcNoiseFigure() {
-  if (FirstDraw) DrawNoiseFigureDiagram();
-  // Rows 20..26 hold ParamValue[32..38]; their limits are entries 30..36.
-  float th = ParamValue[32];
-  SetFieldLimits(21, ParamMin[31], (float)((long double)0.8f * th));
-  float tc = ParamValue[33];
+  float th = ParamValue[HotParam];
+  SetFieldLimits(21, ParamMin[ColdLimit], static_cast<float>(static_cast<Real>(0.8f) * th));
+  float tc = ParamValue[ColdParam];
 
-  float g = (float)DbToRatio(ParamValue[35]);
-  float trx = (float)((DbToRatio(ParamValue[38]) - 1.0f) * 290.0f / g);
-  float tmax = (float)((th - 1.0232923L * tc) / 0.0232923L - trx);
+  float g = static_cast<float>(DbToRatio(ParamValue[LnaGainParam]));
+  float trx = static_cast<float>((DbToRatio(ParamValue[ReceiverNfParam]) - 1.0f) * 290.0f / g);
+  float tmax = static_cast<float>((th - 1.0232923L * tc) / 0.0232923L - trx);
   if (tmax <= 0.0f) {
     trx = 0.0f;
-    ParamValue[38] = 0.0f;
+    ParamValue[ReceiverNfParam] = 0.0f;
   }
   if (tmax > 2610.0f) tmax = 2610.0f;
-  SetFieldLimits(24, 0.0f, (float)TempToNoiseFigure(tmax));
+  SetFieldLimits(24, 0.0f, static_cast<float>(TempToNoiseFigure(tmax)));
 
   // Tsys is measured at the input of cable C1: Tsys = Tc1 + loss x (TL + Trx). The
   // amplifier and the receiver behind it are therefore referred through the cable's loss.
-  float loss = (float)DbToRatio(ParamValue[36]);
-  float tc1 = (float)((loss - 1.0f) * ((long double)ParamValue[37] + 273.0f));
-  float lc1 = (float)TempToNoiseFigure(tc1);
-  long double hotSum = (long double)th + tc1 + (long double)loss * trx;
-  long double coldSum = (long double)tc + tc1 + (long double)loss * trx;
-  SetFieldLimits(22, ParamMin[32], (float)(std::log(hotSum / coldSum) * 4.342944622L));
+  float loss = static_cast<float>(DbToRatio(ParamValue[CableLossParam]));
+  float tc1 =
+      static_cast<float>((loss - 1.0f) * (static_cast<Real>(ParamValue[CableTempParam]) + 273.0f));
+  float lc1 = static_cast<float>(TempToNoiseFigure(tc1));
+  Real hotSum = static_cast<Real>(th) + tc1 + static_cast<Real>(loss) * trx;
+  Real coldSum = static_cast<Real>(tc) + tc1 + static_cast<Real>(loss) * trx;
+  SetFieldLimits(22, ParamMin[YFactorLimit],
+                 static_cast<float>(std::log(hotSum / coldSum) * TenOverLn10Extended));
 
-  float y = (float)DbToRatio(ParamValue[34]);
-  float tsys = (float)((th - (long double)y * tc) / ((long double)y - 1.0f));
-  long double atAmplifier = ((long double)tsys - tc1) / loss;
-  float nmax = (float)TempToNoiseFigure(atAmplifier * g);
+  float y = static_cast<float>(DbToRatio(ParamValue[YFactorParam]));
+  float tsys = static_cast<float>((th - static_cast<Real>(y) * tc) / (static_cast<Real>(y) - 1.0f));
+  Real atAmplifier = (static_cast<Real>(tsys) - tc1) / loss;
+  float nmax = static_cast<float>(TempToNoiseFigure(atAmplifier * g));
   if (nmax > 30.0f) nmax = 30.0f;
   SetFieldLimits(26, 0.0f, nmax);
 
-  float nsys = (float)TempToNoiseFigure(tsys);
-  float nl = (float)TempToNoiseFigure(atAmplifier - trx);
-  float tl = (float)((DbToRatio(nl) - 1.0f) * 290.0f);
+  float nsys = static_cast<float>(TempToNoiseFigure(tsys));
+  float nl = static_cast<float>(TempToNoiseFigure(atAmplifier - trx));
+  float tl = static_cast<float>((DbToRatio(nl) - 1.0f) * 290.0f);
 
   const float values[7] = {lc1, tc1, tsys, nsys, tl, nl, trx};
   for (int row = 21; row <= 27; ++row)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Calculator 9: noise figure from a hot/cold Y-factor measurement.
+// Noise figure from a hot/cold Y-factor measurement.
 #pragma once
 
+#include "calc/maths.h"
+
 void CalcNoiseFigure();
-long double TempToNoiseFigure(long double kelvin);
+Real TempToNoiseFigure(Real kelvin);

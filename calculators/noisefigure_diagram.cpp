@@ -1,40 +1,44 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "calculators/noisefigure_diagram.h"
 
+#include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 
-const char* const NoiseFigureLabels[7] = {"C1 Effective loss", "C1 Eff. loss temp",
-                                          "System Noise temp", "System Noise Fig.",
-                                          "LNA Noise temp.  ", "LNA Noise Figure ",
-                                          "R.X contribution "};
+const char* const NoiseFigureLabels[7] = {
+    "C1 Effective loss", "C1 Eff. loss temp", "System Noise temp", "System Noise Fig.",
+    "LNA Noise temp.  ", "LNA Noise Figure ", "R.X contribution "};
 const uint8_t NoiseFigureResultModes[7] = {5, 7, 7, 5, 7, 5, 7};
 
 namespace {
 
-struct DiagramLine {
-  int16_t x, y, length;
-};
-
 // Horn mouths and throats, receiver box, the two cables and the amplifier's input side.
-const DiagramLine NoiseFigureHorizontals[14] = {
-    {30, 91, 12},   {30, 180, 12},  {54, 230, 6},   {54, 280, 6},  {199, 80, 6},
-    {199, 130, 6},  {172, 180, 12}, {172, 270, 12}, {240, 102, 13}, {240, 103, 13},
-    {396, 102, 10}, {396, 103, 10}, {479, 70, 11},  {478, 150, 11}};
-const DiagramLine NoiseFigureVerticals[11] = {
-    {480, 70, 80}, {568, 70, 80},  {31, 90, 90},   {128, 90, 90},  {55, 230, 50}, {104, 230, 50},
-    {200, 80, 50}, {248, 80, 50},  {175, 180, 90}, {273, 180, 90}, {351, 69, 67}};
+// clang-format off
+const SketchLine NoiseFigureHorizontals[14] = {
+    {30, 91, 12, 0xFF},   {30, 180, 12, 0xFF},  {54, 230, 6, 0xFF},   {54, 280, 6, 0xFF},
+    {199, 80, 6, 0xFF},   {199, 130, 6, 0xFF},  {172, 180, 12, 0xFF}, {172, 270, 12, 0xFF},
+    {240, 102, 13, 0xFF}, {240, 103, 13, 0xFF}, {396, 102, 10, 0xFF}, {396, 103, 10, 0xFF},
+    {479, 70, 11, 0xFF},  {478, 150, 11, 0xFF}};
+// clang-format on
+// clang-format off
+const SketchLine NoiseFigureVerticals[11] = {{480, 70, 80, 1},  {568, 70, 80, 1}, {31, 90, 90, 1},
+                                             {128, 90, 90, 1},  {55, 230, 50, 1}, {104, 230, 50, 1},
+                                             {200, 80, 50, 1},  {248, 80, 50, 1}, {175, 180, 90, 1},
+                                             {273, 180, 90, 1}, {351, 69, 67, 1}};
+// clang-format on
 
 struct DiagramText {
   uint8_t col;
   int16_t row;
   const char* text;
 };
-const DiagramText NoiseFigureCaptions[10] = {
-    {45, 6, "LNA"},       {33, 5, "Cable C1"},         {51, 5, "Cable C2"},
-    {64, 6, "UHF"},       {64, 7, "R.X"},              {45, 13, "RMS Power meter"},
-    {49, 14, "Y factor"}, {64, 12, " dB "},            {65, 151, "\xBA"},
-    {65, 161, "\xBA"}};
+// clang-format off
+const DiagramText NoiseFigureCaptions[10] = {{45, 6, "LNA"},       {33, 5, "Cable C1"},
+                                             {51, 5, "Cable C2"},  {64, 6, "UHF"},
+                                             {64, 7, "R.X"},       {45, 13, "RMS Power meter"},
+                                             {49, 14, "Y factor"}, {64, 12, " dB "},
+                                             {65, 151, "\xBA"},    {65, 161, "\xBA"}};
+// clang-format on
 
 void DrawFlares() {
   for (int16_t i = 130; i <= 180; ++i) {
@@ -57,26 +61,23 @@ void DrawNoiseFigureDiagram() {
   DrawFlares();
   DrawCircle(524, 211, 34);
 
-  TextColour = 11;
+  TextColour = LightCyan;
   WriteText(9, 3, "Sky");
   DrawText(10, 4, "\x18");
   DrawText(14, 14, "\xDC \xDC \xDC \xDC");
   DrawText(23, 13, "W2IMU Horn");
   DrawText(28, 275, "\x19");
-  TextColour = 12;
+  TextColour = LightRed;
   WriteText(26, 18, "Ground");
 
   for (int i = 0; i < 14; ++i) {
-    DrawLine(NoiseFigureHorizontals[i].x, NoiseFigureHorizontals[i].y,
-             NoiseFigureHorizontals[i].length, 0xFF);
-    if (i < 11)
-      DrawLine(NoiseFigureVerticals[i].x, NoiseFigureVerticals[i].y,
-               NoiseFigureVerticals[i].length, 1);
+    DrawSketchLine(NoiseFigureHorizontals[i]);
+    if (i < 11) DrawSketchLine(NoiseFigureVerticals[i]);
   }
   for (const DiagramText& caption : NoiseFigureCaptions)
     DrawText(caption.col, caption.row, caption.text);
 
-  TextColour = 4;
+  TextColour = Orange;
   WriteText(20, 20, "System data");
   for (int16_t row = 21; row <= 27; ++row) {
     DrawText(12, row, NoiseFigureLabels[row - 21]);

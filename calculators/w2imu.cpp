@@ -5,19 +5,26 @@
 #include <cmath>
 
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/w2imu_sketch.h"
+#include "calculators/calculator.h"
+#include "screen/colours.h"
 #include "screen/text.h"
 
 float W2imuDims[9];
 std::string W2imuFdText;
 
+// clang-format off
 const char* const W2imuSketchLabels[10] = {
     "Probe L",    "< End cap", "N connector", "Angle",        "Diameter B",
     "Length B",   "Diameter A", "Length A",   "Probe length", "Probe position"};
+// clang-format on
 
 namespace {
+
+// The F/D the horn is designed for (its limits are numbered alike).
+constexpr int W2imuFdParam = 17;
 
 // The published design in hundredths, entries 2..8 as in W2imuDims.
 const int16_t W2imuBookTable[9] = {0, 0, 3000, 130, 136, 71, 80, 23, 35};
@@ -25,42 +32,47 @@ const int16_t W2imuBookTable[9] = {0, 0, 3000, 130, 136, 71, 80, 23, 35};
 struct W2imuValuePlace {
   uint8_t col, row, mode;
 };
+// clang-format off
 const W2imuValuePlace W2imuValuePlaces[9] = {
     {0, 0, 0},   {0, 0, 0},  {43, 4, 4}, {13, 12, 6}, {17, 21, 6},
     {51, 12, 6}, {58, 17, 6}, {70, 9, 6}, {61, 4, 6}};
+// clang-format on
 
 // A damaged configuration file can hold any F/D; below about 0.5178 the TM mode of
 // section B is cut off and the length formula has no answer. The field's own limits keep
 // every value the editor accepts, so out-of-range values are pulled back to them.
 float W2imuFormulaFd() {
-  if (!(ParamValue[17] >= ParamMin[17])) ParamValue[17] = ParamMin[17];
-  if (ParamValue[17] > ParamMax[17]) ParamValue[17] = ParamMax[17];
-  return ParamValue[17];
+  float& fd = ParamValue[W2imuFdParam];
+  if (!(fd >= ParamMin[W2imuFdParam])) fd = ParamMin[W2imuFdParam];
+  if (fd > ParamMax[W2imuFdParam]) fd = ParamMax[W2imuFdParam];
+  return fd;
 }
 
 // Reciprocal guide wavelength (per metre) of a mode whose cut-off is cutoffFactor x DB.
-long double GuideWaveNumber(float cutoffFactor) {
-  long double ratio = 1.0L / ((long double)cutoffFactor * W2imuDims[3]);
-  return 1.0L / ((long double)Wavelength / std::sqrt(1.0L - ratio * ratio));
+Real GuideWaveNumber(float cutoffFactor) {
+  Real ratio = 1.0L / (static_cast<Real>(cutoffFactor) * W2imuDims[3]);
+  return 1.0L / (static_cast<Real>(Wavelength) / std::sqrt(1.0L - ratio * ratio));
 }
 
 void ComputeW2imuDims() {
-  for (int k = 2; k <= 8; ++k) W2imuDims[k] = (float)(W2imuBookTable[k] / (long double)100.0f);
+  for (int k = 2; k <= 8; ++k)
+    W2imuDims[k] = static_cast<float>(W2imuBookTable[k] / static_cast<Real>(100.0f));
   if (W2imuScaled) {
-    ParamValue[17] = 0.55f;
+    ParamValue[W2imuFdParam] = 0.55f;
   } else {
     float fd = W2imuFormulaFd();
-    W2imuDims[3] = (float)((long double)fd * 2.355f);
-    W2imuDims[2] = (float)((long double)44.6f / W2imuDims[3]);
-    long double kTe = GuideWaveNumber(1.706f);
-    long double kTm = GuideWaveNumber(0.82f);
-    W2imuDims[4] = (float)(((long double)0.75f / (kTe - kTm)) / Wavelength);
+    W2imuDims[3] = static_cast<float>(static_cast<Real>(fd) * 2.355f);
+    W2imuDims[2] = static_cast<float>(static_cast<Real>(44.6f) / W2imuDims[3]);
+    Real kTe = GuideWaveNumber(1.706f);
+    Real kTm = GuideWaveNumber(0.82f);
+    W2imuDims[4] = static_cast<float>((static_cast<Real>(0.75f) / (kTe - kTm)) / Wavelength);
   }
-  W2imuDims[2] = (float)((long double)W2imuDims[2] / WavelengthMm);
+  W2imuDims[2] = static_cast<float>(static_cast<Real>(W2imuDims[2]) / WavelengthMm);
 
   char text[48];
-  char* end = std::to_chars(text, text + sizeof text, (double)ParamValue[17],
-                            std::chars_format::fixed, 2).ptr;
+  char* end = std::to_chars(text, text + sizeof text, static_cast<double>(ParamValue[W2imuFdParam]),
+                            std::chars_format::fixed, 2)
+                  .ptr;
   std::string fd(text, end);
   if (fd.size() < 5) fd.insert(0, 5 - fd.size(), ' ');
   W2imuFdText = fd.substr(0, 8);
@@ -68,7 +80,7 @@ void ComputeW2imuDims() {
 
 void ShowW2imuResults() {
   DrawBigText(24, 1, "for");
-  DrawBigText(27, 1, FormatValue(ParamValue[11], 2));
+  DrawBigText(27, 1, FormatValue(ParamValue[DishFrequencyParam], 2));
   DrawText(1, 25, "Suitable for a F/D ratio of");
   const char* note;
   if (W2imuScaled) {
@@ -83,18 +95,18 @@ void ShowW2imuResults() {
   DrawText(1, 24, note);
   DrawText(28, 25, W2imuFdText);
 
-  TextColour = 14;
+  TextColour = Yellow;
   for (int k = 2; k <= 8; ++k) {
     const W2imuValuePlace& place = W2imuValuePlaces[k];
     WriteText(place.col, place.row,
-              FormatValue((float)((long double)W2imuDims[k] * WavelengthMm), place.mode));
+              FormatValue(static_cast<float>(static_cast<Real>(W2imuDims[k]) * WavelengthMm),
+                          place.mode));
   }
 }
 
 }  // namespace
 
 void DesignW2imuHorn(uint8_t mode) {
-  if (FirstDraw) DrawW2imuSketch();
   ComputeW2imuDims();
   if (mode > 1) ShowW2imuResults();
 }
@@ -102,4 +114,11 @@ void DesignW2imuHorn(uint8_t mode) {
 void ResetW2imu() {
   for (float& d : W2imuDims) d = 0.0f;
   W2imuFdText.clear();
+}
+
+// S toggles between the scaled published design and the one from the formulas.
+void ActOnW2imuKey(uint8_t ch, uint8_t) {
+  if (ch != 'S') return;
+  W2imuScaled = !W2imuScaled;
+  Recalculate();
 }

@@ -6,18 +6,22 @@
 
 #include "calc/fieldedit.h"
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/calculator.h"
+#include "screen/colours.h"
 #include "screen/keyboard.h"
+#include "screen/keywait.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 
 namespace {
 constexpr int16_t WaveguideAtLoad = 15;  // WR 90
 constexpr float UserBandLowAtLoad = 8.2f, UserBandHighAtLoad = 12.4f;
-}
+}  // namespace
 
 // Only the band of the user entry ever changes.
+// clang-format off
 WaveguideEntry WaveguideTable[26] = {
     {},
     {},
@@ -36,6 +40,7 @@ WaveguideEntry WaveguideTable[26] = {
     // The user guide. Its stored width and height are never used: it keeps the page's own.
     {0, UserBandLowAtLoad, UserBandHighAtLoad, 22.86f, 10.16f},
 };
+// clang-format on
 
 int16_t CurrentWaveguide = WaveguideAtLoad;
 
@@ -46,7 +51,7 @@ const char* const MenuPrompt = "A-C to Select, Else exit";
 
 // A configuration file keeps the numbers as shown, so a standard guide's width and height
 // may come back from it rounded to their last shown decimal.
-constexpr long double SavedDimensionTolerance = 0.001L;
+constexpr Real SavedDimensionTolerance = 0.001L;
 
 float& Frequency() { return ParamValue[21]; }
 float& Width() { return ParamValue[23]; }
@@ -54,11 +59,11 @@ float& Height() { return ParamValue[24]; }
 
 void SetCurrentWaveguide(int16_t k) {
   CurrentWaveguide = k;
-  ParamValue[3] = k;
+  ParamValue[WaveguideParam] = k;
 }
 
 bool SameDimension(float shown, float own) {
-  return std::fabs(static_cast<long double>(shown) - own) <= own * SavedDimensionTolerance;
+  return std::fabs(static_cast<Real>(shown) - own) <= own * SavedDimensionTolerance;
 }
 
 // Makes the user guide the one in use and fits it, and the frequency, to the field just
@@ -66,14 +71,10 @@ bool SameDimension(float shown, float own) {
 void FitUserWaveguide(int16_t row) {
   SetCurrentWaveguide(UserWaveguide);
   switch (row) {
-    case 23:
-      Width() = 220.0f / static_cast<long double>(Frequency());
-      break;
-    case 25:
-      Frequency() = 220.0f / static_cast<long double>(Width());
-      break;
+    case 23: Width() = 220.0f / static_cast<Real>(Frequency()); break;
+    case 25: Frequency() = 220.0f / static_cast<Real>(Width()); break;
     case 26:
-      Frequency() = 110.0f / static_cast<long double>(Height());
+      Frequency() = 110.0f / static_cast<Real>(Height());
       Width() = 2.1L * Height();
       break;
   }
@@ -93,15 +94,15 @@ void WaveguideName(int16_t k) {
 
 void UpdateUserWaveguideBand() {
   WaveguideEntry& user = WaveguideTable[UserWaveguide];
-  user.BandLow = 180.0f / static_cast<long double>(Width());
-  user.BandHigh = 137.0f / static_cast<long double>(Height());
+  user.BandLow = 180.0f / static_cast<Real>(Width());
+  user.BandHigh = 137.0f / static_cast<Real>(Height());
 }
 
 void WaveguideMenu() {
   UpdateUserWaveguideBand();
   LimitsShownRow = 0;
   ClearWindow(3, 49, 23, 75, 27);
-  TextColour = 0x9C;
+  TextColour = BoxXorLightRed;
   WriteText(52, 20, MenuTitle);
 
   int16_t listed[UserWaveguide - FirstWaveguide + 1];
@@ -123,7 +124,7 @@ void WaveguideMenu() {
 
   std::string prompt = MenuPrompt;
   prompt[2] = letter;
-  TextColour = 0x97;
+  TextColour = BoxXorGrey;
   WriteText(50, 27, prompt);
 
   WaitForKey(0, 30);
@@ -138,7 +139,7 @@ void WaveguideMenu() {
   }
 
   ClearWindow(3, 49, 23, 75, 27);
-  DrawFieldLabels(true);
+  DrawFieldLabels();
   ClearWindow(0, 52, 20, 73, 20);
   WaveguideMenuShown = true;
 }
@@ -146,7 +147,7 @@ void WaveguideMenu() {
 bool PyramidalWaveguideConsistent() {
   const int16_t k = CurrentWaveguide;
   const float f = Frequency();
-  const long double w = Width(), h = Height();
+  const Real w = Width(), h = Height();
   if (k < FirstWaveguide || k > UserWaveguide) return false;
   if (k == UserWaveguide) {
     // The band of the guide's present size: one left from an earlier size would let a run of
@@ -161,7 +162,7 @@ bool PyramidalWaveguideConsistent() {
 }
 
 void CheckPyramidalWaveguide() {
-  if (CurrentCalc != 4) return;
+  if (CurrentCalc != PyramidalHornCalculator) return;
   if ((CurrentRow == 25 || CurrentRow == 26) && ValCode == 0) SetCurrentWaveguide(UserWaveguide);
   if (PyramidalWaveguideConsistent()) return;
   FitUserWaveguide(CurrentRow);
@@ -177,4 +178,12 @@ void ResetWaveguides() {
   WaveguideTable[UserWaveguide].BandLow = UserBandLowAtLoad;
   WaveguideTable[UserWaveguide].BandHigh = UserBandHighAtLoad;
   CurrentWaveguide = WaveguideAtLoad;
+}
+
+// W offers the guides for the frequency (unless the new frequency has just offered them).
+void ActOnWaveguideKey(uint8_t ch, uint8_t) {
+  if (ch != 'W') return;
+  if (FieldEdited) TakeEditedField();
+  if (!WaveguideMenuShown) WaveguideMenu();
+  Recalculate();
 }

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 struct WaveguideEntry {
-  int16_t WrNumber;          // standard guides only
-  float BandLow, BandHigh;   // recommended band, GHz
-  float Width, Height;       // inside dimensions, mm
+  int16_t WrNumber;         // standard guides only
+  float BandLow, BandHigh;  // recommended band, GHz
+  float Width, Height;      // inside dimensions, mm
 };
 
 constexpr int16_t FirstWaveguide = 3;
@@ -16,13 +16,14 @@ constexpr int16_t UserWaveguide = 25;
 // entry follows the page's width and height (UpdateUserWaveguideBand).
 extern WaveguideEntry WaveguideTable[26];
 
-// The guide in use, mirrored in ParamValue[3].
+// The guide in use, mirrored in ParamValue[WaveguideParam].
 extern int16_t CurrentWaveguide;
 
 // Leaves the display name of entry k in ScreenText: "User  ", or "WR n" padded to 7.
 void WaveguideName(int16_t k);
 void WaveguideMenu();
 void CheckPyramidalWaveguide();
+void ActOnWaveguideKey(uint8_t ch, uint8_t scan);
 void UpdateUserWaveguideBand();
 
 // True when the guide in use, the frequency, the width and the height of the pyramidal page

@@ -62,7 +62,7 @@ struct ConfigReader {
 
 void LoadConfig() {
   FileName = ConfigFileName;
-  FileStatus = 2;
+  FileStatus = FileMissing;
   FileStatusPending = true;
   const int handle = DosOpen(FileName);
   if (handle < 0) return;
@@ -74,10 +74,10 @@ void LoadConfig() {
   }
   DosClose(handle);
   if (reader.failed) {
-    FileStatus = 3;
+    FileStatus = DiscError;
     return;
   }
   MendDishShape(&loaded);
   ApplyConfigState(loaded);
-  FileStatus = 1;
+  FileStatus = FileLoaded;
 }

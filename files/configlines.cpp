@@ -6,15 +6,18 @@
 
 #include "calc/fieldedit.h"
 #include "calc/format.h"
+#include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/dish.h"
 #include "calculators/waveguides.h"
 #include "files/export.h"
-#include "shell/screenframe.h"
+#include "screen/palette.h"
 
 // Fields that only take typed values keep their limits; fields that the program derives or
 // clamps itself get room for every value it stores (helix turns from the gain mode, a
 // frequency or width set by the waveguide check, the dish results).
+// clang-format off
 const float ConfigLineMin[41] = {
     0.0f,
     -32768.0f, -32768.0f, -32768.0f, -32768.0f, -32768.0f,  // options and colour steps
@@ -26,7 +29,9 @@ const float ConfigLineMin[41] = {
     0.1f, 0.75f, 9.0f,                                      // conical horn
     0.125f, 4.0f, 0.001f, 10.0f,                            // helix
     10.0f, 1.0f, 0.001f, 1.0f, 0.0f, -273.0f, 0.0f,         // noise figure
-    0.1f, 0.1f};                                            // discone, corner reflector
+    0.1f, 0.1f};
+// clang-format on                                            // discone, corner reflector
+// clang-format off
 const float ConfigLineMax[41] = {
     0.0f,
     32767.0f, 32767.0f, 32767.0f, 32767.0f, 32767.0f,
@@ -39,33 +44,33 @@ const float ConfigLineMax[41] = {
     5.0f, 40.0f, 1000.0f, 17.9f,
     999999.0f, 1000000.0f, 100.0f, 100.0f, 100.0f, 1000.0f, 100.0f,
     3.0f, 3.0f};
+// clang-format on
 
 namespace {
 
 // The nearest integer; halves go to the even neighbour.
-long double RoundHalfEven(long double x) {
-  const long double below = std::floor(x);
-  const long double rest = x - below;
+Real RoundHalfEven(Real x) {
+  const Real below = std::floor(x);
+  const Real rest = x - below;
   if (rest > 0.5L) return below + 1.0L;
   if (rest < 0.5L) return below;
   return std::fmod(below, 2.0L) == 0.0L ? below : below + 1.0L;
 }
 
-bool InConfigRange(int line, long double x) {
+bool InConfigRange(int line, Real x) {
   return x >= ConfigLineMin[line] && x <= ConfigLineMax[line];
 }
-
-// The dish's 16: the largest Single below it.
-constexpr float DishSixteen = 15.999999f;
 
 // Whether the F/D ratio that the dish derives from a focal distance, or from a depth, is one
 // a line may hold.
 bool FocusFits(float diameter, float focus) {
-  return diameter > 0.0f && InConfigRange(14, static_cast<float>(focus / static_cast<long double>(diameter)));
+  return diameter > 0.0f &&
+         InConfigRange(DishFdRatioParam, static_cast<float>(focus / static_cast<Real>(diameter)));
 }
 bool DepthFits(float diameter, float depth) {
   return depth > 0.0f &&
-         InConfigRange(14, static_cast<float>(diameter / (static_cast<long double>(DishSixteen) * depth)));
+         InConfigRange(DishFdRatioParam,
+                       static_cast<float>(diameter / (static_cast<Real>(DishSixteen) * depth)));
 }
 
 }  // namespace
@@ -90,29 +95,25 @@ void ApplyConfigState(const ConfigState& state) {
 
 bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
   int16_t code = 0;
-  const long double number = TextToReal(text, &code);
+  const Real number = TextToReal(text, &code);
   if (code != 0 || !InConfigRange(line, number)) return false;
-  if (line <= 5) {
+  if (line <= BackgroundStepParam) {
     const int16_t whole = static_cast<int16_t>(RoundHalfEven(number));
     switch (line) {
-      case 1:
+      case VeeAngleParam:
         if ((whole & 15) > 2) return false;
         state->veeAngleChoice = whole & 15;
         break;
-      case 2:
+      case LengthParam:
         if ((whole & 15) > 1) return false;
         state->lengthChoice = whole & 15;
         break;
-      case 3:
-        if (whole < 3 || whole > 25) return false;
+      case WaveguideParam:
+        if (whole < FirstWaveguide || whole > UserWaveguide) return false;
         state->currentWaveguide = whole;
         break;
-      case 4:
-        state->foregroundStep = whole & 15;
-        break;
-      default:
-        state->backgroundStep = whole & 15;
-        break;
+      case ForegroundStepParam: state->foregroundStep = whole & 15; break;
+      default: state->backgroundStep = whole & 15; break;
     }
   }
   state->value[line] = static_cast<float>(number);
@@ -120,12 +121,14 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
 }
 
 void MendDishShape(ConfigState* state) {
-  const float diameter = state->value[12];
-  const long double ratio = state->value[14];
-  if (!FocusFits(diameter, state->value[13])) state->value[13] = static_cast<float>(ratio * diameter);
-  if (!DepthFits(diameter, state->value[15])) {
-    state->value[15] = static_cast<float>(static_cast<long double>(diameter) * diameter /
-                                          (static_cast<long double>(DishSixteen) * state->value[13]));
+  const float diameter = state->value[DishDiameterParam];
+  const Real ratio = state->value[DishFdRatioParam];
+  if (!FocusFits(diameter, state->value[DishFocalDistanceParam]))
+    state->value[DishFocalDistanceParam] = static_cast<float>(ratio * diameter);
+  if (!DepthFits(diameter, state->value[DishDepthParam])) {
+    state->value[DishDepthParam] =
+        static_cast<float>(static_cast<Real>(diameter) * diameter /
+                           (static_cast<Real>(DishSixteen) * state->value[DishFocalDistanceParam]));
   }
 }
 

@@ -5,19 +5,21 @@
 #include "files/datafile.h"
 #include "files/designdata.h"
 #include "files/numbering.h"
-#include "help/helpdoc.h"
 #include "pc/dos.h"
 
+// clang-format off
 const char* const DataFileNames[10] = {"",
                                        "DISHHORN.???", "PYRAMIDL.???", "CONICAL_.???", "HELICAL_.???",
                                        "DISCONE_.???", "CREFLECT.???", "NOISEFIG.???", "VELDRAN.DOC",
                                        "VELDRAN_.CFG"};
+// clang-format on
 const uint8_t MinFreeClusters[10] = {0, 3, 1, 1, 1, 1, 1, 1, 51, 1};
-const char* const FileStatusText[5] = {" saved  ", " loaded ", " missing", "Disc error", "Disc full!"};
+const char* const FileStatusText[5] = {" saved  ", " loaded ", " missing", "Disc error",
+                                       "Disc full!"};
 const char* const DayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
 
 std::string FileName;
-uint8_t FileStatus = 0;
+uint8_t FileStatus = FileSaved;
 bool FileStatusPending = false;
 
 namespace {
@@ -26,25 +28,21 @@ namespace {
 // name and renamed over it only when whole, so a failed save leaves the old file as it was.
 const char* const ReplacementName = "VELDRAN_.$$$";
 
-void WriteHelpDocument() {
-  for (int i = 0; i < 328; ++i) WriteDataLine(HelpLines[i]);
-}
-
 // A new design-data file: written under its own number, removed again if not whole.
-bool SaveNumberedFile(uint8_t fileKind, const std::string& header) {
+bool SaveNumberedFile(FileKind kind, const std::string& header) {
   if (!CreateDataFile(FileName)) return false;
   WriteDataLine(header);
   WriteDataLine("");
-  WriteDesignData(fileKind);
+  WriteDesignData(kind);
   if (CloseDataFile()) return true;
   DosDelete(FileName);
   return false;
 }
 
-bool ReplaceWholeFile(uint8_t fileKind) {
+bool ReplaceWholeFile(void (*writeContent)()) {
   if (!CreateDataFile(ReplacementName)) return false;
-  if (fileKind == 8) {
-    WriteHelpDocument();
+  if (writeContent != nullptr) {
+    writeContent();
   } else {
     WriteConfigLines();
   }
@@ -53,36 +51,42 @@ bool ReplaceWholeFile(uint8_t fileKind) {
   return false;
 }
 
-}  // namespace
-
-void SaveDataFile(uint8_t fileKind) {
+void SaveFile(FileKind kind, void (*writeContent)()) {
+  const int k = static_cast<int>(kind);
   const long long freeClusters = DosFreeClusters();
   uint16_t year = 0;
   uint8_t month = 0, day = 0, dayOfWeek = 0;
   DosGetDate(&year, &month, &day, &dayOfWeek);
-  FileName = DataFileNames[fileKind];
+  FileName = DataFileNames[k];
   FileStatusPending = true;
-  FileStatus = 3;
-  if (MinFreeClusters[fileKind] >= freeClusters) {
-    FileStatus = 4;
+  FileStatus = DiscError;
+  if (MinFreeClusters[k] >= freeClusters) {
+    FileStatus = DiscFull;
     return;
   }
   bool saved;
-  if (fileKind <= 7) {
+  if (kind != FileKind::HelpDocument && kind != FileKind::Config) {
     if (!NumberDataFile()) {
-      FileStatus = 4;  // every number is taken
+      FileStatus = DiscFull;  // every number is taken
       return;
     }
-    saved = SaveNumberedFile(fileKind, DataFileHeader(dayOfWeek, day, month, year));
+    saved = SaveNumberedFile(kind, DataFileHeader(dayOfWeek, day, month, year));
   } else {
-    saved = ReplaceWholeFile(fileKind);
+    saved = ReplaceWholeFile(writeContent);
   }
-  if (saved) FileStatus = 0;
+  if (saved) FileStatus = FileSaved;
 }
+
+}  // namespace
+
+void SaveDataFile(FileKind kind) { SaveFile(kind, nullptr); }
+
+void SaveHelpDocument(void (*writeDocument)()) { SaveFile(FileKind::HelpDocument, writeDocument); }
 
 void ResetExport() {
   FileName.clear();
-  FileStatus = 0;
+  FileStatus = FileSaved;
   FileStatusPending = false;
+  FileStatusShown = false;
   ResetDataFile();
 }

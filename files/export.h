@@ -5,16 +5,29 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/filekinds.h"
+
+// By FileKind.
 extern const char* const DataFileNames[10];
 extern const uint8_t MinFreeClusters[10];
 extern std::string FileName;
-extern uint8_t FileStatus;
+extern uint8_t FileStatus;  // a FileStatusCode
 extern bool FileStatusPending;
 extern const char* const FileStatusText[5];
 extern const char* const DayNames[7];
 
-void SaveDataFile(uint8_t fileKind);
+// Saves a design-data file or the configuration file and leaves its name and status for the
+// screen to show. A design-data file takes the next free number; the configuration file and
+// the help document replace the old one only when whole.
+void SaveDataFile(FileKind kind);
+// The help document, whose lines writeDocument gives.
+void SaveHelpDocument(void (*writeDocument)());
 // One line (CR LF added) to the open design-data file.
 void WriteDataLine(const std::string& line);
+
+// The one-shot status message: shown at the first key wait after a save or load (at row,
+// or beside the limits on a page's prompt row) and erased after the next key.
+extern bool FileStatusShown;
+void ShowFileStatus(uint8_t row);
 
 void ResetExport();

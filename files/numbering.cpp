@@ -4,9 +4,9 @@
 #include <cctype>
 #include <vector>
 
-#include "calc/format.h"
 #include "files/export.h"
 #include "pc/dos.h"
+#include "screen/text.h"
 
 namespace {
 

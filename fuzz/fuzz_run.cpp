@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "fuzz/fuzz_run.h"
 
-
 #include "calc/page.h"
+#include "files/config.h"
 #include "pc/bios_video.h"
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
-#include "files/config.h"
 #include "screen/text.h"
 #include "shell/mainmenu.h"
-#include "shell/screenframe.h"
 #include "shell/startup.h"
 #include "tests/monkey/monkey_checks.h"
 #include "tests/support/scripted_host.h"

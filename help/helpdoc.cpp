@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "help/helpdoc.h"
 
+#include "files/export.h"
+
+// clang-format off
 const char* const HelpHeadings[14] = {
     "Brief description", "Entering new data", "Dish design      ", "Feed horn design ",
     "Dish surface info", "Optimum gain horn", "My design method ", "Horn construction",
     "Helical antenna  ", "Discone antenna  ", "Corner reflector ", "Noise figure calc",
     "Distribution etc ", "V.D. 15 Jan 2026 "};
+// clang-format on
 
 std::string* HelpLines = nullptr;
 
@@ -13,17 +17,36 @@ namespace {
 
 // Stored lines followed by a paragraph blank, and the last stored line of each section,
 // after which a blank and the next heading follow.
-const int ParagraphEnds[8] = {0, 35, 42, 80, 95, 114, 145, 256};
-const int SectionEnds[14] = {11, 26, 51, 64, 74, 106, 136, 154, 167, 192, 208, 235, 283, 291};
+constexpr int ParagraphEnds[8] = {0, 35, 42, 80, 95, 114, 145, 256};
+constexpr int SectionEnds[14] = {11, 26, 51, 64, 74, 106, 136, 154, 167, 192, 208, 235, 283, 291};
 
-bool IsOneOf(int i, const int* list, int count) {
+constexpr bool IsOneOf(int i, const int* list, int count) {
   for (int k = 0; k < count; ++k) {
     if (list[k] == i) return true;
   }
   return false;
 }
 
+// The document line of each heading: after the stored lines up to its section's end, and
+// the blank lines inserted so far.
+constexpr std::array<int, 14> FindHeadingLines() {
+  std::array<int, 14> lines{};
+  int skip = 0;
+  int heading = 0;
+  for (int i = 0; i < 292; ++i) {
+    if (IsOneOf(i, ParagraphEnds, 8)) {
+      skip += 1;
+    } else if (IsOneOf(i, SectionEnds, 14)) {
+      skip += 2;
+      lines[heading++] = i + skip;
+    }
+  }
+  return lines;
+}
+
 }  // namespace
+
+const std::array<int, 14> HeadingLines = FindHeadingLines();
 
 void AssembleHelp() {
   // The buffer is allocated once for the whole run and filled with blank lines; a second
@@ -38,8 +61,12 @@ void AssembleHelp() {
       skip += 1;
     } else if (IsOneOf(i, SectionEnds, 14)) {
       skip += 2;
-      HelpLines[i + skip].replace(0, 17, HelpHeadings[heading]);
+      HelpLines[HeadingLines[heading]].replace(0, 17, HelpHeadings[heading]);
       ++heading;
     }
   }
+}
+
+void WriteHelpDocument() {
+  for (int i = 0; i < 328; ++i) WriteDataLine(HelpLines[i]);
 }

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "help/helpviewer.h"
 
+#include "calc/colours.h"
 #include "calc/fieldedit.h"
 #include "calc/page.h"
+#include "calculators/calculator.h"
 #include "files/export.h"
 #include "help/helpdoc.h"
+#include "screen/colours.h"
 #include "screen/keyboard.h"
+#include "screen/keys.h"
+#include "screen/keywait.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 
 int16_t HelpTopLine = 0;
 
 namespace {
-
-const int HeadingLines[14] = {14, 31, 60, 75, 87, 123, 156, 177, 192, 219, 237, 266, 317, 327};
 
 bool IsHeadingLine(int line) {
   for (int heading : HeadingLines) {
@@ -26,7 +28,7 @@ void ShowHelpPage() {
   for (int row = 0; row < 28; ++row) {
     const int line = HelpTopLine + row;
     if (line == 0 || IsHeadingLine(line)) {
-      TextColour = line == 0 ? 0x0A : 0x04;
+      TextColour = line == 0 ? LightGreen : Orange;
       WriteText(1, static_cast<uint8_t>(row), HelpLines[line]);
     } else {
       DrawText(1, static_cast<int16_t>(row), HelpLines[line]);
@@ -41,14 +43,14 @@ bool MoveHelpTopLine(uint8_t key) {
     if (HelpTopLine == 327) HelpTopLine = 0;
     return true;
   }
-  if (key != 0 && key != 0xE0) return false;
+  if (!IsExtendedKey(key)) return false;
   switch (LastScan) {
-    case 0x48: HelpTopLine = static_cast<int16_t>(HelpTopLine - 1); return true;
-    case 0x50: HelpTopLine = static_cast<int16_t>(HelpTopLine + 1); return true;
-    case 0x49: HelpTopLine = static_cast<int16_t>(HelpTopLine - 27); return true;
-    case 0x51: HelpTopLine = static_cast<int16_t>(HelpTopLine + 27); return true;
-    case 0x47: HelpTopLine = 0; return true;
-    case 0x4F: HelpTopLine = 300; return true;
+    case ScanUp: HelpTopLine = static_cast<int16_t>(HelpTopLine - 1); return true;
+    case ScanDown: HelpTopLine = static_cast<int16_t>(HelpTopLine + 1); return true;
+    case ScanPageUp: HelpTopLine = static_cast<int16_t>(HelpTopLine - 27); return true;
+    case ScanPageDown: HelpTopLine = static_cast<int16_t>(HelpTopLine + 27); return true;
+    case ScanHome: HelpTopLine = 0; return true;
+    case ScanEnd: HelpTopLine = 300; return true;
     default: return false;
   }
 }
@@ -65,7 +67,7 @@ void RunHelpViewer() {
     WaitForKey(0, 30);
     const uint8_t key = ReadKey();
     if (key == 'S' || key == 'W') {
-      SaveDataFile(8);
+      SaveHelpDocument(WriteHelpDocument);
     } else if (!MoveHelpTopLine(key)) {
       break;
     }

@@ -265,6 +265,9 @@ bool DosReadProgramImage(std::vector<uint8_t>* bytes) {
   bytes->clear();
   int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
+  // Room for the whole file at once: growing step by step would copy it several times.
+  struct stat info;
+  if (fstat(fd, &info) == 0 && info.st_size > 0) bytes->reserve(static_cast<size_t>(info.st_size));
   uint8_t chunk[65536];
   for (;;) {
     ssize_t n = read(fd, chunk, sizeof chunk);

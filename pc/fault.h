@@ -55,9 +55,6 @@ bool PcRunActive();
 // No break pending (power-on state).
 void FaultReset();
 
-// Masks the traps while host or library code runs; restores them when it goes out of scope.
-// Entering it first acts on a fault noted (as PcCheckFpu), so that the host never sees a
-// run that has faulted.
 // Set by the platform half (fault_trap_*.cpp) when a trapped fault has been noted and not
 // yet acted on; never where the processor cannot trap. PcCheckFpu reads it.
 extern volatile std::sig_atomic_t PcFaultNoted;
@@ -70,6 +67,9 @@ inline void PcCheckFpu() {
   if (PcFaultNoted != 0) PcActOnNotedFault();
 }
 
+// Masks the traps while host or library code runs; restores them when it goes out of scope.
+// Entering it first acts on a fault noted (as PcCheckFpu), so that the host never sees a
+// run that has faulted.
 class PcTrapsOff {
  public:
   PcTrapsOff();

@@ -10,6 +10,7 @@
 #include "pc/render.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -75,20 +76,35 @@ void PaletteRgb(const VgaState& vga, uint32_t rgb[16]) {
   for (int i = 0; i < 16; ++i) rgb[i] = EgaToRgb(vga.palette[i]);
 }
 
+// The colour numbers as pixels: number n is n.
+struct ColourNumbers {
+  uint8_t operator[](int n) const { return static_cast<uint8_t>(n); }
+};
+
+// Eight pixels of a line from their colour numbers, one a byte, the leftmost lowest.
+void PutGroup(uint64_t numbers, const uint32_t* rgb, uint32_t* out) {
+  for (int bit = 0; bit < 8; ++bit) out[bit] = rgb[(numbers >> (8 * bit)) & 15];
+}
+
+void PutGroup(uint64_t numbers, ColourNumbers, uint8_t* out) {
+  static_assert(std::endian::native == std::endian::little);
+  std::memcpy(out, &numbers, 8);
+}
+
 // Rectangles here are in whole 8-pixel groups across: x and w are multiples of 8. Their
-// bounds are copied first, since the stores into the frame might alias them.
-void RenderGraphics(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
-  uint32_t rgb[16];
-  PaletteRgb(vga, rgb);
+// bounds are copied first, since the stores into the frame might alias them. A pixel is
+// colour[n] for colour number n: its RGB or the number itself.
+template <typename Colours, typename Pixel>
+void RenderGraphics(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
   const PlaneExpansion& e = Expansion();
   const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, groups = rect.w / 8;
   for (int y = top; y < bottom; ++y) {
-    uint32_t* out = pixels + y * 640 + left * 8;
+    Pixel* out = pixels + y * 640 + left * 8;
     const int first = y * VgaBytesPerLine + left;
     for (int offset = first; offset < first + groups; ++offset) {
-      uint64_t colours = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
+      uint64_t numbers = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
                          e.spread[2][vga.planes[2][offset]] | e.spread[3][vga.planes[3][offset]];
-      for (int bit = 0; bit < 8; ++bit) out[bit] = rgb[(colours >> (8 * bit)) & 15];
+      PutGroup(numbers, colour, out);
       out += 8;
     }
   }
@@ -104,19 +120,18 @@ uint8_t TextGlyphLine(bool fullHeight, uint8_t code, int line) {
 
 int CellHeight(const VgaState& vga) { return 400 / VgaShownTextRows(vga); }
 
-void RenderTextMode(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
-  uint32_t rgb[16];
-  PaletteRgb(vga, rgb);
+template <typename Colours, typename Pixel>
+void RenderTextMode(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
   const int height = CellHeight(vga);
   const bool fullHeight = height == 16;
   const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, right = (rect.x + rect.w) / 8;
   for (int y = top; y < bottom; ++y) {
     const int row = y / height, line = y % height;
-    uint32_t* out = pixels + y * 640 + left * 8;
+    Pixel* out = pixels + y * 640 + left * 8;
     for (int col = left; col < right; ++col) {
       uint16_t cell = vga.text[row * 80 + col];
       uint8_t attr = static_cast<uint8_t>(cell >> 8);
-      uint32_t fg = rgb[attr & 15], bg = rgb[attr >> 4];
+      Pixel fg = colour[attr & 15], bg = colour[attr >> 4];
       uint8_t bits = TextGlyphLine(fullHeight, static_cast<uint8_t>(cell), line);
       for (int x = 0; x < 8; ++x) *out++ = (bits & (0x80 >> x)) ? fg : bg;
     }
@@ -221,7 +236,25 @@ std::string TextModeText(const VgaState& vga) {
   return out;
 }
 
+// A cell of one colour: in each plane its sixteen bytes are all 0x00 or all 0xFF.
+bool CellOfOneColour(const VgaState& vga, int row, int col) {
+  for (int p = 0; p < 4; ++p) {
+    uint8_t any = 0, all = 0xFF;
+    for (int y = 0; y < 16; ++y) {
+      uint8_t bits = vga.planes[p][(row * 16 + y) * VgaBytesPerLine + col];
+      any |= bits;
+      all &= bits;
+    }
+    if (any != 0 && all != 0xFF) return false;
+  }
+  return true;
+}
+
 void AppendGraphicsCell(const VgaState& vga, int row, int col, std::string* out) {
+  if (CellOfOneColour(vga, row, col)) {
+    out->push_back(' ');
+    return;
+  }
   uint8_t colours[16][8];
   uint16_t present = 0;
   const PlaneExpansion& e = Expansion();
@@ -233,10 +266,6 @@ void AppendGraphicsCell(const VgaState& vga, int row, int col, std::string* out)
       colours[y][x] = static_cast<uint8_t>(c >> (8 * x)) & 15;
       present |= static_cast<uint16_t>(1u << colours[y][x]);
     }
-  }
-  if ((present & (present - 1)) == 0) {
-    out->push_back(' ');
-    return;
   }
   const auto& glyphs = GlyphCodes();
   for (int colour = 15; colour >= 0; --colour) {
@@ -283,17 +312,29 @@ namespace {
 
 RenderRect RenderWholeScreen(const VgaState& vga) { return RenderRect{0, 0, 640, RenderHeight(vga)}; }
 
-}  // namespace
-
-void RenderFrameRect(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
+template <typename Colours, typename Pixel>
+void RenderRectIn(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
   if (vga.mode == 0x12) {
-    RenderGraphics(vga, rect, pixels);
+    RenderGraphics(vga, rect, colour, pixels);
   } else {
-    RenderTextMode(vga, rect, pixels);
+    RenderTextMode(vga, rect, colour, pixels);
   }
 }
 
+}  // namespace
+
+void RenderFrameRect(const VgaState& vga, const RenderRect& rect, uint32_t* pixels) {
+  uint32_t rgb[16];
+  PaletteRgb(vga, rgb);
+  const uint32_t* colour = rgb;
+  RenderRectIn(vga, rect, colour, pixels);
+}
+
 void RenderFrame(const VgaState& vga, uint32_t* pixels) { RenderFrameRect(vga, RenderWholeScreen(vga), pixels); }
+
+void RenderColourNumbers(const VgaState& vga, uint8_t* numbers) {
+  RenderRectIn(vga, RenderWholeScreen(vga), ColourNumbers{}, numbers);
+}
 
 std::vector<RenderRect> RenderChangedRects(const VgaState& shown, const VgaState& now) {
   std::vector<RenderRect> rects;

@@ -23,6 +23,8 @@ struct VgaState;
 int RenderWidth(const VgaState& vga);
 int RenderHeight(const VgaState& vga);
 void RenderFrame(const VgaState& vga, uint32_t* pixels);
+// The same pixels as colour numbers 0..15, whose colours are those of vga.palette.
+void RenderColourNumbers(const VgaState& vga, uint8_t* numbers);
 std::string RenderText(const VgaState& vga);
 
 // A rectangle of the displayed screen, in its pixels.

@@ -10,13 +10,18 @@ namespace {
 // The five lengths (taken modulo 256) that give a dashed dimension line.
 bool DashedLength(int16_t length) {
   switch (static_cast<uint8_t>(length)) {
-    case 44: case 74: case 132: case 200: case 242: return true;
+    case 44:
+    case 74:
+    case 132:
+    case 200:
+    case 242: return true;
     default: return false;
   }
 }
 
 uint16_t GroupAddress(int16_t x, int16_t y) {
-  return static_cast<uint16_t>(80 * static_cast<uint16_t>(y) + static_cast<uint16_t>(x) / 8);
+  return static_cast<uint16_t>(BytesPerPixelLine * static_cast<uint16_t>(y) +
+                               static_cast<uint16_t>(x) / 8);
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ void PutPixel(int16_t x, int16_t y) {
 void DrawLine(int16_t x, int16_t y, int16_t length, uint8_t pattern) {
   uint16_t step = 1;
   if (pattern != 0x00 && pattern != 0xF0 && pattern != 0xFF) {
-    step = 80;
+    step = BytesPerPixelLine;
     pattern = static_cast<uint8_t>(1 << (static_cast<uint16_t>(7 - x) % 8));
   }
   bool dashed = DashedLength(length);
@@ -51,6 +56,8 @@ void DrawLine(int16_t x, int16_t y, int16_t length, uint8_t pattern) {
     VgaWriteByte(address, static_cast<uint8_t>(pattern | under));
   }
 }
+
+void DrawSketchLine(const SketchLine& line) { DrawLine(line.x, line.y, line.length, line.pattern); }
 
 // Midpoint circle, eight-way symmetric; every point goes through PutPixel, so it takes
 // the current TextColour.

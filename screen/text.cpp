@@ -5,9 +5,10 @@
 
 #include "pc/bios_video.h"
 #include "pc/vga.h"
+#include "screen/colours.h"
 
 uint8_t FontTable[256][16];
-uint8_t TextColour = 15;
+uint8_t TextColour = White;
 std::string WriteBuffer;
 std::string ScreenText;
 
@@ -15,9 +16,6 @@ namespace {
 
 constexpr size_t MaxTextLength = 80;
 constexpr size_t ScreenTextCapacity = 32;
-// Attributes from here up clear the cells to colour 3 before the BIOS draws into them.
-constexpr uint8_t FirstClearingColour = 0x96;
-constexpr uint8_t ClearedCellColour = 3;
 
 }  // namespace
 
@@ -29,12 +27,12 @@ void LoadFont() {
 void DrawText(uint8_t col, int16_t row, const std::string& s) {
   size_t length = s.size() < MaxTextLength ? s.size() : MaxTextLength;
   // Rows up to 30 are text rows (16 pixel lines each); anything larger is a pixel line.
-  uint16_t stride = row <= 30 ? 1280 : 80;
+  uint16_t stride = row <= 30 ? BytesPerTextRow : BytesPerPixelLine;
   uint16_t base = static_cast<uint16_t>(static_cast<uint16_t>(row) * stride + col);
   for (size_t i = 0; i < length; ++i) {
     const uint8_t* glyph = FontTable[static_cast<uint8_t>(s[i])];
-    for (uint16_t y = 0; y < 16; ++y) {
-      VgaWriteByte(static_cast<uint16_t>(base + 80 * y + i), glyph[y]);
+    for (uint16_t y = 0; y < PixelLinesPerRow; ++y) {
+      VgaWriteByte(static_cast<uint16_t>(base + BytesPerPixelLine * y + i), glyph[y]);
     }
   }
 }
@@ -46,9 +44,8 @@ void ClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t
 void WriteText(uint8_t col, uint8_t row, const std::string& s) {
   WriteBuffer = s.substr(0, MaxTextLength);
   // An empty text clears nothing: its window would end left of where it starts.
-  if (TextColour >= FirstClearingColour && !WriteBuffer.empty()) {
-    ClearWindow(ClearedCellColour, col, row,
-                static_cast<uint8_t>(col + WriteBuffer.size() - 1), row);
+  if (TextColour >= BoxClearingAttribute && !WriteBuffer.empty()) {
+    ClearWindow(BoxCleared, col, row, static_cast<uint8_t>(col + WriteBuffer.size() - 1), row);
   }
   BiosWriteString(0, TextColour, row, col, reinterpret_cast<const uint8_t*>(WriteBuffer.data()),
                   static_cast<int>(WriteBuffer.size()));
@@ -65,9 +62,19 @@ void ReadScreenText(uint8_t x0, uint8_t row, uint8_t count) {
   }
 }
 
+std::string FormatPadded3(int16_t n, char pad) {
+  std::string s = std::to_string(n);
+  if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
+  if (pad != ' ') {
+    if (n < 10) s[1] = '0';
+    if (n < 100) s[0] = pad;
+  }
+  return s;
+}
+
 void ResetText() {
   std::memset(FontTable, 0, sizeof FontTable);
-  TextColour = 15;
+  TextColour = White;
   WriteBuffer.clear();
   ScreenText.clear();
 }

@@ -13,6 +13,8 @@ VELDRAN_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   libsdl2-dev
+  libpng-dev
+  zlib1g-dev
   libcairo2-dev
   poppler-utils
   nec2c

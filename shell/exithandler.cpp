@@ -2,11 +2,10 @@
 // The termination handler: every ending of the program passes through it once.
 #include <string>
 
-#include "calc/format.h"
+#include "calc/colours.h"
 #include "pc/bios_video.h"
 #include "screen/keyboard.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 #include "shell/startup.h"
 
 const char* const ExitMessages[5] = {
@@ -33,14 +32,14 @@ const char* FaultName(int code) {
   }
 }
 
-std::string FormatWord(uint16_t value) { return FormatPadded3(int16_t(value), ' '); }
+std::string FormatWord(uint16_t value) { return FormatPadded3(static_cast<int16_t>(value), ' '); }
 
 void ShowReport() {
   int code = HaltReason;
   if (const char* name = FaultName(code)) WriteText(39, 10, name);
   if (code > 3) {
     WriteText(29, 10, "Error");
-    WriteText(35, 10, FormatPadded3(int16_t(code), ' '));
+    WriteText(35, 10, FormatPadded3(static_cast<int16_t>(code), ' '));
     WriteText(27, 8, "Error Address =      :");
     WriteText(43, 8, FormatWord(FaultSegment));
     WriteText(49, 8, FormatWord(FaultOffset));

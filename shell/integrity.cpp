@@ -3,31 +3,12 @@
 // polynomial 0xEDB88320, as in zip files) of every byte before them.
 #include "shell/integrity.h"
 
+#include <zlib.h>
+
 namespace {
 
 constexpr uint8_t SealMagic[4] = {'V', 'S', 'L', '1'};
 constexpr size_t SealSize = SealTrailerSize;
-
-// Eight tables, so the check of a large image reads eight bytes per step.
-struct CrcTables {
-  uint32_t t[8][256];
-};
-
-constexpr CrcTables MakeCrcTables() {
-  CrcTables tables{};
-  auto& t = tables.t;
-  for (uint32_t n = 0; n < 256; ++n) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    t[0][n] = c;
-  }
-  for (uint32_t n = 0; n < 256; ++n)
-    for (size_t k = 1; k < 8; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
-  return tables;
-}
-
-constexpr CrcTables Tables = MakeCrcTables();
-constexpr const uint32_t (&CrcTable)[8][256] = Tables.t;
 
 uint32_t ReadLe32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -36,18 +17,7 @@ uint32_t ReadLe32(const uint8_t* p) {
 }  // namespace
 
 uint32_t Crc32(const uint8_t* data, size_t size) {
-  uint32_t c = 0xFFFFFFFFu;
-  while (size >= 8) {
-    const uint32_t lo = c ^ ReadLe32(data);
-    const uint32_t hi = ReadLe32(data + 4);
-    c = CrcTable[7][lo & 0xFF] ^ CrcTable[6][(lo >> 8) & 0xFF] ^ CrcTable[5][(lo >> 16) & 0xFF] ^
-        CrcTable[4][lo >> 24] ^ CrcTable[3][hi & 0xFF] ^ CrcTable[2][(hi >> 8) & 0xFF] ^
-        CrcTable[1][(hi >> 16) & 0xFF] ^ CrcTable[0][hi >> 24];
-    data += 8;
-    size -= 8;
-  }
-  while (size--) c = CrcTable[0][(c ^ *data++) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  return static_cast<uint32_t>(crc32_z(0, data, size));
 }
 
 std::vector<uint8_t> SealTrailer(const std::vector<uint8_t>& image) {

@@ -2,32 +2,27 @@
 // The main screen and its key loop. The loop never returns: the program ends through Halt.
 #include "shell/mainmenu.h"
 
+#include <string>
+
+#include "calc/colours.h"
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "files/config.h"
+#include "calculators/calculator.h"
 #include "files/export.h"
-#include "help/helpviewer.h"
+#include "screen/box.h"
+#include "screen/colours.h"
 #include "screen/keyboard.h"
+#include "screen/keys.h"
+#include "screen/keywait.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
+#include "shell/calculatorpage.h"
+#include "shell/globalkeys.h"
 #include "shell/startup.h"
 
 int16_t MenuChoice = 1;
-
-const char* const MenuTitles[10] = {
-    "",
-    "Parabolic Dish Antenna Design",
-    "W2IMU Feed Horn Design       ",
-    "Dish Mesh Leakage Calculator ",
-    "Optimum Gain Pyramidal Horn  ",
-    "Optimum Gain Conical Horn    ",
-    "Helical Antenna Design       ",
-    "Discone Antenna Design       ",
-    "Corner Reflector Antenna     ",
-    "Hot-Cold Noise Figure Calc.  ",
-};
-
+const BoxPlace MainTitleBox = {10, 2, 69, 4};
+const BoxPlace MainMenuBox = {22, 12, 56, 23};
 namespace {
 
 const char* const KeyHelpLine = "F1 Help/info   Alt+F2 Save..Alt+F5 Load .CFG   Alt+X Quit";
@@ -36,90 +31,69 @@ const char* const OwnershipNotice = "VELDRAN V 1.2  -  Copyright (C) 2026 the VE
 const char* const MenuPrompt = "Select with \x18\x19 <Enter> or 1-9";
 
 constexpr uint8_t MenuColumn = 26;
-constexpr uint8_t ConfigFileKind = 9;
-
-enum : uint8_t {
-  ScanF1 = 0x3B,
-  ScanF9 = 0x43,
-  ScanF10 = 0x44,
-  ScanF11 = 0x85,
-  ScanF12 = 0x86,
-  ScanUp = 0x48,
-  ScanDown = 0x50,
-  ScanAltF2 = 0x69,
-  ScanAltF5 = 0x6C,
-  ScanAltX = 0x2D,
-};
+// Menu line n is on row n + MenuRowOffset.
+constexpr int16_t MenuRowOffset = 11;
+const char* MenuTitle(int16_t choice) { return CalculatorOf(choice).title; }
 
 void HighlightChoice() {
-  TextColour = 0x9C;
-  WriteText(MenuColumn, uint8_t(MenuChoice + 11), MenuTitles[MenuChoice]);
+  TextColour = BoxXorLightRed;
+  WriteText(MenuColumn, static_cast<uint8_t>(MenuChoice + MenuRowOffset), MenuTitle(MenuChoice));
 }
 
 void DrawMainScreen() {
   SetColours(3, 0);
-  TextColour = 0x8C;
+  TextColour = XorLightRed;
   WriteText(11, 28, KeyHelpLine);
-  TextColour = 0x8C;
+  TextColour = XorLightRed;
   WriteText(14, 8, TermsNotice);
-  TextColour = 0x87;
+  TextColour = XorGrey;
   WriteText(10, 6, OwnershipNotice);
-  DrawBox();
+  DrawBox(MainTitleBox, BoxStyle::MainScreen);
   DrawBigText(5, 2, "VELDRAN V 1.2");
-  CurrentCalc = 11;
-  DrawBox();
-  TextColour = 0x0E;
+  DrawBox(MainMenuBox, BoxStyle::MainScreen);
+  TextColour = Yellow;
   WriteText(25, 22, MenuPrompt);
-  for (int r = 12; r <= 20; ++r) {
-    DrawText(24, int16_t(r), std::string(1, char('0' + r - 11)));
-    DrawText(MenuColumn, int16_t(r), MenuTitles[r - 11]);
+  for (int16_t c = FirstCalculator; c <= LastCalculator; ++c) {
+    const int16_t row = static_cast<int16_t>(c + MenuRowOffset);
+    DrawText(24, row, std::string(1, static_cast<char>('0' + c)));
+    DrawText(MenuColumn, row, MenuTitle(c));
   }
-  TextColour = 0x94;
+  TextColour = XorOrange;
   WriteText(32, 26, DosVersionText);
   FirstDraw = false;
   HighlightChoice();
 }
 
 void MoveChoice(int step) {
-  DrawText(MenuColumn, int16_t(MenuChoice + 11), MenuTitles[MenuChoice]);
-  MenuChoice = int16_t(MenuChoice + step);
-  if (MenuChoice < 1) MenuChoice = 9;
-  if (MenuChoice > 9) MenuChoice = 1;
+  DrawText(MenuColumn, static_cast<int16_t>(MenuChoice + MenuRowOffset), MenuTitle(MenuChoice));
+  MenuChoice = static_cast<int16_t>(MenuChoice + step);
+  if (MenuChoice < FirstCalculator) MenuChoice = LastCalculator;
+  if (MenuChoice > LastCalculator) MenuChoice = FirstCalculator;
   HighlightChoice();
 }
 
 void ActOnExtendedKey(uint8_t scan) {
-  switch (scan) {
-    case ScanUp: MoveChoice(-1); break;
-    case ScanDown: MoveChoice(1); break;
-    case ScanF1: RunHelpViewer(); break;
-    case ScanAltF2: SaveDataFile(ConfigFileKind); break;
-    case ScanAltF5: LoadConfig(); break;
-    case ScanF9:
-    case ScanF10:
-    case ScanF11:
-    case ScanF12: SetColours(scan, 0); break;
-    case ScanAltX: Halt(0);
-    default: break;
-  }
+  if (ActOnGlobalKey(scan)) return;
+  if (scan == ScanUp) MoveChoice(-1);
+  if (scan == ScanDown) MoveChoice(1);
 }
 
 void ActOnKey(uint8_t ch) {
-  if (ch == 13) {
+  if (ch == KeyEnter) {
     CurrentCalc = MenuChoice;
-  } else if (ch >= '1' && ch <= '9') {
-    CurrentCalc = int16_t(ch - '0');
+  } else if (ch >= '0' + FirstCalculator && ch <= '0' + LastCalculator) {
+    CurrentCalc = static_cast<int16_t>(ch - '0');
     MenuChoice = CurrentCalc;
-  } else if (ch == 0 || ch == 0xE0) {
+  } else if (IsExtendedKey(ch)) {
     ActOnExtendedKey(LastScan);
   }
 }
 
 void EnterCalculatorPage() {
-  const int c = CurrentCalc;
-  // The conical horn's first field is its waveguide diameter; the page opens on its frequency.
-  CurrentRow = int16_t(CalcFirstRow[c] + (c == 5 ? 1 : 0));
-  FirstFieldRow = CalcFirstRow[c];
+  SelectCalculator(CurrentCalc);
+  const Calculator& calc = CurrentCalculator();
+  CurrentRow = calc.openingRow;
+  FirstFieldRow = calc.inputs.firstRow;
   FirstDraw = true;
   LimitsShownRow = 0;
   CursorColumn = 69;
@@ -132,7 +106,7 @@ void EnterCalculatorPage() {
 
 void RunMainMenu() {
   for (;;) {
-    CurrentCalc = 10;
+    SelectCalculator(MainScreen);
     if (FirstDraw) {
       DrawMainScreen();
       continue;
@@ -142,7 +116,7 @@ void RunMainMenu() {
     const uint8_t ch = ReadKey();
     ShowFileStatus(25);
     ActOnKey(ch);
-    if (CurrentCalc >= 1 && CurrentCalc <= 9) EnterCalculatorPage();
+    if (IsCalculator(CurrentCalc)) EnterCalculatorPage();
   }
 }
 

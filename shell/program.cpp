@@ -6,29 +6,33 @@
 #include "calc/params.h"
 #include "calculators/dish.h"
 #include "calculators/horns.h"
+#include "calculators/w2imu.h"
 #include "calculators/waveguides.h"
 #include "files/datafile.h"
 #include "files/export.h"
 #include "help/helpviewer.h"
 #include "screen/keyboard.h"
+#include "screen/keywait.h"
+#include "screen/palette.h"
 #include "screen/text.h"
 #include "shell/mainmenu.h"
-#include "shell/screenframe.h"
 #include "shell/startup.h"
 
 void ResetProgram() {
   ResetText();
   ResetKeyboard();
+  ResetKeyWait();
+  ResetPalette();
   ResetFormat();
   ResetParams();
   ResetFieldEdit();
   ResetPage();
   ResetMainMenu();
-  ResetScreenFrame();
   ResetExport();
   ResetHelpViewer();
   ResetWaveguides();
   ResetDish();
+  ResetW2imu();
   ResetHorns();
   ResetDataFile();
   ResetStartUp();

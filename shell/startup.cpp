@@ -14,10 +14,11 @@
 #include "pc/bios_video.h"
 #include "pc/dos.h"
 #include "pc/fault.h"
+#include "screen/colours.h"
+#include "screen/palette.h"
 #include "screen/text.h"
 #include "shell/integrity.h"
 #include "shell/mainmenu.h"
-#include "shell/screenframe.h"
 
 uint8_t EntryVideoMode = 0;
 uint8_t ExitFontCode = 0;
@@ -51,16 +52,16 @@ void StartUp() {
   BiosLoadRomFont(RomFont8x16);
   if (DosMajor < 4) Halt(2);
   if (DisplayCode != VgaColourDisplay) Halt(3);
-  if (DosMinor > 9) DosMinor = uint8_t(DosMinor / 10);
-  DosVersionText[4] = char('0' + DosMajor);
-  DosVersionText[6] = char('0' + DosMinor);
+  if (DosMinor > 9) DosMinor = static_cast<uint8_t>(DosMinor / 10);
+  DosVersionText[4] = static_cast<char>('0' + DosMajor);
+  DosVersionText[6] = static_cast<char>('0' + DosMinor);
   if (!ProgramImageIntact()) Halt(1);
   LoadFont();
   BiosSetVideoMode(GraphicsMode);
   // '#' drawn from the program's font shows the music note: the page's beep-on mark.
   std::memcpy(FontTable['#'], FontTable[14], sizeof FontTable[14]);
   AssembleHelp();
-  SetPaletteRegister(4, 0x26);
+  SetPaletteRegister(OrangeRegister, OrangeEgaColour);
   LoadConfig();
   FirstDraw = true;
   RunMainMenu();

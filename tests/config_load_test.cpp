@@ -15,7 +15,7 @@
 #include "files/export.h"
 #include "pc/dos.h"
 #include "pc/vga.h"
-#include "shell/screenframe.h"
+#include "screen/palette.h"
 #include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 

@@ -45,7 +45,7 @@ TEST(ConfigSave, ValuesComeBackAsTheirLinesShowThem) {
   RunHeadless({});
   for (const RoundTrip& c : cases) {
     ParamValue[c.line] = c.stored;
-    SaveDataFile(9);
+    SaveDataFile(FileKind::Config);
     ASSERT_EQ(FileStatus, 0);
     ParamValue[c.line] = 1.0f;
     LoadConfig();

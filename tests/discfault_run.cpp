@@ -13,7 +13,7 @@
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
-#include "shell/screenframe.h"
+#include "screen/palette.h"
 #include "shell/startup.h"
 #include "tests/support/scripted_host.h"
 

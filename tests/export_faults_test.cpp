@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/export.h"
+#include "help/helpdoc.h"
 #include "pc/dos.h"
 #include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
@@ -28,20 +29,28 @@ const std::vector<Fault> Faults = {
 
 struct SavedKind {
   const char* name;
-  uint8_t kind;
+  FileKind kind;
   std::vector<std::string> keys;  // a run that leaves the program where the save is made
   const char* fileName;           // the file the save writes
   bool numbered;
 };
 
 const std::vector<SavedKind> Kinds = {
-    {"Helix", 4, {"6"}, "HELICAL_.002", true},
-    {"Dish", 1, {"1"}, "DISHHORN.002", true},
-    {"Help", 8, {"F1"}, "VELDRAN.DOC", false},
-    {"Config", 9, {}, "VELDRAN_.CFG", false},
+    {"Helix", FileKind::Helical, {"6"}, "HELICAL_.002", true},
+    {"Dish", FileKind::DishHorn, {"1"}, "DISHHORN.002", true},
+    {"Help", FileKind::HelpDocument, {"F1"}, "VELDRAN.DOC", false},
+    {"Config", FileKind::Config, {}, "VELDRAN_.CFG", false},
 };
 
 const char* const EarlierText = "what was there before\r\n";
+
+void Save(const SavedKind& kind) {
+  if (kind.kind == FileKind::HelpDocument) {
+    SaveHelpDocument(WriteHelpDocument);
+  } else {
+    SaveDataFile(kind.kind);
+  }
+}
 
 // Each kind's earlier file: number 001 of a numbered kind, else the file itself.
 std::string EarlierName(const SavedKind& kind) {
@@ -64,14 +73,14 @@ TEST(SaveFaults, AFailedSaveReportsDiscErrorAndLeavesOnlyTheEarlierFile) {
       args.insert(args.end(), kind.keys.begin(), kind.keys.end());
       RunHeadless(args);
       DosInjectFaults(fault.faults);
-      SaveDataFile(kind.kind);
+      Save(kind);
       DosInjectFaults(DosFaults{});
       EXPECT_EQ(FileStatus, 3) << kind.name << " " << fault.name;
       EXPECT_TRUE(FileStatusPending);
       ExpectOnlyTheEarlierFile(kind, dir, fault.name);
       // The program goes on: the next save is whole and takes the number the failed one
       // would have had.
-      SaveDataFile(kind.kind);
+      Save(kind);
       EXPECT_EQ(FileStatus, 0) << kind.name << " " << fault.name;
       EXPECT_EQ(FileName, kind.fileName);
       const std::string written = ReadBytes(dir + "/" + kind.fileName);
@@ -94,7 +103,7 @@ TEST(SaveFaults, AFailedRenameKeepsTheOldFileAndLeavesNoTemporaryFile) {
     DosFaults faults;
     faults.failRename = true;
     DosInjectFaults(faults);
-    SaveDataFile(kind.kind);
+    Save(kind);
     DosInjectFaults(DosFaults{});
     EXPECT_EQ(FileStatus, 3) << kind.name;
     ExpectOnlyTheEarlierFile(kind, dir, "Rename");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/format.h"
+#include "screen/text.h"
 
 namespace {
 

@@ -137,6 +137,8 @@ TEST(HeadlessDumps, PngShowsTheScreenInItsColours) {
   ASSERT_EQ(png.error, "");
   EXPECT_EQ(png.width, 640);
   EXPECT_EQ(png.height, 480);
+  EXPECT_EQ(png.bitDepth, 4);
+  EXPECT_EQ(png.colourType, 3);  // indexed colour
   // The main menu shows the default background colour (step 11, 0x11) on the left edge.
   EXPECT_EQ(DumpPixelRgb(r, "menu", 0, 200), EgaToRgb(0x11));
   EXPECT_EQ(DumpRow(r.dumps.at("menu"), 29).size(), 80u);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calc/maths.h"
 #include "calculators/helical.h"
 #include "calculators/helical_sketch.h"
 

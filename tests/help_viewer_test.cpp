@@ -11,7 +11,7 @@
 #include "help/helpviewer.h"
 #include "pc/render.h"
 #include "pc/vga.h"
-#include "shell/screenframe.h"
+#include "screen/palette.h"
 #include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 

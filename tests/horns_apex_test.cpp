@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calculators/horns.h"
+#include "pc/fault.h"
 
 namespace {
 
@@ -49,6 +51,23 @@ TEST(HornApex, ConicalEndsAt0382WavelengthsOfPhaseError) {
       ASSERT_NEAR(error, 0.3822L, 0.0004L) << w.what << ", " << g << " dBi";
       ASSERT_LE(apex.Passes, 40) << w.what << ", " << g << " dBi";
     });
+  }
+}
+
+// A NaN never meets a search's end condition: the search ends the run with the report of an
+// invalid operation instead of going round for ever.
+TEST(HornApex, ASearchThatMeetsANaNEndsTheRun) {
+  struct Case {
+    const char* what;
+    void (*body)();
+  };
+  static const Case Cases[] = {
+      {"pyramidal", [] { PyramidalApex(std::numeric_limits<float>::quiet_NaN(), 20.0f, 30.0f); }},
+      {"conical", [] { ConicalApex(std::numeric_limits<float>::quiet_NaN(), 30.0f); }},
+  };
+  for (const Case& c : Cases) {
+    const PcRunResult r = PcRunGuarded(c.body);
+    EXPECT_EQ(r.code, 207) << c.what;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/maths.h"
 #include "calc/params.h"
 #include "calculators/mesh.h"
 #include "pc/vga.h"

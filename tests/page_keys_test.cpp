@@ -13,7 +13,7 @@
 #include "calc/params.h"
 #include "pc/render.h"
 #include "pc/vga.h"
-#include "shell/screenframe.h"
+#include "screen/palette.h"
 #include "tests/support/page_helpers.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "calc/params.h"
+#include "calculators/calculator.h"
 
 namespace {
 
@@ -20,14 +21,14 @@ class ParamsTest : public ::testing::Test {
 TEST_F(ParamsTest, PageRowsAddressTheirOwnFields) {
   for (int c = 1; c <= 9; ++c) {
     bool onlyFirstRow = c == 7 || c == 8;
-    int lastRow = onlyFirstRow ? CalcFirstRow[c] : 26;
+    int lastRow = onlyFirstRow ? CalculatorOf(c).inputs.firstRow : 26;
     bool frequencyFound = false;
-    for (int row = CalcFirstRow[c]; row <= lastRow; ++row) {
-      int j = CalcValueBase[c] + row;
-      int k = CalcLimitBase[c] + row;
+    for (int row = CalculatorOf(c).inputs.firstRow; row <= lastRow; ++row) {
+      int j = CalculatorOf(c).inputs.valueBase + row;
+      int k = CalculatorOf(c).inputs.limitBase + row;
       EXPECT_TRUE(j >= 11 && j <= 40) << "page " << c << " row " << row << " value " << j;
       EXPECT_TRUE(k >= 11 && k <= 37) << "page " << c << " row " << row << " limit " << k;
-      frequencyFound = frequencyFound || j == CalcFreqIndex[c];
+      frequencyFound = frequencyFound || j == CalculatorOf(c).frequencyIndex;
     }
     EXPECT_TRUE(frequencyFound || c == 9) << "page " << c;
   }
@@ -38,10 +39,10 @@ TEST_F(ParamsTest, PageRowsAddressTheirOwnFields) {
 TEST_F(ParamsTest, DefaultsLieWithinTheirLimits) {
   const std::set<int> runTimeSlots = {12, 13, 15, 19, 20, 21, 28, 31, 32, 34, 36};
   for (int c = 1; c <= 9; ++c) {
-    int lastRow = (c == 7 || c == 8) ? CalcFirstRow[c] : 26;
-    for (int row = CalcFirstRow[c]; row <= lastRow; ++row) {
-      int j = CalcValueBase[c] + row;
-      int k = CalcLimitBase[c] + row;
+    int lastRow = (c == 7 || c == 8) ? CalculatorOf(c).inputs.firstRow : 26;
+    for (int row = CalculatorOf(c).inputs.firstRow; row <= lastRow; ++row) {
+      int j = CalculatorOf(c).inputs.valueBase + row;
+      int k = CalculatorOf(c).inputs.limitBase + row;
       if (runTimeSlots.count(k)) continue;
       EXPECT_GE(ParamValue[j], ParamMin[k]) << "value " << j;
       EXPECT_LE(ParamValue[j], ParamMax[k]) << "value " << j;
@@ -55,7 +56,7 @@ TEST_F(ParamsTest, ResetRestoresTheLoadedTables) {
   std::copy(std::begin(ParamValue), std::end(ParamValue), values);
   std::copy(std::begin(ParamMin), std::end(ParamMin), mins);
   std::copy(std::begin(ParamMax), std::end(ParamMax), maxs);
-  CurrentCalc = 1;
+  SelectCalculator(1);
   SetFieldLimits(22, 50.0f, 60.0f);
   ParamValue[40] = 2.5f;
   ASSERT_TRUE(DishTooSmall);
@@ -79,9 +80,9 @@ class SetFieldLimitsTest : public ParamsTest, public ::testing::WithParamInterfa
 
 TEST_P(SetFieldLimitsTest, StoresTheLimitsAndPullsTheValueBack) {
   const LimitCase& c = GetParam();
-  CurrentCalc = c.calc;
-  int j = CalcValueBase[c.calc] + c.row;
-  int k = CalcLimitBase[c.calc] + c.row;
+  SelectCalculator(c.calc);
+  int j = CalculatorOf(c.calc).inputs.valueBase + c.row;
+  int k = CalculatorOf(c.calc).inputs.limitBase + c.row;
   ParamValue[j] = c.before;
   SetFieldLimits(c.row, c.min, c.max);
   EXPECT_EQ(ParamValue[j], c.after);
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Tolerance, SetFieldLimitsTest, ::testing::Values(
     LimitCase{"limits of another page's row", 6, 25, 80.0f, 0.1f, 50.0f, 50.0f}));
 
 TEST_F(ParamsTest, DishTooSmallComparesTheValueBeforeClamping) {
-  CurrentCalc = 1;
+  SelectCalculator(1);
   float fourWavelengths = static_cast<float>(4.0f * static_cast<long double>(0.299793f / 1.296f));
   ParamValue[12] = 0.925f;  // just below 4 wavelengths, within the tolerance
   SetFieldLimits(22, fourWavelengths, 100.0f);
@@ -128,20 +129,20 @@ TEST_F(ParamsTest, DishTooSmallComparesTheValueBeforeClamping) {
 // The dish routine also runs while the W2IMU page is current; its limits still go to the
 // dish fields.
 TEST_F(ParamsTest, DishLimitsGoToTheDishWhicheverPageIsCurrent) {
-  CurrentCalc = 2;
+  SelectCalculator(2);
   ParamValue[13] = 9.0f;
-  float w2imuFd = ParamValue[CalcValueBase[2] + 23];
-  SetDishFieldLimits(23, 2.0f, 3.0f);
+  float w2imuFd = ParamValue[CalculatorOf(2).inputs.valueBase + 23];
+  SetFieldLimitsIn(CalculatorOf(1).inputs, 23, 2.0f, 3.0f);
   EXPECT_EQ(ParamMin[13], 2.0f);
   EXPECT_EQ(ParamMax[13], 3.0f);
   EXPECT_EQ(ParamValue[13], 3.0f);
-  EXPECT_EQ(ParamValue[CalcValueBase[2] + 23], w2imuFd);
+  EXPECT_EQ(ParamValue[CalculatorOf(2).inputs.valueBase + 23], w2imuFd);
 }
 
 // For the conical horn an out-of-range waveguide diameter goes to 0.675 wavelengths,
 // whichever limit it broke, while the limits themselves are kept as given.
 TEST_F(ParamsTest, ConicalHornResetsTheGuideToItsDefaultDiameter) {
-  CurrentCalc = 5;
+  SelectCalculator(5);
   Wavelength = 0.299793f / 10.0f;
   WavelengthMm = static_cast<float>(static_cast<long double>(Wavelength) * 1000.0f);
   float min = static_cast<float>(WavelengthMm / 1.706L);
@@ -167,10 +168,10 @@ TEST_F(ParamsTest, NoPageMeansNoChange) {
   float values[41];
   std::copy(std::begin(ParamValue), std::end(ParamValue), values);
   for (int16_t calc : {int16_t(0), int16_t(10), int16_t(11)}) {
-    CurrentCalc = calc;
+    SelectCalculator(calc);
     SetFieldLimits(22, 500.0f, 600.0f);
   }
-  CurrentCalc = 1;
+  SelectCalculator(1);
   SetFieldLimits(60, 500.0f, 600.0f);  // beyond the end of the table
   EXPECT_TRUE(std::equal(std::begin(values), std::end(values), ParamValue));
 }

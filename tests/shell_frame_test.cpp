@@ -8,17 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "calc/colours.h"
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/calculator.h"
 #include "files/export.h"
 #include "pc/bios_keyboard.h"
 #include "pc/bios_video.h"
 #include "pc/host.h"
 #include "pc/render.h"
 #include "pc/vga.h"
+#include "screen/box.h"
+#include "screen/clock.h"
+#include "screen/keywait.h"
+#include "screen/palette.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
+#include "shell/mainmenu.h"
 #include "shell/startup.h"
 
 namespace {
@@ -280,7 +286,7 @@ TEST_F(ShellScreen, ADiscErrorForgetsTheFileName) {
 // DrawBox ------------------------------------------------------------------------------
 
 struct BoxCase {
-  int16_t calc;
+  int16_t calc;  // a calculator, or 10 and 11 for the main screen's title and menu boxes
   Layout layout;
 };
 
@@ -289,12 +295,18 @@ class BoxTest : public ShellScreen, public ::testing::WithParamInterface<BoxCase
 TEST_P(BoxTest, FramesFillsAndLeavesABandAbove) {
   const BoxCase c = GetParam();
   SetColours(c.layout.background, c.layout.foreground);
-  CurrentCalc = c.calc;
-  const int l = CalcBoxLeft[c.calc], t = CalcFirstRow[c.calc];
-  const int r = CalcBoxRight[c.calc], b = CalcBoxBottom[c.calc];
-  DrawBox();
+  BoxPlace box;
+  if (IsCalculator(c.calc)) {
+    SelectCalculator(c.calc);
+    box = InputBoxOf(CurrentCalculator());
+    DrawInputBox();
+    EXPECT_EQ(PromptRow, box.top - 3);
+  } else {
+    box = c.calc == 10 ? MainTitleBox : MainMenuBox;
+    DrawBox(box, BoxStyle::MainScreen);
+  }
+  const int l = box.left, t = box.top, r = box.right, b = box.bottom;
 
-  EXPECT_EQ(PromptRow, t - 3);
   const std::u32string top = Row(t - 1), bottom = Row(b);
   EXPECT_EQ(top[size_t(l)], U'\u2554');
   EXPECT_EQ(top[size_t(r)], U'\u2557');

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "files/export.h"
 #include "pc/bios_keyboard.h"
 #include "pc/bios_video.h"
 #include "pc/host.h"
 #include "pc/render.h"
 #include "pc/vga.h"
+#include "screen/palette.h"
 #include "screen/text.h"
-#include "shell/screenframe.h"
 #include "shell/startup.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/headless_run.h"

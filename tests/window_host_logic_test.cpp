@@ -159,6 +159,18 @@ TEST(WindowCommandLine, OptionsAreReadOrRefused) {
       {{"--colour"}, WindowCommand::Invalid, ".", 0, false},
       {{"-x"}, WindowCommand::Invalid, ".", 0, false},
       {{"VELDRAN_.CFG"}, WindowCommand::Invalid, ".", 0, false},
+      // The GNU forms: abbreviations, short options in a cluster, "--" ending the options.
+      {{"--sc=4", "--full", "--di", "/tmp/x"}, WindowCommand::Run, "/tmp/x", 4, true},
+      {{"--scale", "5", "--scale=6"}, WindowCommand::Run, ".", 6, false},
+      {{"--dir", "--fullscreen"}, WindowCommand::Run, "--fullscreen", 0, false},
+      {{"--fullscreen", "--"}, WindowCommand::Run, ".", 0, true},
+      {{"-V"}, WindowCommand::Version, ".", 0, false},
+      {{"--vers", "-h"}, WindowCommand::Help, ".", 0, false},
+      {{"-Vh"}, WindowCommand::Help, ".", 0, false},
+      {{"--he"}, WindowCommand::Help, ".", 0, false},
+      {{"--", "--help"}, WindowCommand::Invalid, ".", 0, false},
+      {{"-"}, WindowCommand::Invalid, ".", 0, false},
+      {{"-hx"}, WindowCommand::Invalid, ".", 0, false},
   };
   for (const CommandCase& c : cases) {
     std::vector<const char*> argv{"veldran"};
@@ -228,6 +240,23 @@ TEST(WindowCommandLine, PaperOfTheTemplates) {
 TEST(WindowCommandLine, RefusalNamesTheOffendingArgument) {
   const char* argv[] = {"veldran", "--scale", "4", "--bogus"};
   EXPECT_NE(ParseWindowCommandLine(4, argv).error.find("--bogus"), std::string::npos);
+  struct Case {
+    std::vector<const char*> args;
+    const char* error;
+  } cases[] = {
+      {{"--sca"}, "option --scale needs a value"},
+      {{"--full=1"}, "option --fullscreen takes no value"},
+      {{"--d", "/tmp"}, "option '--d' is ambiguous"},
+      {{"--bogus=1"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--", "-x"}, "unexpected argument '-x' (the program takes no arguments)"},
+      {{"--scale=3x"}, "option --scale needs a whole number from 1 to 16, not '3x'"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> line{"veldran"};
+    line.insert(line.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(ParseWindowCommandLine(static_cast<int>(line.size()), line.data()).error, c.error);
+  }
 }
 
 struct ShiftCase {

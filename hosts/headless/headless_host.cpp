@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "hosts/common/template_writer.h"
+#include "hosts/picture/screen_picture.h"
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
-#include "pc/png.h"
 #include "pc/render.h"
 
 namespace {
@@ -90,8 +90,12 @@ void HeadlessHost::SpeakerChanged(bool on, uint16_t divisor) {
 
 void HeadlessHost::BeforeModeChange(uint8_t newMode) {
   (void)newMode;
-  if (!beforeModeChange_) beforeModeChange_ = std::make_unique<VgaState>();
-  *beforeModeChange_ = Vga;
+  // Copied straight in: the screen is a quarter of a megabyte.
+  if (beforeModeChange_) {
+    *beforeModeChange_ = Vga;
+  } else {
+    beforeModeChange_ = std::make_unique<VgaState>(Vga);
+  }
 }
 
 void HeadlessHost::FinishAfterProgramEnd() {
@@ -112,12 +116,9 @@ void HeadlessHost::FinishAfterProgramEnd() {
 
 void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
   std::string text = RenderText(screen);
-  int width = RenderWidth(screen), height = RenderHeight(screen);
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-  RenderFrame(screen, pixels.data());
-  std::vector<uint8_t> png = EncodePng(pixels.data(), width, height);
+  std::vector<uint8_t> png;
   std::string base = outDir_ + "/" + name;
-  bool ok = WriteFile(base + ".txt", text.data(), text.size()) &&
+  bool ok = ScreenPicture(screen, &png) && WriteFile(base + ".txt", text.data(), text.size()) &&
             WriteFile(base + ".png", png.data(), png.size());
   if (!ok) {
     *errors_ << "veldran-headless: cannot write " << base << ".txt/.png\n";

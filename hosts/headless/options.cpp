@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/headless/options.h"
 
+#include "hosts/common/option_reader.h"
+#include "hosts/common/template_writer.h"
+
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 
-#include "hosts/common/template_writer.h"
-
 const char* const HeadlessUsage =
-    "usage: veldran-headless [options] [TOKEN ...]\n"
+    "usage: veldran-headless [OPTION ...] [--] [TOKEN ...]\n"
     "  --dir DIR          the program's current directory (default: here)\n"
     "  --script FILE      read tokens from FILE ('#' starts a comment)\n"
     "  --out DIR          where dumps are written (default: here)\n"
@@ -19,6 +20,10 @@ const char* const HeadlessUsage =
     "  --free-kb N        free space of the drive in KiB (default: the real one)\n"
     "  --speaker-log FILE append 'on TICK' / 'off TICK' per speaker switch\n"
     "  --paper a4|letter  paper of the templates' PDF pages (default a4)\n"
+    "  -h, --help         show this summary and exit\n"
+    "  -V, --version      show the version and exit\n"
+    "A value may also follow an equals sign (--dos=6.22), and a long option may be shortened\n"
+    "while it stays unambiguous. The first argument that is not an option, or --, ends them.\n"
     "tokens: key names (Enter, Esc, F1, Alt+X, ...), single characters, type:TEXT,\n"
     "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME\n";
 
@@ -93,52 +98,53 @@ bool ParseKiB(const std::string& s, long long* value) {
   return true;
 }
 
+std::string OptionError(const OptionReader& reader) {
+  switch (reader.Problem()) {
+    case OptionProblem::NeedsValue:
+      return reader.Offender() + " needs a value";
+    case OptionProblem::TakesNoValue:
+      return reader.Offender() + " takes no value";
+    case OptionProblem::Ambiguous:
+      return "ambiguous option: " + reader.Offender();
+    default:
+      return "unknown option: " + reader.Offender();
+  }
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-}  // namespace
+enum : int { Dir = 256, Out, Script, Clock, Dos, Display, FreeKiB, SpeakerLog, PaperSize };
 
-bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options,
-                  std::string* error) {
-  bool clockGiven = false;
-  std::vector<std::string> scriptWords, commandWords;
-  size_t i = 0;
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help") {
-      options->help = true;
-      return true;
-    }
-    if (a.size() < 2 || a.compare(0, 2, "--") != 0) break;
-    static const char* const Known[] = {"--dir",  "--out",     "--script",  "--clock",
-                                        "--dos",  "--display", "--free-kb", "--speaker-log",
-                                        "--paper"};
-    bool known = false;
-    for (const char* k : Known) known |= a == k;
-    if (!known) {
-      *error = "unknown option: " + a;
-      return false;
-    }
-    if (i + 1 == args.size()) {
-      *error = a + " needs a value";
-      return false;
-    }
-    const std::string& value = args[++i];
-    if (a == "--dir") {
+const option Options[] = {
+    {"dir", required_argument, nullptr, Dir},         {"out", required_argument, nullptr, Out},
+    {"script", required_argument, nullptr, Script},   {"clock", required_argument, nullptr, Clock},
+    {"dos", required_argument, nullptr, Dos},         {"display", required_argument, nullptr, Display},
+    {"free-kb", required_argument, nullptr, FreeKiB}, {"speaker-log", required_argument, nullptr, SpeakerLog},
+    {"paper", required_argument, nullptr, PaperSize}, {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},           {nullptr, 0, nullptr, 0}};
+
+// One option with a value.
+bool Apply(int which, const std::string& value, HeadlessOptions* options, std::vector<std::string>* scriptWords,
+           bool* clockGiven, std::string* error) {
+  switch (which) {
+    case Dir:
       if (!IsDirectory(value)) {
         *error = "--dir: no such directory: " + value;
         return false;
       }
       options->config.directory = value;
-    } else if (a == "--out") {
+      return true;
+    case Out:
       if (!IsDirectory(value) && mkdir(value.c_str(), 0777) != 0) {
         *error = "--out: cannot make the directory " + value;
         return false;
       }
       options->outDir = value;
-    } else if (a == "--script") {
+      return true;
+    case Script: {
       std::ifstream in(value, std::ios::binary);
       if (!in) {
         *error = "--script: cannot read " + value;
@@ -146,40 +152,57 @@ bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options
       }
       std::ostringstream text;
       text << in.rdbuf();
-      for (std::string& w : SplitScript(text.str())) scriptWords.push_back(std::move(w));
-    } else if (a == "--clock") {
-      if (!ParseClock(value, &options->clock)) {
-        *error = "--clock: not a date and time YYYY-MM-DDTHH:MM:SS (1980-2099): " + value;
-        return false;
-      }
-      clockGiven = true;
-    } else if (a == "--dos") {
-      if (!ParseDos(value, &options->config)) {
-        *error = "--dos: not a version MAJOR.MINOR: " + value;
-        return false;
-      }
-    } else if (a == "--display") {
-      if (!ParseDisplay(value, &options->config)) {
-        *error = "--display: one of vga, vga-mono, ega, mda: " + value;
-        return false;
-      }
-    } else if (a == "--free-kb") {
-      if (!ParseKiB(value, &options->config.freeKiB)) {
-        *error = "--free-kb: not a number of KiB: " + value;
-        return false;
-      }
-    } else if (a == "--paper") {
-      if (!ParsePaper(value, &options->paper)) {
-        *error = "--paper: one of a4, letter: " + value;
-        return false;
-      }
-    } else {
-      options->speakerLog = value;
+      for (std::string& w : SplitScript(text.str())) scriptWords->push_back(std::move(w));
+      return true;
     }
+    case Clock:
+      *clockGiven = true;
+      if (ParseClock(value, &options->clock)) return true;
+      *error = "--clock: not a date and time YYYY-MM-DDTHH:MM:SS (1980-2099): " + value;
+      return false;
+    case Dos:
+      if (ParseDos(value, &options->config)) return true;
+      *error = "--dos: not a version MAJOR.MINOR: " + value;
+      return false;
+    case Display:
+      if (ParseDisplay(value, &options->config)) return true;
+      *error = "--display: one of vga, vga-mono, ega, mda: " + value;
+      return false;
+    case FreeKiB:
+      if (ParseKiB(value, &options->config.freeKiB)) return true;
+      *error = "--free-kb: not a number of KiB: " + value;
+      return false;
+    case PaperSize:
+      if (ParsePaper(value, &options->paper)) return true;
+      *error = "--paper: one of a4, letter: " + value;
+      return false;
+    default:
+      options->speakerLog = value;
+      return true;
   }
-  commandWords.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-  for (const auto* words : {&scriptWords, &commandWords}) {
-    for (const std::string& w : *words) {
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options,
+                  std::string* error) {
+  bool clockGiven = false;
+  std::vector<std::string> scriptWords;
+  OptionReader reader(args, "hV", Options);
+  for (int c; (c = reader.Next()) != -1;) {
+    if (c == 'h' || c == 'V') {
+      options->help = c == 'h';
+      options->version = c == 'V';
+      return true;
+    }
+    if (c == '?') {
+      *error = OptionError(reader);
+      return false;
+    }
+    if (!Apply(c, reader.Value(), options, &scriptWords, &clockGiven, error)) return false;
+  }
+  for (const auto& words : {scriptWords, reader.Rest()}) {
+    for (const std::string& w : words) {
       if (!ParseToken(w, &options->tokens, error)) return false;
     }
   }

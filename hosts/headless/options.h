@@ -16,10 +16,12 @@ struct HeadlessOptions {
   std::string speakerLog;
   Paper paper = Paper::A4;
   std::vector<Token> tokens;
-  bool help = false;
+  bool help = false;     // -h, --help: nothing else was read
+  bool version = false;  // -V, --version: nothing else was read
 };
 
 // False, with a message, for an unknown option or token or a value that is not valid.
+// Options are read in their order; help and version end the reading at once.
 // Tokens of --script come first, those of the command line after them.
 bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options,
                   std::string* error);

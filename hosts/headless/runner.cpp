@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "hosts/common/version_text.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/options.h"
 #include "shell/startup.h"
@@ -22,8 +23,8 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "veldran-headless: " << error << "\n" << HeadlessUsage;
     return 2;
   }
-  if (options.help) {
-    out << HeadlessUsage;
+  if (options.help || options.version) {
+    out << (options.help ? std::string(HeadlessUsage) : VersionText("veldran-headless"));
     return 0;
   }
   options.config.entryTextRows = extras.entryTextRows;

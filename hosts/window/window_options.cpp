@@ -2,8 +2,11 @@
 #include "hosts/window/window_options.h"
 
 #include <string_view>
+#include <vector>
 
+#include "hosts/common/option_reader.h"
 #include "hosts/common/template_writer.h"
+#include "hosts/common/version_text.h"
 
 namespace {
 
@@ -19,6 +22,19 @@ bool ParseScale(std::string_view text, int* scale) {
   return true;
 }
 
+std::string OptionError(const OptionReader& reader) {
+  switch (reader.Problem()) {
+    case OptionProblem::NeedsValue:
+      return "option " + reader.Offender() + " needs a value";
+    case OptionProblem::TakesNoValue:
+      return "option " + reader.Offender() + " takes no value";
+    case OptionProblem::Ambiguous:
+      return "option '" + reader.Offender() + "' is ambiguous";
+    default:
+      return "unknown option '" + reader.Offender() + "'";
+  }
+}
+
 WindowCommandLine Invalid(std::string error) {
   WindowCommandLine line;
   line.command = WindowCommand::Invalid;
@@ -29,54 +45,55 @@ WindowCommandLine Invalid(std::string error) {
 }  // namespace
 
 WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
+  enum : int { Dir = 256, DataHome, Scale, Fullscreen, PaperSize };
+  static const option Options[] = {{"dir", required_argument, nullptr, Dir},
+                                   {"data-home", no_argument, nullptr, DataHome},
+                                   {"scale", required_argument, nullptr, Scale},
+                                   {"fullscreen", no_argument, nullptr, Fullscreen},
+                                   {"paper", required_argument, nullptr, PaperSize},
+                                   {"help", no_argument, nullptr, 'h'},
+                                   {"version", no_argument, nullptr, 'V'},
+                                   {nullptr, 0, nullptr, 0}};
   WindowCommandLine line;
   bool directoryGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    std::string_view value;
-    bool inlineValue = false;
-    if (arg.starts_with("--")) {
-      size_t equals = arg.find('=');
-      if (equals != std::string_view::npos) {
-        value = arg.substr(equals + 1);
-        arg = arg.substr(0, equals);
-        inlineValue = true;
-      }
-    }
-    bool takesValue = arg == "--dir" || arg == "--scale" || arg == "--paper";
-    if (!takesValue && inlineValue) return Invalid("option " + std::string(arg) + " takes no value");
-    if (takesValue && !inlineValue) {
-      if (i + 1 >= argc) return Invalid("option " + std::string(arg) + " needs a value");
-      value = argv[++i];
-    }
-
-    if (arg == "--help" || arg == "-h") {
-      line.command = WindowCommand::Help;
-    } else if (arg == "--version") {
-      if (line.command != WindowCommand::Help) line.command = WindowCommand::Version;
-    } else if (arg == "--fullscreen") {
-      line.options.fullscreen = true;
-    } else if (arg == "--dir") {
-      if (value.empty()) return Invalid("option --dir needs a directory");
-      line.options.directory = value;
-      directoryGiven = true;
-    } else if (arg == "--data-home") {
-      line.options.dataHome = true;
-    } else if (arg == "--scale") {
-      if (!ParseScale(value, &line.options.scale)) {
-        return Invalid("option --scale needs a whole number from 1 to " + std::to_string(WindowMaxScale) +
-                       ", not '" + std::string(value) + "'");
-      }
-    } else if (arg == "--paper") {
-      if (!ParsePaper(std::string(value), &line.options.paper)) {
-        return Invalid("option --paper needs a4 or letter, not '" + std::string(value) + "'");
-      }
-    } else if (arg.starts_with("-")) {
-      return Invalid("unknown option '" + std::string(argv[i]) + "'");
-    } else {
-      return Invalid("unexpected argument '" + std::string(argv[i]) + "' (the program takes no arguments)");
+  OptionReader reader(std::vector<std::string>(argv + 1, argv + argc), "hV", Options);
+  for (int c; (c = reader.Next()) != -1;) {
+    const std::string& value = reader.Value();
+    switch (c) {
+      case 'h':
+        line.command = WindowCommand::Help;
+        break;
+      case 'V':
+        if (line.command != WindowCommand::Help) line.command = WindowCommand::Version;
+        break;
+      case Fullscreen:
+        line.options.fullscreen = true;
+        break;
+      case Dir:
+        if (value.empty()) return Invalid("option --dir needs a directory");
+        line.options.directory = value;
+        directoryGiven = true;
+        break;
+      case DataHome:
+        line.options.dataHome = true;
+        break;
+      case Scale:
+        if (!ParseScale(value, &line.options.scale)) {
+          return Invalid("option --scale needs a whole number from 1 to " + std::to_string(WindowMaxScale) +
+                         ", not '" + value + "'");
+        }
+        break;
+      case PaperSize:
+        if (!ParsePaper(value, &line.options.paper)) {
+          return Invalid("option --paper needs a4 or letter, not '" + value + "'");
+        }
+        break;
+      default:
+        return Invalid(OptionError(reader));
     }
   }
+  std::vector<std::string> rest = reader.Rest();
+  if (!rest.empty()) return Invalid("unexpected argument '" + rest[0] + "' (the program takes no arguments)");
   if (directoryGiven) line.options.dataHome = false;
   return line;
 }
@@ -98,7 +115,10 @@ std::string WindowUsage() {
          "  --fullscreen   start on the whole desktop\n"
          "  --paper=PAPER  a4 or letter: the pages of the templates' PDF files (default: a4)\n"
          "  -h, --help     display this help and exit\n"
-         "      --version  output version information and exit\n"
+         "  -V, --version  output version information and exit\n"
+         "\n"
+         "A value may also follow as the next argument (--scale 3), and a long option may be\n"
+         "shortened while it stays unambiguous (--full).\n"
          "\n"
          "Keys the window takes for itself:\n"
          "  Alt+Enter      switch between the window and the whole desktop\n"
@@ -114,10 +134,4 @@ std::string WindowUsage() {
          "Closing the window, or the signal SIGTERM, ends the program as Alt+X does.\n";
 }
 
-std::string WindowVersion() {
-  return "veldran (VELDRAN) 1.2\n"
-         "Copyright (C) 2026 the VELDRAN developers\n"
-         "License GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/gpl.html>.\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n";
-}
+std::string WindowVersion() { return VersionText("veldran"); }

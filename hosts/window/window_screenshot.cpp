@@ -10,9 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "pc/png.h"
-#include "pc/render.h"
-#include "pc/vga.h"
+#include "hosts/picture/screen_picture.h"
 
 namespace {
 
@@ -38,10 +36,11 @@ std::string ScreenshotName(int number) {
 }
 
 std::string SaveScreenshot(const std::string& directory, const VgaState& screen, std::string* error) {
-  int width = RenderWidth(screen), height = RenderHeight(screen);
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-  RenderFrame(screen, pixels.data());
-  std::vector<uint8_t> png = EncodePng(pixels.data(), width, height);
+  std::vector<uint8_t> png;
+  if (!ScreenPicture(screen, &png)) {
+    *error = "no memory for the picture";
+    return "";
+  }
   // Creating the file exclusively takes a number atomically, even against another copy of
   // the program saving into the same directory.
   for (int number = 1; number <= LastNumber; ++number) {

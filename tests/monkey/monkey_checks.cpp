@@ -10,12 +10,14 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/calculator.h"
 #include "calculators/waveguides.h"
+#include "files/export.h"
 #include "help/helpviewer.h"
 #include "pc/render.h"
 #include "pc/vga.h"
+#include "screen/palette.h"
 #include "shell/mainmenu.h"
-#include "shell/screenframe.h"
 #include "shell/startup.h"
 
 namespace {
@@ -220,7 +222,7 @@ std::optional<MonkeyFailure> CheckSettings() {
 // The rows whose values are the page's inputs (on the discone and corner-reflector pages
 // only the first row is).
 std::vector<int> InputRows(int c) {
-  const int first = c == 2 ? 25 : CalcFirstRow[c];
+  const int first = c == 2 ? 25 : CalculatorOf(c).inputs.firstRow;
   if (c == 7 || c == 8) return {first};
   std::vector<int> rows;
   for (int r = first; r <= 26; ++r) rows.push_back(r);
@@ -234,7 +236,7 @@ std::optional<MonkeyFailure> CheckInput(const Screen& screen, int c, int row, bo
   if (!value) return Failure("input value is no number", where, "[" + valueText + "]");
   if (!limits) return std::nullopt;
 
-  const int k = CalcLimitBase[c] + row;
+  const int k = CalculatorOf(c).inputs.limitBase + row;
   std::string lowText = LimitText(ParamMin[k]), highText = LimitText(ParamMax[k]);
   if (row == CurrentRow && LimitsShownRow == CurrentRow && !FileStatusShown) {
     const int step = c == 9 ? 10 : 9;
@@ -265,7 +267,7 @@ std::optional<MonkeyFailure> CheckInput(const Screen& screen, int c, int row, bo
 
 std::optional<MonkeyFailure> CheckPage(const Screen& screen, int c, bool limits) {
   const std::string where = "page " + std::to_string(c);
-  if (CurrentRow < FirstFieldRow || CurrentRow > 26 || FirstFieldRow < CalcFirstRow[c]) {
+  if (CurrentRow < FirstFieldRow || CurrentRow > 26 || FirstFieldRow < CalculatorOf(c).inputs.firstRow) {
     return Failure("selected row out of range", where,
                    "CurrentRow " + std::to_string(CurrentRow) + ", FirstFieldRow " +
                        std::to_string(FirstFieldRow));

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "pc/fault.h"
-#include "pc/host.h"
-#include "pc/render.h"
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "shell/screenframe.h"
+#include "files/export.h"
+#include "pc/fault.h"
+#include "pc/host.h"
+#include "pc/render.h"
 #include "shell/startup.h"
 #include "tests/monkey/monkey_checks.h"
 #include "tests/support/scripted_host.h"

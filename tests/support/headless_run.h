@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/png_decode.h"
+
 struct HeadlessResult {
   int exitStatus;                               // as the program would exit
   std::string errors;                           // what the runner wrote to stderr
@@ -31,13 +33,3 @@ uint32_t DumpPixelRgb(const HeadlessResult& r, const std::string& name, int x, i
 
 // A fresh empty directory, removed with its files when the test program ends.
 std::string MakeTempDir();
-
-// A PNG as written by the runner, decoded: width, height and 0xRRGGBB pixels. Checks the
-// signature, the chunk CRCs, the zlib stream (stored and fixed-code deflate blocks) and its
-// Adler-32; on a fault `error` says what is wrong and the pixels are empty.
-struct DecodedPng {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  std::string error;
-};
-DecodedPng DecodePngFile(const std::string& path);

@@ -6,7 +6,7 @@
 #include "hosts/headless/tokens.h"
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
-#include "shell/screenframe.h"
+#include "screen/keywait.h"
 
 namespace {
 

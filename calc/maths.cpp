@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "calc/maths.h"
+
+#include <cmath>
+
+Real DbToRatio(Real db) {
+  const float x = static_cast<float>(db);
+  return static_cast<float>(std::exp(static_cast<Real>(x) / 10.0f * Ln10));
+}
+
+float Power(float a, float b) {
+  return static_cast<float>(std::exp(std::log(static_cast<Real>(a)) * b));
+}

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// One descriptor per calculator: everything the menu, the page, the box, the recalculation
+// and the design-data file need to know about it. A new calculator is its own file with its
+// compute routine and sketch, and one entry in the table (calculators/calculators.cpp).
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "calc/filekinds.h"
+#include "calc/params.h"
+#include "screen/box.h"
+
+// The calculators in menu order; the number is the menu key and the page's CurrentCalc.
+enum CalculatorId : int16_t {
+  DishCalculator = 1,
+  W2imuHornCalculator,
+  MeshLeakageCalculator,
+  PyramidalHornCalculator,
+  ConicalHornCalculator,
+  HelicalCalculator,
+  DisconeCalculator,
+  CornerReflectorCalculator,
+  NoiseFigureCalculator,
+};
+constexpr int16_t FirstCalculator = DishCalculator;
+constexpr int16_t LastCalculator = NoiseFigureCalculator;
+
+// What every calculator provides; the members with a default are optional.
+struct Calculator {
+  CalculatorId id;
+  const char* title;  // the menu line and the page's big title
+  uint8_t titleColumn, titleRow;
+
+  InputLayout inputs;
+  uint8_t frequencyIndex;  // the ParamValue that the wavelength comes from
+  uint8_t openingRow;      // the row selected when the page opens
+  // Only the first row (the frequency) takes input; the rows below show the design.
+  bool frequencyOnly = false;
+
+  // The input box: its left frame column (the labels start two on), the labels of rows
+  // firstRow..26, and the column of the keys line on row 27.
+  uint8_t boxLeft;
+  std::span<const char* const> labels;
+  uint8_t keysColumn;
+  const char* keyHint = nullptr;  // a page key shown at the end of the keys line
+
+  void (*sketch)();   // drawn once, when the page is drawn whole
+  void (*compute)();  // computes and shows the results from the inputs
+  // After a field of the page is taken (or refused), before the page is computed.
+  void (*fieldTaken)() = nullptr;
+  // The page's own keys: a character, or 0 and the scan code of an extended key.
+  void (*actOnKey)(uint8_t ch, uint8_t scan) = nullptr;
+  // True while the values in the box are fixed by the design rather than typed.
+  bool (*valuesFixed)() = nullptr;
+
+  FileKind fileKind;
+  // The file's input lines are rows firstRow..lastFileRow; the result block is read off the
+  // screen from resultsFirstRow to row 27 at resultsColumn (row 28: no block).
+  uint8_t lastFileRow;
+  uint8_t resultsColumn, resultsFirstRow;
+};
+
+constexpr bool IsCalculator(int16_t id) { return id >= FirstCalculator && id <= LastCalculator; }
+const Calculator& CalculatorOf(int16_t id);
+// The current page's descriptor; only while a calculator page is current.
+const Calculator& CurrentCalculator();
+
+// Makes id (a calculator, or MainScreen) current: CurrentCalc and its input layout.
+void SelectCalculator(int16_t id);
+
+// The page's recalculation: the edited field taken, the wavelength, the compute routine,
+// the values of the box redrawn.
+void Recalculate();
+// Takes the edited field off the screen, then lets the page check what it took.
+void TakeEditedField();
+
+// Where the calculator's input box is framed.
+BoxPlace InputBoxOf(const Calculator& calc);
+// The current page's input box with its frame, labels and prompt lines.
+void DrawInputBox();
+// The labels of the box and its prompt lines; with a writer, the page's input lines (label
+// and value as shown) go to the design-data file instead.
+void DrawFieldLabels(LineWriter toFile = nullptr);

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The table of calculators, in menu order.
+#include <iterator>
+
+#include "calc/page.h"
+#include "calculators/calculator.h"
+#include "calculators/corner.h"
+#include "calculators/corner_sketch.h"
+#include "calculators/discone.h"
+#include "calculators/dish.h"
+#include "calculators/helical.h"
+#include "calculators/helical_sketch.h"
+#include "calculators/horns.h"
+#include "calculators/hornsketch.h"
+#include "calculators/mesh.h"
+#include "calculators/noisefigure.h"
+#include "calculators/noisefigure_diagram.h"
+#include "calculators/w2imu.h"
+#include "calculators/w2imu_sketch.h"
+#include "calculators/waveguides.h"
+
+namespace {
+
+// 0xF8 is the degree sign.
+const char* const DishInputLabels[] = {"Freqency GHz", "Diameter   m", "Focal dist m",
+                                       "F/D ratio   ", "Dish depth m", "V X step  mm"};
+const char* const W2imuInputLabels[] = {"F/D ratio   ", "Freqency GHz"};
+const char* const MeshInputLabels[] = {"Freqency GHz", "Wire dia. mm", "Spacing S mm"};
+const char* const PyramidalInputLabels[] = {"Design Freq.  GHz", "Required gain dBi",
+                                            "W'guide width  mm", "W'guide height mm"};
+const char* const ConicalInputLabels[] = {"Waveguide dia. mm", "Design Freq.  GHz",
+                                          "Required gain dBi"};
+const char* const HelicalInputLabels[] = {"Design Freq.  GHz", "Number of turns  ",
+                                          "Conductor dia. mm", "Antenna gain  dBi"};
+const char* const DisconeInputLabels[] = {
+    "Frequency   GHz ", "Dimension H (mm)", "Dimension S (mm)", "Dimension L (mm)",
+    "Dimension W (mm)", "Dimension A (mm)", "Dimension B (mm)"};
+const char* const CornerInputLabels[] = {
+    "Frequency   GHz ",    "Dimension D (mm)", "Dimension H (mm)",   "Dimension S (mm)",
+    "Dimension L (mm)",    "Dimension W (mm)", "Minimum \"S\" (mm)", "Maximum \"S\" (mm)",
+    "    Vee Angle A\xF8", "Approx. gain dBi", "   Short or Long"};
+const char* const NoiseFigureInputLabels[] = {"Hot temp.  K",
+                                              "Cold temp. K",
+                                              "Y factor  dB",
+                                              "LNA gain  dB",
+                                              "C1 loss   dB",
+                                              "C1 temp.  \xF8"
+                                              "C",
+                                              "NF of R.X dB"};
+
+// A conical horn's waveguide diameter that breaks its limits goes back to its default.
+constexpr float ConicalGuideWavelengths = 0.675f;
+
+constexpr uint8_t LimitStep = 9;
+constexpr uint8_t WideLimitStep = 10;  // room for the noise figure's six-digit temperatures
+constexpr uint8_t NoResults = 28;
+
+constexpr Calculator Calculators[] = {
+    {.id = DishCalculator,
+     .title = "Parabolic Dish Antenna Design",
+     .titleColumn = 5,
+     .titleRow = 0,
+     .inputs = {.valueBase = -10,
+                .limitBase = -10,
+                .firstRow = 21,
+                .limitColumn = 57,
+                .limitStep = LimitStep},
+     .frequencyIndex = DishFrequencyParam,
+     .openingRow = 21,
+     .boxLeft = 53,
+     .labels = DishInputLabels,
+     .keysColumn = 55,
+     .sketch = DrawDishSketch,
+     .compute = [] { CalcDish(2); },
+     .fileKind = FileKind::DishHorn,
+     .lastFileRow = 26,
+     .resultsColumn = 0,
+     .resultsFirstRow = NoResults},
+    {.id = W2imuHornCalculator,
+     .title = "W2IMU Feed Horn Design       ",
+     .titleColumn = 1,
+     .titleRow = 1,
+     .inputs = {.valueBase = -8,
+                .limitBase = -8,
+                .firstRow = 25,
+                .limitColumn = 57,
+                .limitStep = LimitStep},
+     .frequencyIndex = HornFrequencyParam,
+     .openingRow = 25,
+     .boxLeft = 53,
+     .labels = W2imuInputLabels,
+     .keysColumn = 55,
+     .sketch = DrawW2imuSketch,
+     .compute = [] { DesignW2imuHorn(2); },
+     .actOnKey = ActOnW2imuKey,
+     .valuesFixed = [] { return W2imuScaled; },
+     .fileKind = FileKind::DishHorn,
+     .lastFileRow = 26,
+     .resultsColumn = 0,
+     .resultsFirstRow = NoResults},
+    {.id = MeshLeakageCalculator,
+     .title = "Dish Mesh Leakage Calculator ",
+     .titleColumn = 5,
+     .titleRow = 1,
+     .inputs = {.valueBase = -6,
+                .limitBase = -6,
+                .firstRow = 24,
+                .limitColumn = 57,
+                .limitStep = LimitStep},
+     .frequencyIndex = HornFrequencyParam,
+     .openingRow = 24,
+     .boxLeft = 53,
+     .labels = MeshInputLabels,
+     .keysColumn = 55,
+     .sketch = DrawMeshSketch,
+     .compute = CalcMeshLeakage,
+     .fileKind = FileKind::None,
+     .lastFileRow = 26,
+     .resultsColumn = 0,
+     .resultsFirstRow = NoResults},
+    {.id = PyramidalHornCalculator,
+     .title = "Optimum Gain Pyramidal Horn  ",
+     .titleColumn = 5,
+     .titleRow = 1,
+     .inputs = {.valueBase = -2,
+                .limitBase = -1,
+                .firstRow = 23,
+                .limitColumn = 55,
+                .limitStep = LimitStep},
+     .frequencyIndex = 21,
+     .openingRow = 23,
+     .boxLeft = 48,
+     .labels = PyramidalInputLabels,
+     .keysColumn = 52,
+     .keyHint = "W",
+     .sketch = DrawPyramidalHornSketch,
+     .compute = DesignOptimumPyramidalHorn,
+     .fieldTaken = CheckPyramidalWaveguide,
+     .actOnKey = ActOnWaveguideKey,
+     .fileKind = FileKind::PyramidalHorn,
+     .lastFileRow = 26,
+     .resultsColumn = 1,
+     .resultsFirstRow = 17},
+    // The first field is the waveguide diameter; the page opens on the frequency.
+    {.id = ConicalHornCalculator,
+     .title = "Optimum Gain Conical Horn    ",
+     .titleColumn = 5,
+     .titleRow = 1,
+     .inputs = {.valueBase = 1,
+                .limitBase = -3,
+                .firstRow = 24,
+                .limitColumn = 55,
+                .limitStep = LimitStep,
+                .resetWavelengths = ConicalGuideWavelengths},
+     .frequencyIndex = 26,
+     .openingRow = 25,
+     .boxLeft = 48,
+     .labels = ConicalInputLabels,
+     .keysColumn = 52,
+     .sketch = DrawConicalHornSketch,
+     .compute = DesignOptimumConicalHorn,
+     .fileKind = FileKind::ConicalHorn,
+     .lastFileRow = 26,
+     .resultsColumn = 1,
+     .resultsFirstRow = 17},
+    {.id = HelicalCalculator,
+     .title = "Helical Antenna Design       ",
+     .titleColumn = 8,
+     .titleRow = 1,
+     .inputs = {.valueBase = 5,
+                .limitBase = 3,
+                .firstRow = 23,
+                .limitColumn = 55,
+                .limitStep = LimitStep},
+     .frequencyIndex = 28,
+     .openingRow = 23,
+     .boxLeft = 48,
+     .labels = HelicalInputLabels,
+     .keysColumn = 52,
+     .sketch = DrawHelicalSketch,
+     .compute = CalcHelical,
+     .fileKind = FileKind::Helical,
+     .lastFileRow = 26,
+     .resultsColumn = 8,
+     .resultsFirstRow = 17},
+    {.id = DisconeCalculator,
+     .title = "Discone Antenna Design       ",
+     .titleColumn = 8,
+     .titleRow = 1,
+     .inputs = {.valueBase = 19,
+                .limitBase = 17,
+                .firstRow = 20,
+                .limitColumn = 56,
+                .limitStep = LimitStep},
+     .frequencyIndex = 39,
+     .openingRow = 20,
+     .frequencyOnly = true,
+     .boxLeft = 50,
+     .labels = DisconeInputLabels,
+     .keysColumn = 54,
+     .sketch = DrawDisconeSketch,
+     .compute = CalcDiscone,
+     .fileKind = FileKind::Discone,
+     .lastFileRow = 26,
+     .resultsColumn = 1,
+     .resultsFirstRow = NoResults},
+    // The choice of reflector length (row 26) is not an input line of the file.
+    {.id = CornerReflectorCalculator,
+     .title = "Corner Reflector Antenna     ",
+     .titleColumn = 7,
+     .titleRow = 0,
+     .inputs = {.valueBase = 24,
+                .limitBase = 21,
+                .firstRow = 16,
+                .limitColumn = 56,
+                .limitStep = LimitStep},
+     .frequencyIndex = 40,
+     .openingRow = 16,
+     .frequencyOnly = true,
+     .boxLeft = 50,
+     .labels = CornerInputLabels,
+     .keysColumn = 54,
+     .sketch = DrawCornerSketch,
+     .compute = CalcCornerReflector,
+     .actOnKey = ActOnCornerKey,
+     .fileKind = FileKind::CornerReflector,
+     .lastFileRow = 25,
+     .resultsColumn = 1,
+     .resultsFirstRow = NoResults},
+    // The wavelength is the dish's: the page has no frequency of its own.
+    {.id = NoiseFigureCalculator,
+     .title = "Hot-Cold Noise Figure Calc.  ",
+     .titleColumn = 7,
+     .titleRow = 1,
+     .inputs = {.valueBase = 12,
+                .limitBase = 10,
+                .firstRow = 20,
+                .limitColumn = 57,
+                .limitStep = WideLimitStep},
+     .frequencyIndex = DishFrequencyParam,
+     .openingRow = 20,
+     .boxLeft = 53,
+     .labels = NoiseFigureInputLabels,
+     .keysColumn = 55,
+     .sketch = DrawNoiseFigureDiagram,
+     .compute = CalcNoiseFigure,
+     .fileKind = FileKind::NoiseFigure,
+     .lastFileRow = 26,
+     .resultsColumn = 11,
+     .resultsFirstRow = 20},
+};
+
+static_assert(std::size(Calculators) == LastCalculator - FirstCalculator + 1);
+
+constexpr bool InMenuOrder() {
+  for (int16_t i = 0; i < static_cast<int16_t>(std::size(Calculators)); ++i) {
+    if (Calculators[i].id != FirstCalculator + i) return false;
+  }
+  return true;
+}
+static_assert(InMenuOrder());
+
+// One label for each input row, firstRow to the last.
+constexpr bool EveryRowLabelled() {
+  for (const Calculator& calc : Calculators) {
+    if (calc.labels.size() != static_cast<size_t>(LastFieldRow - calc.inputs.firstRow + 1))
+      return false;
+  }
+  return true;
+}
+static_assert(EveryRowLabelled());
+
+// No page: the main screen's layout has no input rows.
+constexpr Calculator NoCalculator = {};
+
+}  // namespace
+
+const Calculator& CalculatorOf(int16_t id) {
+  return IsCalculator(id) ? Calculators[id - FirstCalculator] : NoCalculator;
+}
+
+const Calculator& CurrentCalculator() { return CalculatorOf(CurrentCalc); }
+
+void SelectCalculator(int16_t id) {
+  CurrentCalc = id;
+  CurrentInputs = CalculatorOf(id).inputs;
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The one path from an accepted change to a redrawn page.
+#include "calc/fieldedit.h"
+#include "calc/format.h"
+#include "calc/maths.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/calculator.h"
+#include "pc/fault.h"
+#include "screen/colours.h"
+#include "screen/text.h"
+
+void TakeEditedField() {
+  AcceptField();
+  const Calculator& calc = CurrentCalculator();
+  if (calc.fieldTaken != nullptr) calc.fieldTaken();
+}
+
+void Recalculate() {
+  if (!IsCalculator(CurrentCalc)) return;
+  const Calculator& calc = CurrentCalculator();
+  if (FirstDraw) DrawInputBox();
+  TextColour = White;
+  LimitColumn = calc.inputs.limitColumn;
+  if (FieldEdited) TakeEditedField();
+
+  Wavelength = static_cast<float>(MetresPerGigahertzWave / ParamValue[calc.frequencyIndex]);
+  WavelengthMm = static_cast<float>(static_cast<Real>(Wavelength) * 1000.0f);
+
+  if (FirstDraw) calc.sketch();
+  calc.compute();
+  // A float store that overflowed in the routine is reported here, before its value is shown.
+  PcCheckFpu();
+
+  for (int row = calc.inputs.firstRow; row <= LastFieldRow; ++row) {
+    FormatRow = static_cast<int16_t>(row);
+    if (row == CurrentRow) {
+      TextColour = White;
+    } else if (calc.valuesFixed != nullptr && calc.valuesFixed()) {
+      TextColour = BoxXorLightCyan;
+    } else {
+      TextColour = BoxXorMagenta;
+    }
+    WriteText(ValueColumn, static_cast<uint8_t>(row),
+              FormatValue(ParamValue[calc.inputs.valueBase + row], 1));
+    if (FrequencyOnlyInput) break;
+  }
+  WaveguideMenuShown = false;
+  FormatRow = 27;
+}

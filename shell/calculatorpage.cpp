@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A calculator page's key loop: the field editor's keys, the page's own keys and the
+// global keys.
+#include "shell/calculatorpage.h"
+
+#include <string>
+
+#include "calc/colours.h"
+#include "calc/fieldedit.h"
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "calculators/calculator.h"
+#include "files/export.h"
+#include "screen/colours.h"
+#include "screen/keyboard.h"
+#include "screen/keys.h"
+#include "screen/keywait.h"
+#include "screen/text.h"
+#include "shell/globalkeys.h"
+#include "shell/mainmenu.h"
+
+namespace {
+
+bool EditsField(uint8_t ch) {
+  return ch == ' ' || ch == '.' || ch == '-' || (ch >= '0' && ch <= '9');
+}
+
+void MoveField(bool up) {
+  if (FieldEdited) Recalculate();
+  if (FrequencyOnlyInput) return;
+  TextColour = BoxXorMagenta;
+  CursorColumn = 69;
+  WriteText(ValueColumn, static_cast<uint8_t>(CurrentRow), FieldText[CurrentRow]);
+  CurrentRow = static_cast<int16_t>(CurrentRow + (up ? -1 : 1));
+  if (CurrentRow < FirstFieldRow) CurrentRow = LastFieldRow;
+  if (CurrentRow > LastFieldRow) CurrentRow = FirstFieldRow;
+  DrawText(ValueColumn, CurrentRow, FieldText[CurrentRow]);
+}
+
+void SavePageFile() {
+  const Calculator& calc = CurrentCalculator();
+  if (calc.fileKind == FileKind::None) return;
+  if (FieldEdited) Recalculate();
+  SaveDataFile(calc.fileKind);
+}
+
+void ActOnExtendedKey(uint8_t scan) {
+  if (ActOnGlobalKey(scan)) return;
+  switch (scan) {
+    case ScanF3: SavePageFile(); break;
+    case ScanHome: FieldHome(); break;
+    case ScanEnd: FieldEnd(); break;
+    case ScanLeft: FieldLeft(); break;
+    case ScanRight: FieldRight(); break;
+    case ScanInsert: FieldInsert(); break;
+    case ScanDelete: FieldDelete(); break;
+    case ScanUp: MoveField(true); break;
+    case ScanDown: MoveField(false); break;
+    default: {
+      const Calculator& calc = CurrentCalculator();
+      if (calc.actOnKey != nullptr) calc.actOnKey(0, scan);
+      break;
+    }
+  }
+}
+
+void ActOnKey(uint8_t ch) {
+  if (IsExtendedKey(ch)) {
+    ActOnExtendedKey(LastScan);
+  } else if (EditsField(ch)) {
+    TypeFieldCharacter(ch);
+  } else if (ch == KeyEnter) {
+    if (FieldEdited) Recalculate();
+  } else if (ch == KeyBackspace) {
+    FieldBackspace();
+  } else if (ch == 'B') {
+    BeepOn = !BeepOn;
+  } else if (const Calculator& calc = CurrentCalculator(); calc.actOnKey != nullptr) {
+    calc.actOnKey(ch, 0);
+  }
+}
+
+}  // namespace
+
+void DrawWholePage() {
+  SetColours(0, 3);
+  const Calculator& calc = CurrentCalculator();
+  DrawBigText(calc.titleColumn, calc.titleRow, CalculatorOf(MenuChoice).title);
+  Recalculate();
+  FirstDraw = false;
+}
+
+void RunCalculatorPage() {
+  for (;;) {
+    if (FirstDraw) DrawWholePage();
+    DrawText(1, 0, BeepOn ? "#" : " ");
+    TextColour = BoxXorLightRed;
+    if (LimitsShownRow != CurrentRow) ShowFieldLimits();
+    ShowFileStatus(static_cast<uint8_t>(PromptRow));
+    WaitForKey(static_cast<uint8_t>(CursorColumn), static_cast<uint8_t>(CurrentRow));
+    const uint8_t ch = ReadKey();
+    ShowFileStatus(static_cast<uint8_t>(PromptRow));
+    ActOnKey(ch);
+    if (ch == KeyEsc) return;
+  }
+}
