@@ -8,24 +8,15 @@
 #   menu_wakeups_per_s, page_wakeups_per_s   voluntary context switches of all its threads
 #   peak_rss_kb                          its peak resident memory (VmHWM)
 #   threads                              its threads at the end
-# The renderer is SDL's choice from SDL_RENDER_DRIVER as the caller sets it. Installs Xvfb
-# and xdotool when they are missing.
+# On X11 the program sends its picture to the display itself. Installs Xvfb and xdotool
+# when they are missing, as scripts/deps.sh installs every package.
 set -euo pipefail
 
 VELDRAN=$(realpath "${1:?usage: idle_measure.sh VELDRAN [SECONDS]}")
 SECONDS_EACH=${2:-10}
 
-install_missing() {
-  local missing=()
-  command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
-  command -v xdotool >/dev/null 2>&1 || missing+=(xdotool)
-  [ "${#missing[@]}" -eq 0 ] && return 0
-  local as_root=()
-  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-  echo "idle_measure: installing ${missing[*]}" >&2
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update >/dev/null
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" >/dev/null
-}
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../scripts/deps.sh"
+VELDRAN_PACKAGES+=(xvfb xdotool)
 
 WORK=$(mktemp -d)
 XVFB_PID=""
@@ -63,7 +54,7 @@ sample() {
     'BEGIN { printf "%.3f %.2f\n", 100 * ns / t, sw / (t / 1e9) }'
 }
 
-install_missing
+veldran_install_deps >&2  # the figures alone go to standard output
 exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!

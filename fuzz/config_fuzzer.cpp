@@ -37,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   run.directory = Directory;
   run.keys = Keys;
   run.inputLimits = false;
+  // Each page shows the values it was given, once opened and once loaded again; the main menu
+  // between two pages shows none.
+  run.checked = [](size_t given) { return given % 3 != 0; };
   run.atWait = [](size_t) {
     if (FileStatus != 1) FuzzFailure("the file did not load: status " + std::to_string(FileStatus));
   };

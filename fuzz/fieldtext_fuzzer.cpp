@@ -71,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   run.keys.push_back(KeyNamed("Enter"));
   const size_t enter = run.keys.size() - 1;
+  // Until Enter the keys change only the field's text, which is read at Enter.
+  run.checked = [enter](size_t given) { return given >= enter; };
   bool edited = false;
   std::string shown;
   run.atWait = [&](size_t given) {

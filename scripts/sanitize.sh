@@ -18,7 +18,7 @@ BUILD="$ROOT/build-asan"
 SANITIZE="-fsanitize=address,undefined -fno-sanitize=integer-divide-by-zero"
 SANITIZE+=" -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
-# The tests need no window program (they take the window host's logic in themselves).
+# The tests need no window program (they link the window host's display-free logic alone).
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDRAN_WINDOW=OFF \
   -DCMAKE_CXX_FLAGS="$SANITIZE" \
   -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE"

@@ -16,7 +16,7 @@
 #include "pc/dos.h"
 #include "pc/vga.h"
 #include "screen/palette.h"
-#include "tests/export_support.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "calc/params.h"
 #include "files/config.h"
 #include "files/export.h"
-#include "tests/export_support.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "calc/params.h"
 #include "calculators/dish.h"
 #include "pc/render.h"
-#include "tests/page_helpers.h"
+#include "tests/support/page_helpers.h"
 
 namespace {
 

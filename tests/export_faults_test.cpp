@@ -10,7 +10,7 @@
 #include "files/export.h"
 #include "help/helpdoc.h"
 #include "pc/dos.h"
-#include "tests/export_support.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {

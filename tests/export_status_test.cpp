@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/export_support.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "calc/fieldedit.h"
 #include "calc/params.h"
 #include "pc/timer.h"
-#include "tests/page_helpers.h"
+#include "tests/support/page_helpers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "help/helpdoc.h"
-#include "tests/export_support.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {

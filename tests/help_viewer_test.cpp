@@ -12,7 +12,7 @@
 #include "pc/render.h"
 #include "pc/vga.h"
 #include "screen/palette.h"
-#include "tests/export_support.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {

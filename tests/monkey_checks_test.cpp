@@ -14,7 +14,7 @@
 #include "screen/palette.h"
 #include "screen/text.h"
 #include "shell/startup.h"
-#include "tests/diskfault_run.h"
+#include "tests/discfault_run.h"
 #include "tests/monkey/monkey_checks.h"
 #include "tests/support/headless_run.h"
 

@@ -14,7 +14,7 @@
 #include "pc/render.h"
 #include "pc/vga.h"
 #include "screen/palette.h"
-#include "tests/page_helpers.h"
+#include "tests/support/page_helpers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/page.h"
-#include "tests/page_helpers.h"
+#include "tests/support/page_helpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "pc/vga.h"
 #include "screen/keyboard.h"
 #include "screen/text.h"
-#include "tests/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Where a start from the desktop menu keeps its files, and the making of that directory.
-// The window program's source is compiled in here, since the tests are not linked with it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "hosts/window/window_data_home.cpp"
+#include "hosts/window/window_data_home.h"
 #include "tests/support/headless_run.h"
 
 namespace {

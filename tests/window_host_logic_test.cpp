@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window program's display-free logic: its clock, the screen's place in the window, the
-// command line, the shift flags, typed text, the speaker's wave and the title's messages. The window program's own sources are
-// compiled in here, since the tests are not linked with SDL.
+// command line, the shift flags, typed text, the speaker's wave and the title's messages,
+// from the library the window program is linked with.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "hosts/window/window_clock.cpp"
-#include "hosts/window/window_layout.cpp"
-#include "hosts/window/window_options.cpp"
-#include "hosts/window/window_shift.cpp"
-#include "hosts/window/window_text.cpp"
-#include "hosts/window/window_title.cpp"
-#include "hosts/window/window_tone.cpp"
+#include "hosts/window/window_clock.h"
+#include "hosts/window/window_layout.h"
+#include "hosts/window/window_options.h"
+#include "hosts/window/window_shift.h"
+#include "hosts/window/window_text.h"
+#include "hosts/window/window_title.h"
+#include "hosts/window/window_tone.h"
 
 namespace {
 

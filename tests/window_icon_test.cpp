@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window's icon against the geometry of desktop/veldran.svg (64 units, one per pixel).
-// The window program's source is compiled in here, since the tests are not linked with it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
-#include "hosts/window/window_icon.cpp"
+#include "hosts/window/window_icon.h"
 
 namespace {
 

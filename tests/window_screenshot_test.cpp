@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window's screenshots: the emulated screen as it stands, into the first free name,
-// never over a file that is there. The window program's source is compiled in here, since
-// the tests are not linked with it.
+// never over a file that is there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/window/window_screenshot.cpp"
+#include "hosts/window/window_screenshot.h"
 #include "pc/bios_video.h"
 #include "pc/host.h"
 #include "pc/render.h"

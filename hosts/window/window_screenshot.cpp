@@ -1,31 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/window/window_screenshot.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
+#include "hosts/common/atomic_file.h"
 #include "hosts/picture/screen_picture.h"
 
 namespace {
 
 constexpr int LastNumber = 99999;
-
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -41,28 +27,15 @@ std::string SaveScreenshot(const std::string& directory, const VgaState& screen,
     *error = "no memory for the picture";
     return "";
   }
-  // Creating the file exclusively takes a number atomically, even against another copy of
-  // the program saving into the same directory.
+  const std::string bytes(png.begin(), png.end());
+  // A name is taken only if it is free, even against another copy of the program saving
+  // into the same directory; names seen in use are passed over without writing.
   for (int number = 1; number <= LastNumber; ++number) {
-    std::string path = directory + "/" + ScreenshotName(number);
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      *error = "cannot create " + path + ": " + std::strerror(errno);
-      return "";
-    }
-    bool written = WriteAll(fd, png);
-    int writeErrno = errno;
-    if (close(fd) != 0 && written) {
-      written = false;
-      writeErrno = errno;
-    }
-    if (!written) {
-      unlink(path.c_str());
-      *error = "cannot write " + path + ": " + std::strerror(writeErrno);
-      return "";
-    }
-    return path;
+    const std::string path = directory + "/" + ScreenshotName(number);
+    if (access(path.c_str(), F_OK) == 0) continue;
+    bool taken = false;
+    if (WriteFileAtomically(path, bytes, Publish::OnlyIfFree, error, &taken)) return path;
+    if (!taken) return "";
   }
   *error = "no free name left in " + directory;
   return "";

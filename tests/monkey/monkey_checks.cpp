@@ -67,10 +67,12 @@ constexpr double LimitTolerance = 1.0005;
 constexpr char32_t Unreadable = 0xFFFD;
 
 using Screen = std::vector<std::u32string>;
+constexpr size_t RowCells = 80;
 
 Screen RenderScreen() {
   const std::string text = RenderText();
   Screen rows(1);
+  rows.back().reserve(RowCells);
   for (size_t i = 0; i < text.size();) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
     char32_t c;
@@ -87,7 +89,7 @@ Screen RenderScreen() {
     for (int k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     i += length;
     if (c == '\n') {
-      rows.emplace_back();
+      rows.emplace_back().reserve(RowCells);
     } else {
       rows.back().push_back(c);
     }

@@ -12,15 +12,12 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "files/export.h"
-#include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
-#include "pc/bios_keyboard.h"
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
-#include "screen/keywait.h"
 #include "shell/startup.h"
 #include "tests/monkey/monkey_checks.h"
+#include "tests/support/scripted_host.h"
 
 namespace {
 
@@ -29,7 +26,6 @@ namespace {
 constexpr uint32_t MaxTicksWithoutKeyWait = 2000;
 // Processor seconds one key may take before the program counts as hung.
 constexpr int MaxSecondsForAKey = 20;
-constexpr uint16_t BlinkTicks = 3;
 
 int ReportFd = -1;
 
@@ -64,29 +60,27 @@ void ArmHangWatch(int seconds) {
   setitimer(ITIMER_PROF, &timer, nullptr);
 }
 
-class MonkeyHost final : public PcHost {
+class MonkeyHost final : public ScriptedHost {
  public:
   MonkeyHost(const MonkeyKeySource& next, long count, const std::string& directory)
-      : next_(next), count_(count), directory_(directory), clock_(ClockAt(2011, 7, 7, 12, 0, 0)) {}
+      : next_(next), count_(count), directory_(directory) {}
 
-  uint32_t Ticks() override { return ClockTicksToday(clock_); }
-  PcDateTime Now() override { return ClockNow(clock_); }
+  // The program ended by itself; only Alt+X may end it.
+  bool EndedOnlyByAltX() {
+    if (lastKey_ == "Alt+X") return true;
+    ReportFailure({"the program ended", "", "after " + lastKey_});
+    return false;
+  }
+  bool Done() const { return done_; }
 
-  void Idle(bool keyWait, uint16_t untilTick) override {
-    const uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
-    if (!keyWait) {
-      clock_.ticks += distance;
-      ticksSinceKey_ += distance;
-      if (ticksSinceKey_ > MaxTicksWithoutKeyWait) {
-        Fail({"no answer to a key", "", "timed waits of " + std::to_string(ticksSinceKey_) + " ticks"});
-      }
-      return;
+ private:
+  void AfterTimedWait(uint32_t ticksSinceKey) override {
+    if (ticksSinceKey > MaxTicksWithoutKeyWait) {
+      Fail({"no answer to a key", "", "timed waits of " + std::to_string(ticksSinceKey) + " ticks"});
     }
-    // Let the blinking cursor go off first, so that its cell reads as what it holds.
-    if (CursorShown && distance <= BlinkTicks) {
-      clock_.ticks += distance;
-      return;
-    }
+  }
+
+  void AtKeyWait() override {
     if (keySent_) {
       keySent_ = false;
       if (auto failure = CheckProgram()) Fail(*failure);
@@ -105,15 +99,6 @@ class MonkeyHost final : public PcHost {
     SendKey(key);
   }
 
-  // The program ended by itself; only Alt+X may end it.
-  bool EndedOnlyByAltX() {
-    if (lastKey_ == "Alt+X") return true;
-    ReportFailure({"the program ended", "", "after " + lastKey_});
-    return false;
-  }
-  bool Done() const { return done_; }
-
- private:
   static MonkeyScreen Screen() {
     MonkeyScreen screen;
     screen.onMainMenu = CurrentCalc == 10;
@@ -125,22 +110,15 @@ class MonkeyHost final : public PcHost {
   }
 
   void SendKey(const std::string& token) {
-    std::vector<Token> tokens;
+    ScriptedKey key;
     std::string error;
-    if (!ParseToken(token, &tokens, &error) || tokens.size() != 1) {
-      Fail({"key is no token", token, error});
-    }
+    if (!ParseScriptedKey(token, &key, &error)) Fail({"key is no token", token, error});
     Report("K " + token);
     lastKey_ = token;
     ++sent_;
     keySent_ = true;
-    ticksSinceKey_ = 0;
     ArmHangWatch(MaxSecondsForAKey);
-    if (tokens[0].kind == Token::Kind::RightShift) {
-      PcHoldShiftUntilKeyRead(0x0001);
-    } else {
-      PcPressKey(tokens[0].character, tokens[0].scan);
-    }
+    GiveKey(key);
   }
 
   // A save leaves no temporary file behind, and the configuration file is whole.
@@ -167,11 +145,9 @@ class MonkeyHost final : public PcHost {
   MonkeyKeySource next_;
   long count_;
   std::string directory_;
-  VirtualClock clock_;  // starts at MonkeyClock
   long sent_ = 0;
   bool keySent_ = false;
   bool done_ = false;
-  uint32_t ticksSinceKey_ = 0;
   std::string lastKey_;
   std::vector<std::string> pending_;  // the rest of the keys that belong together, last first
 };

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "files/export.h"
-#include "tests/diskfault_run.h"
-#include "tests/export_support.h"
+#include "tests/discfault_run.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {

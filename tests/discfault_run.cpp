@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/diskfault_run.h"
+#include "tests/discfault_run.h"
 
 #include <cstring>
 #include <filesystem>
@@ -10,31 +10,22 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/waveguides.h"
-#include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
-#include "pc/bios_keyboard.h"
 #include "pc/fault.h"
 #include "pc/host.h"
 #include "pc/render.h"
-#include "screen/keywait.h"
 #include "screen/palette.h"
 #include "shell/startup.h"
+#include "tests/support/scripted_host.h"
+
 namespace {
 
-class DiscFaultHost final : public PcHost {
+class DiscFaultHost final : public ScriptedHost {
  public:
   DiscFaultHost(const DiscScript& script, const std::string& directory, DiscRun* run)
-      : script_(script), directory_(directory), run_(run), clock_(ClockAt(2011, 7, 7, 12, 0, 0)) {}
+      : script_(script), directory_(directory), run_(run) {}
 
-  uint32_t Ticks() override { return ClockTicksToday(clock_); }
-  PcDateTime Now() override { return ClockNow(clock_); }
-
-  void Idle(bool keyWait, uint16_t untilTick) override {
-    const uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
-    if (!keyWait || (CursorShown && distance <= 3)) {
-      clock_.ticks += distance;  // a timed wait, or the cursor going off before the checks
-      return;
-    }
+ private:
+  void AtKeyWait() override {
     DosInjectFaults(DosFaults{});
     run_->waits.push_back(DiscWait{RenderText(), TakeDiscState(), DirectoryFiles(directory_)});
     if (auto failure = CheckProgram()) {
@@ -44,26 +35,20 @@ class DiscFaultHost final : public PcHost {
     }
     next_ = script_(*run_);
     if (!next_) PcStopRun();
-    std::vector<Token> tokens;
+    ScriptedKey key;
     std::string error;
-    if (!ParseToken(next_->token, &tokens, &error) || tokens.size() != 1) {
+    if (!ParseScriptedKey(next_->token, &key, &error)) {
       run_->failure = MonkeyFailure{"key is no token", next_->token, error};
       run_->failedAfterKey = run_->waits.size();
       PcStopRun();
     }
     if (next_->faults) DosInjectFaults(*next_->faults);
-    if (tokens[0].kind == Token::Kind::RightShift) {
-      PcHoldShiftUntilKeyRead(0x0001);
-    } else {
-      PcPressKey(tokens[0].character, tokens[0].scan);
-    }
+    GiveKey(key);
   }
 
- private:
   DiscScript script_;
   std::string directory_;
   DiscRun* run_;
-  VirtualClock clock_;
   std::optional<DiscKey> next_;
 };
 
