@@ -59,7 +59,7 @@ void StartUp() {
   LoadFont();
   BiosSetVideoMode(GraphicsMode);
   // '#' drawn from the program's font shows the music note: the page's beep-on mark.
-  std::memcpy(FontTable['#'], FontTable[14], sizeof FontTable[14]);
+  std::memcpy(FontTable[uint8_t{'#'}], FontTable[14], sizeof FontTable[14]);
   AssembleHelp();
   SetPaletteRegister(OrangeRegister, OrangeEgaColour);
   LoadConfig();
