@@ -58,9 +58,12 @@ int main() {
     WebHost host(clock);
     PcReset(config, &host);
     ResetProgram();
+    // A run stopped by the page's "Start again" (during a report) starts afresh at once.
     int code = RunProgram();
-    PresentWebFrame(host.FinalScreen(), true);
-    WebProgramEnded(code);
+    if (code != -1) {
+      PresentWebFrame(host.FinalScreen(), true);
+      WebProgramEnded(code);
+    }
     PcReset(config, nullptr);
   }
 }

@@ -1,16 +1,36 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/web/web_host.h"
 
+#include <emscripten.h>
+
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_canvas.h"
 #include "hosts/web/web_keys.h"
 #include "hosts/web/web_storage.h"
+#include "pc/fault.h"
+#include "shell/startup.h"
+
+namespace {
+
+// The page's "Start again" is offered while a report waits for its key, and taken after any wait.
+EM_JS(void, WebOfferRestart, (), { VeldranPage.offerRestart(); });
+EM_JS(int, WebRestartAsked, (), { return VeldranPage.takeRestart() ? 1 : 0; });
+
+bool ReportOnScreen() { return HaltReason != 0 || FaultHasLocation; }
+
+void StopIfRestartAsked() {
+  if (WebRestartAsked()) PcStopRun();
+}
+
+}  // namespace
 
 // Keys already queued are taken without giving the browser control, so typing ahead
 // costs no round trip through the page's event loop.
 void WebHost::Idle(bool keyWait, uint16_t untilTick) {
   PresentWebFrame(Vga);
+  StopIfRestartAsked();
   if (TakeWebInput()) return;
+  if (keyWait && ReportOnScreen()) WebOfferRestart();
   if (clock_.IsVirtual()) {
     // The virtual clock stands still while the program waits for a key.
     if (!keyWait) {
@@ -21,6 +41,7 @@ void WebHost::Idle(bool keyWait, uint16_t untilTick) {
   } else {
     WaitForWebInput(clock_.MillisecondsUntil(untilTick), keyWait);
   }
+  StopIfRestartAsked();
   TakeWebInput();
 }
 

@@ -295,6 +295,10 @@ test('a module whose bytes do not match its seal shows the integrity report', as
   const expected = h.headless([], h.tempDir('veldran-dir-'), runner).screen;
   assert.notEqual(h.screenDifference(expected, h.headless([]).screen), '');  // not the menu
   assert.equal(h.screenDifference(await h.canvasPixels(page), expected), '');
+  assert.equal(await page.isVisible('#again'), true);  // before any key
+  await page.click('#again');
+  await h.settle(page);  // started afresh: the same check, the same report
+  assert.equal(h.screenDifference(await h.canvasPixels(page), expected), '');
   await context.close();
   tampered.close();
 });
@@ -350,4 +354,25 @@ describe('the end of the program', () => {
     await assertShows(page, [], directory);  // the saved colours read again
     await context.close();
   });
+
+  // The crash report waits for its key; the button is there before it, and stops the run.
+  for (const [name, tokens] of [
+    ['a user break\'s report (255)', ['3', 'Ctrl+Break']],
+    ['a report on a calculator page (255)', ['1', 'type:2.5', 'Ctrl+Break']],
+  ]) {
+    test(`${name} offers Start again before its key; it runs the program afresh`, async () => {
+      const directory = h.tempDir('veldran-report-');
+      h.headless(['F9', 'Alt+F2'], directory);
+      const {context, page} = await freshPage();
+      const typed = ['F9', 'Alt+F2', ...tokens];
+      await h.press(page, typed);
+      await assertShows(page, typed);  // the report, waiting for its key
+      assert.equal(await page.isVisible('#again'), true);
+      await page.click('#again');
+      await h.settle(page);
+      assert.equal(await page.isVisible('#again'), false);
+      await assertShows(page, [], directory);  // the menu, in the colours saved before
+      await context.close();
+    });
+  }
 });

@@ -314,7 +314,30 @@ function offerDownload(name, text, note) {
   showMessage(note);
 }
 
-// ---- the program's end
+// ---- the program's end, and "Start again"
+
+let restartAsked = false;
+
+// While a report waits for its key the button is there too; taking it stops the run, and
+// keys typed for the stopped run are dropped.
+function offerRestart() {
+  const ended = document.getElementById('ended');
+  if (!ended.hidden) return;
+  ended.hidden = false;
+  document.getElementById('again').onclick = () => {
+    ended.hidden = true;
+    restartAsked = true;
+    queue.length = 0;
+    canvas.focus();
+    wake();
+  };
+}
+
+function takeRestart() {
+  const asked = restartAsked;
+  restartAsked = false;
+  return asked;
+}
 
 function programEnded(code) {
   const ended = document.getElementById('ended');
@@ -372,6 +395,8 @@ window.VeldranPage = {
   showMessage,
   offerDownload,
   programEnded,
+  offerRestart,
+  takeRestart,
   // For tests and measurements: rectangles drawn and waits for a key begun so far, when
   // the last one was drawn, and whether the program now waits for a key with nothing queued.
   frames: 0,
