@@ -110,11 +110,12 @@ async function main() {
   // The local clock: the page redraws its clock every second and the program wakes at its
   // blink phases. An empty page in the same browser gives the browser's own share.
   const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
-  const idleShare = async (address) => {
+  const idleShare = async (address, hideCanvas = false) => {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(address);
     if (address !== 'about:blank') await h.settle(page);
+    if (hideCanvas) await page.evaluate(() => { document.getElementById('screen').style.visibility = 'hidden'; });
     await page.waitForTimeout(1000);
     // The page's own thread, as chromium counts it: all its tasks, and the script among them.
     const cdp = await context.newCDPSession(page);
@@ -131,6 +132,10 @@ async function main() {
     return {share, tasks: percent('TaskDuration'), script: percent('ScriptDuration')};
   };
   const idle = await idleShare(server.url);
+  // The virtual clock stands still between keys, so the program never wakes: what the loaded
+  // page costs without its wake-ups, and with the canvas hidden, what it costs without compositing.
+  const still = (await idleShare(`${server.url}?clock=${h.Clock}`)).share;
+  const hidden = (await idleShare(server.url, true)).share;
   const blank = (await idleShare('about:blank')).share;
   await browser.close();
   server.close();
@@ -141,6 +146,7 @@ async function main() {
     ['Navigation to the first menu frame, headless chromium', `${first.toFixed(0)} ms (native headless start: ${native.toFixed(1)} ms, ${(first / native).toFixed(0)}x)`, '< 500 ms'],
     ['Digit + Enter on the dish page to the canvas updated', `${median(keyTimes).toFixed(1)} ms`, '< 16 ms'],
     [`Idle page, CPU over ${IdleSeconds} s (all of the browser's processes)`, `${idle.share.toFixed(2)} % of a core; ${(idle.share - blank).toFixed(2)} % above an empty page (${blank.toFixed(2)} %); the page's thread ${idle.tasks.toFixed(2)} %, its script ${idle.script.toFixed(3)} %`, '< 1 %'],
+    ['Idle page without wake-ups (virtual clock) / with its canvas hidden', `${still.toFixed(2)} % / ${hidden.toFixed(2)} %`, ''],
   ];
   console.log('| Figure | Measured | Target |\n|---|---|---|');
   for (const row of rows) console.log(`| ${row.join(' | ')} |`);
