@@ -101,11 +101,13 @@ TEST(CornerSimulation, ShownGainIsThatOfTheDrawnDesign) {
   const struct {
     const char* name;
     std::vector<std::string> keys;
+    // clang-format off
   } cases[] = {
       {"45 degrees short", {"8", "F7"}},       {"60 degrees short", {"8", "F7", "F7"}},
       {"90 degrees short", {"8"}},             {"45 degrees long", {"8", "F7", "F8"}},
       {"60 degrees long", {"8", "F7", "F7", "F8"}}, {"90 degrees long", {"8", "F8"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessResult r = RunHeadless(c.keys);

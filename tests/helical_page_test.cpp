@@ -10,8 +10,8 @@
 #include "calc/params.h"
 #include "pc/render.h"
 #include "pc/vga.h"
-#include "tests/support/headless_run.h"
 #include "tests/support/field_entry.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ namespace {
 const std::vector<std::string> ToGainRow = {"6", "Down", "Down", "Down"};
 const std::vector<std::string> BackToFrequencyRow = {"Up", "Up", "Up"};
 
-const char* const ResultLabels[10] = {
-    "Inside diameter ", "Turn c-c spacing", "Ground plane dia", "G.P. Spacing GS ",
-    "Length A to B   ", "Conductor length", "-3 dB beamwidth ", "Low -1dB gain   ",
-    "High -1dB gain  ", "Approx feed Zo  "};
+const char* const ResultLabels[10] = {"Inside diameter ", "Turn c-c spacing", "Ground plane dia",
+                                      "G.P. Spacing GS ", "Length A to B   ", "Conductor length",
+                                      "-3 dB beamwidth ", "Low -1dB gain   ", "High -1dB gain  ",
+                                      "Approx feed Zo  "};
 
 TEST(HelicalPage, FiguresAndFields) {
   const struct {
@@ -31,32 +31,61 @@ TEST(HelicalPage, FiguresAndFields) {
     const char* results[10];  // rows 18..27 from column 26; nullptr: not checked
     float turns, turnsTolerance;
     float conductor, gain;
-    const char* turnsCells;   // the turns field, not selected here (nullptr: selected)
+    const char* turnsCells;  // the turns field, not selected here (nullptr: selected)
   } cases[] = {
       {"defaults: the gain follows the turns",
        {"6"},
        {" 240.7 mm ", " 179.0 mm ", " 689.2 mm ", " 86.15 mm ", "  2148 mm ", "  9780 mm ",
         "  31.1 deg", " 0.402 GHz", " 0.454 GHz", "   160 ohm"},
-       12.0f, 0.0f, 10.0f, 14.55f, " 12.00 "},
+       12.0f,
+       0.0f,
+       10.0f,
+       14.55f,
+       " 12.00 "},
       {"gain mode at the default gain",
        Keys({ToGainRow, EnterField("14.55")}),
        {nullptr, nullptr, " 689.2 mm ", " 86.15 mm "},
-       12.012f, 0.001f, 10.0f, 14.55f, " 12.01 "},
-      {"gain mode at the highest gain", Keys({ToGainRow, EnterField("17.83")}),
-       {nullptr}, 34.99f, 0.01f, 10.0f, 17.83f, " 34.99 "},
+       12.012f,
+       0.001f,
+       10.0f,
+       14.55f,
+       " 12.01 "},
+      {"gain mode at the highest gain",
+       Keys({ToGainRow, EnterField("17.83")}),
+       {nullptr},
+       34.99f,
+       0.01f,
+       10.0f,
+       17.83f,
+       " 34.99 "},
       // The turns found are not held to the field's limits.
-      {"gain mode at the lowest gain", Keys({ToGainRow, EnterField("11.00")}),
-       {nullptr}, 4.827f, 0.001f, 10.0f, 11.0f, " 4.827 "},
+      {"gain mode at the lowest gain",
+       Keys({ToGainRow, EnterField("11.00")}),
+       {nullptr},
+       4.827f,
+       0.001f,
+       10.0f,
+       11.0f,
+       " 4.827 "},
       {"turns mode keeps turns below the limit",
        Keys({ToGainRow, EnterField("11.00"), BackToFrequencyRow, EnterField("0.435")}),
-       {nullptr}, 4.827f, 0.001f, 10.0f, 11.0f, " 4.827 "},
+       {nullptr},
+       4.827f,
+       0.001f,
+       10.0f,
+       11.0f,
+       " 4.827 "},
       // At 2.4 GHz lambda/50 = 2.498 mm; the inside diameter is C lambda / pi - d with the
       // clamped d: 1.14302 x 124.914 / pi - 2.498.
       {"a thick conductor is clamped before use",
        Keys({{"6"}, EnterField("2.400")}),
        {" 42.95 mm ", " 32.44 mm ", " 124.9 mm ", " 15.61 mm ", nullptr, nullptr, "  31.1 deg",
         nullptr, nullptr, "   160 ohm"},
-       12.0f, 0.0f, 2.4983f, 14.55f, " 12.00 "},
+       12.0f,
+       0.0f,
+       2.4983f,
+       14.55f,
+       " 12.00 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,6 +133,7 @@ TEST(HelicalSketch, HelixColours) {
   RunHeadless({"6"});
   const struct {
     int x, y, colour;
+    // clang-format off
   } pixels[] = {
       {90, 163, 4},   {91, 167, 4},   {161, 159, 4},  // a marker: down through the axis
       {522, 164, 4},  {524, 164, 0},  {523, 167, 0},  // the last column is p = 432
@@ -114,6 +144,7 @@ TEST(HelicalSketch, HelixColours) {
       {32, 163, 15},  {87, 164, 15},  {31, 163, 0},   {32, 154, 15},  {55, 172, 15},
       {56, 35, 15},   {56, 154, 15},  {56, 160, 0},   {56, 173, 15},  {56, 292, 15},
   };
+  // clang-format on
   for (const auto& px : pixels) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.colour) << "(" << px.x << ", " << px.y << ")";
   }

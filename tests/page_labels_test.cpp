@@ -28,30 +28,76 @@ struct PageLabels {
 
 TEST(PageLabels, EveryPageLabelsItsRowsAndShowsItsPrompts) {
   const PageLabels pages[] = {
-      {"1", 55, 21,
-       {"Freqency GHz", "Diameter   m", "Focal dist m", "F/D ratio   ", "Dish depth m", "V X step  mm"},
-       55, Keys, 49, WithSave, false},
+      {"1",
+       55,
+       21,
+       {"Freqency GHz", "Diameter   m", "Focal dist m", "F/D ratio   ", "Dish depth m",
+        "V X step  mm"},
+       55,
+       Keys,
+       49,
+       WithSave,
+       false},
       {"2", 55, 25, {"F/D ratio   ", "Freqency GHz"}, 55, Keys, 49, WithSave, false},
       {"3", 55, 24, {"Freqency GHz", "Wire dia. mm", "Spacing S mm"}, 55, Keys, 55, NoSave, false},
-      {"4", 50, 23, {"Design Freq.  GHz", "Required gain dBi", "W'guide width  mm", "W'guide height mm"},
-       52, Keys + " W", 49, WithSave, false},
-      {"5", 50, 24, {"Waveguide dia. mm", "Design Freq.  GHz", "Required gain dBi"}, 52, Keys, 49,
-       WithSave, false},
-      {"6", 50, 23, {"Design Freq.  GHz", "Number of turns  ", "Conductor dia. mm", "Antenna gain  dBi"},
-       52, Keys, 49, WithSave, false},
-      {"7", 52, 20,
+      {"4",
+       50,
+       23,
+       {"Design Freq.  GHz", "Required gain dBi", "W'guide width  mm", "W'guide height mm"},
+       52,
+       Keys + " W",
+       49,
+       WithSave,
+       false},
+      {"5",
+       50,
+       24,
+       {"Waveguide dia. mm", "Design Freq.  GHz", "Required gain dBi"},
+       52,
+       Keys,
+       49,
+       WithSave,
+       false},
+      {"6",
+       50,
+       23,
+       {"Design Freq.  GHz", "Number of turns  ", "Conductor dia. mm", "Antenna gain  dBi"},
+       52,
+       Keys,
+       49,
+       WithSave,
+       false},
+      {"7",
+       52,
+       20,
        {"Frequency   GHz ", "Dimension H (mm)", "Dimension S (mm)", "Dimension L (mm)",
         "Dimension W (mm)", "Dimension A (mm)", "Dimension B (mm)"},
-       54, KeysOneField, 49, WithSave, true},
-      {"8", 52, 16,
+       54,
+       KeysOneField,
+       49,
+       WithSave,
+       true},
+      {"8",
+       52,
+       16,
        {"Frequency   GHz ", "Dimension D (mm)", "Dimension H (mm)", "Dimension S (mm)",
         "Dimension L (mm)", "Dimension W (mm)", "Minimum \"S\" (mm)", "Maximum \"S\" (mm)", nullptr,
         "Approx. gain dBi", nullptr},
-       54, KeysOneField, 49, WithSave, true},
-      {"9", 55, 20,
+       54,
+       KeysOneField,
+       49,
+       WithSave,
+       true},
+      {"9",
+       55,
+       20,
        {"Hot temp.  K", "Cold temp. K", "Y factor  dB", "LNA gain  dB", "C1 loss   dB",
         "C1 temp.  \u00B0C", "NF of R.X dB"},
-       55, Keys, 49, WithSave, false},
+       55,
+       Keys,
+       49,
+       WithSave,
+       false},
   };
   for (const PageLabels& p : pages) {
     SCOPED_TRACE(std::string("page ") + p.page);
@@ -63,12 +109,15 @@ TEST(PageLabels, EveryPageLabelsItsRowsAndShowsItsPrompts) {
       const std::string label = p.labels[i];
       const int row = p.firstRow + static_cast<int>(i);
       // Labels count in characters; the degree sign is one cell.
-      const int cells = static_cast<int>(label.size()) - (label.find("\u00B0") != std::string::npos);
+      const int cells =
+          static_cast<int>(label.size()) - (label.find("\u00B0") != std::string::npos);
       EXPECT_EQ(DumpCells(dump, row, p.column, cells), label) << "row " << row;
     }
-    EXPECT_EQ(DumpCells(dump, 27, p.keysColumn, static_cast<int>(p.keys.size()) - (p.oneField ? 8 : 12)),
-              p.keys);
-    EXPECT_EQ(DumpCells(dump, 29, p.exitColumn, static_cast<int>(p.exitPrompt.size())), p.exitPrompt);
+    EXPECT_EQ(
+        DumpCells(dump, 27, p.keysColumn, static_cast<int>(p.keys.size()) - (p.oneField ? 8 : 12)),
+        p.keys);
+    EXPECT_EQ(DumpCells(dump, 29, p.exitColumn, static_cast<int>(p.exitPrompt.size())),
+              p.exitPrompt);
     EXPECT_EQ(FrequencyOnlyInput, p.oneField);
   }
 }

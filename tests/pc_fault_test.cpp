@@ -198,14 +198,18 @@ TEST(Faults, EveryEndingLeavesTheFramesThroughTheirDestructors) {
       {"PcEndRun", EndWith42, 42, false},
       {"PcStopRun", Stop, 0, true},
       {"PcRaiseFault", [] { PcRaiseFault(205); }, 205, false},
-      {"a check of values", [] {
+      {"a check of values",
+       [] {
          const float values[] = {1.0f, std::numeric_limits<float>::infinity()};
          PcCheckValues(values, 2);
-       }, 205, false},
-      {"a break at a key check", [] {
+       },
+       205, false},
+      {"a break at a key check",
+       [] {
          PcRequestBreak();
          BiosKeyWaiting(nullptr);
-       }, 255, false},
+       },
+       255, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ending);
@@ -278,6 +282,7 @@ TEST(Faults, FaultEndsTheRunBeforeAnythingIsShownOrHeard) {
   const struct {
     const char* then;
     void (*body)();
+    // clang-format off
   } cases[] = {
       {"a key read", [] { DivideFloats(); BiosReadKey(); }},
       {"a tick wait", [] { DivideFloats(); PcIdleUntilTick(static_cast<uint16_t>(host.ticks + 5)); }},
@@ -291,6 +296,7 @@ TEST(Faults, FaultEndsTheRunBeforeAnythingIsShownOrHeard) {
       {"a mode change", [] { DivideFloats(); BiosSetVideoMode(0x12); }},
       {"the speaker", [] { DivideFloats(); PortOut(0x61, 3); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.then);
     PcReset(PcConfig{}, &host);
@@ -320,6 +326,7 @@ TEST_F(BreakTest, BreakEndsTheRunAtTheNextKeyboardOrDosCall) {
   struct Case {
     const char* call;
     void (*body)();
+    // clang-format off
   } cases[] = {
       {"key check", [] { BiosKeyWaiting(nullptr); }},
       {"shift state", [] { BiosShiftState(); }},
@@ -327,6 +334,7 @@ TEST_F(BreakTest, BreakEndsTheRunAtTheNextKeyboardOrDosCall) {
       {"DOS version", [] { uint8_t a, b; DosGetVersion(&a, &b); }},
       {"DOS time", [] { uint8_t a, b, c, d; DosGetTime(&a, &b, &c, &d); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
     PcPressBreak();

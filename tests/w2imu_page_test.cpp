@@ -11,15 +11,15 @@
 #include "calculators/w2imu.h"
 #include "pc/fault.h"
 #include "pc/vga.h"
-#include "tests/support/headless_run.h"
 #include "tests/support/field_entry.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
 struct HornTexts {
-  const char* angle;       // row 4, column 43
-  const char* diameterB;   // row 12, column 13
-  const char* lengthB;     // row 21, column 17
+  const char* angle;      // row 4, column 43
+  const char* diameterB;  // row 12, column 13
+  const char* lengthB;    // row 21, column 17
 };
 
 // Diameter A, length A and the probe are the published values in both designs.
@@ -41,18 +41,42 @@ TEST(W2imuPage, DesignsAt1296MHz) {
     const char* fdField;  // row 25, the input's number (the cursor may stand in the last cell)
     int firstFieldRow;
   } cases[] = {
-      {"scaled", {"2"}, {" 30.00 deg", " 300.7 mm", " 314.6 mm"},
-       "Scaled dimensions for output waveguide.", "Suitable for a F/D ratio of 0.55", " 0.550", 26},
-      {"formula 0.55", {"2", "S"}, {" 34.43 deg", " 299.6 mm", " 312.7 mm"},
-       "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.55", " 0.550", 25},
-      {"formula 0.52", Keys({toFd, EnterField("0.52")}), {" 36.42 deg", " 283.3 mm", " 220.5 mm"},
-       "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.52", " 0.520", 25},
-      {"formula 0.77", Keys({toFd, EnterField("0.77")}), {" 24.60 deg", " 419.5 mm", " 841.2 mm"},
-       "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.77", " 0.770", 25},
-      // Back through the scaled design the user's F/D is gone: 0.55 again.
-      {"S twice from 0.65", Keys({toFd, EnterField("0.65"), {"S", "S"}}),
+      {"scaled",
+       {"2"},
+       {" 30.00 deg", " 300.7 mm", " 314.6 mm"},
+       "Scaled dimensions for output waveguide.",
+       "Suitable for a F/D ratio of 0.55",
+       " 0.550",
+       26},
+      {"formula 0.55",
+       {"2", "S"},
        {" 34.43 deg", " 299.6 mm", " 312.7 mm"},
-       "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.55", " 0.550", 25},
+       "Output waveguide dimensions from QUELM ",
+       "formulas for a F/D ratio of 0.55",
+       " 0.550",
+       25},
+      {"formula 0.52",
+       Keys({toFd, EnterField("0.52")}),
+       {" 36.42 deg", " 283.3 mm", " 220.5 mm"},
+       "Output waveguide dimensions from QUELM ",
+       "formulas for a F/D ratio of 0.52",
+       " 0.520",
+       25},
+      {"formula 0.77",
+       Keys({toFd, EnterField("0.77")}),
+       {" 24.60 deg", " 419.5 mm", " 841.2 mm"},
+       "Output waveguide dimensions from QUELM ",
+       "formulas for a F/D ratio of 0.77",
+       " 0.770",
+       25},
+      // Back through the scaled design the user's F/D is gone: 0.55 again.
+      {"S twice from 0.65",
+       Keys({toFd, EnterField("0.65"), {"S", "S"}}),
+       {" 34.43 deg", " 299.6 mm", " 312.7 mm"},
+       "Output waveguide dimensions from QUELM ",
+       "formulas for a F/D ratio of 0.55",
+       " 0.550",
+       25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,6 +113,7 @@ TEST(W2imuPage, SketchPixels) {
   const struct {
     int x, y;
     bool lit;
+    // clang-format off
   } pixels[] = {
       {129, 66, true},  {129, 69, false}, {129, 73, true},  {129, 307, true}, {129, 308, false},
       {435, 122, true}, {435, 126, false}, {435, 252, true}, {435, 253, false},
@@ -103,6 +128,7 @@ TEST(W2imuPage, SketchPixels) {
       {300, 82, true},  {300, 83, false}, {300, 293, true}, {300, 292, false}, {367, 118, true},
       {367, 257, true},
   };
+  // clang-format on
   for (const auto& px : pixels) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.lit ? 15 : 0) << "(" << px.x << ", " << px.y << ")";
   }

@@ -42,19 +42,28 @@ TEST(WaveguideMenu, ListsTheGuidesOfTheFrequency) {
        {"4", "W"},
        {"A WR 112  7.050 10.00 GHz", "B WR 90   8.200 12.40 GHz", "C WR 75   10.00 15.00 GHz",
         "D User    7.874 13.48 GHz", "A-D to Select, Else exit "},
-       "B", 15, 22.86f, 10.16f},
+       "B",
+       15,
+       22.86f,
+       10.16f},
       // The user guide of WR 975's size ends below 1.12 GHz, so it is not listed.
       {"WR 975 at 1.12 GHz",
        Keys({{"4"}, EnterField("1.12"), {"A", "W"}}),
        {"A WR 975  0.750 1.120 GHz", "B WR 770  0.960 1.450 GHz", "C WR 650  1.120 1.700 GHz",
         "                         ", "A-C to Select, Else exit "},
-       "C", 5, 165.1f, 82.55f},
+       "C",
+       5,
+       165.1f,
+       82.55f},
       // The frequency does not fit WR 90: the user guide is made to fit it and the menu opens.
       {"30 GHz entered with WR 90",
        Keys({{"4"}, EnterField("30")}),
        {"A WR 34   22.00 33.00 GHz", "B WR 28   26.50 40.00 GHz", "C User    24.55 39.23 GHz",
         "                         ", "A-C to Select, Else exit "},
-       "C", UserWaveguide, 7.333f, 3.492f},
+       "C",
+       UserWaveguide,
+       7.333f,
+       3.492f},
   };
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,8 +89,8 @@ TEST(WaveguideMenu, OtherKeysChangeNothing) {
   for (const char* key : {"Esc", "7", "D", "Z", "Down", "F1"}) {
     SCOPED_TRACE(key);
     // Width 30 mm selects the user guide at 7.333 GHz; the menu then lists three guides.
-    HeadlessResult r = RunHeadless(Keys({{"4"}, On(25, "30"), {"W", "dump:menu", key,
-                                                                "dump:after"}}));
+    HeadlessResult r =
+        RunHeadless(Keys({{"4"}, On(25, "30"), {"W", "dump:menu", key, "dump:after"}}));
     ASSERT_TRUE(r.dumps.count("after")) << r.errors;
     EXPECT_EQ(DumpCells(r.dumps["menu"], 27, 50, 25), "A-C to Select, Else exit ");
     EXPECT_FALSE(MenuShown(r.dumps["after"]));
@@ -116,8 +125,8 @@ TEST(PyramidalWaveguideCheck, KeepsFrequencyWidthAndHeightFitting) {
       // The user guide's band is the one of its present size: after the width of 4 mm it
       // reached 45 GHz, but with the height of 3.05 mm it ends at 44.9 GHz, below 55 GHz.
       {"user guide grown past its band",
-       Keys({On(24, "9"), On(25, "4"), On(26, "2.2"), On(25, "5.5"), On(26, "3.05")}),
-       36.07f, 6.405f, 3.05f, UserWaveguide, "User   "},
+       Keys({On(24, "9"), On(25, "4"), On(26, "2.2"), On(25, "5.5"), On(26, "3.05")}), 36.07f,
+       6.405f, 3.05f, UserWaveguide, "User   "},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.name);
