@@ -163,9 +163,9 @@ TEST(CornerReflector, ChoicesOutsideTheirRange) {
 
 TEST(CornerSketch, Pixels) {
   HeadlessResult r = RunHeadless({"8"});
+  // clang-format off
   const struct {
     int x, y, colour;
-    // clang-format off
   } pixels[] = {
       // the panels meeting at (130, 152) and the dotted line above the upper one
       {130, 152, 15}, {230, 52, 15},  {230, 252, 15}, {231, 251, 0},  {122, 140, 15},

@@ -98,10 +98,10 @@ TEST(CornerSimulation, HalfWaveDipole) {
 }
 
 TEST(CornerSimulation, ShownGainIsThatOfTheDrawnDesign) {
+  // clang-format off
   const struct {
     const char* name;
     std::vector<std::string> keys;
-    // clang-format off
   } cases[] = {
       {"45 degrees short", {"8", "F7"}},       {"60 degrees short", {"8", "F7", "F7"}},
       {"90 degrees short", {"8"}},             {"45 degrees long", {"8", "F7", "F8"}},

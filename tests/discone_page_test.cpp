@@ -84,10 +84,10 @@ TEST(DisconePage, SavedDesignHasTheNewDimensions) {
 
 TEST(DisconeSketch, Pixels) {
   HeadlessResult r = RunHeadless({"7"});
+  // clang-format off
   const struct {
     int x, y;
     bool lit;
-    // clang-format off
   } pixels[] = {
       // the cone's slant edges from the apex (y 120) to the base (y 380), and the dashed
       // line beside the right-hand edge: on where y mod 16 >= 8

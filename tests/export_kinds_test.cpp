@@ -48,60 +48,38 @@ TEST_P(PageFileTest, HoldsHeaderTitleInputsAndTheResultsOnScreen) {
   EXPECT_EQ(DirNames(LastRunDir()), std::vector<std::string>{page.fileName});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageFileTest,
     ::testing::Values(
-        PageFile{"4",
-                 "PYRAMIDL.001",
-                 "Optimum Gain Pyramidal Horn  ",
-                 {"Design Freq.  GHz 10.00 ", "Required gain dBi 20.00 ",
-                  "W'guide width  mm 22.86 ", "W'guide height mm 10.16 "},
-                 1,
-                 17},
-        PageFile{
-            "5",
-            "CONICAL_.001",
-            "Optimum Gain Conical Horn    ",
-            {"Waveguide dia. mm 20.00 ", "Design Freq.  GHz 10.00 ", "Required gain dBi 20.00 "},
-            1,
-            17},
-        PageFile{"6",
-                 "HELICAL_.001",
-                 "Helical Antenna Design       ",
-                 {"Design Freq.  GHz 0.435 ", "Number of turns   12.00 ",
-                  "Conductor dia. mm 10.00 ", "Antenna gain  dBi 14.55 "},
-                 8,
-                 17},
-        PageFile{"7",
-                 "DISCONE_.001",
-                 "Discone Antenna Design       ",
+        PageFile{"4", "PYRAMIDL.001", "Optimum Gain Pyramidal Horn  ",
+                 {"Design Freq.  GHz 10.00 ", "Required gain dBi 20.00 ", "W'guide width  mm 22.86 ",
+                  "W'guide height mm 10.16 "},
+                 1, 17},
+        PageFile{"5", "CONICAL_.001", "Optimum Gain Conical Horn    ",
+                 {"Waveguide dia. mm 20.00 ", "Design Freq.  GHz 10.00 ", "Required gain dBi 20.00 "},
+                 1, 17},
+        PageFile{"6", "HELICAL_.001", "Helical Antenna Design       ",
+                 {"Design Freq.  GHz 0.435 ", "Number of turns   12.00 ", "Conductor dia. mm 10.00 ",
+                  "Antenna gain  dBi 14.55 "},
+                 8, 17},
+        PageFile{"7", "DISCONE_.001", "Discone Antenna Design       ",
                  {"Frequency   GHz  0.144 ", "Dimension H (mm)   492 ", "Dimension S (mm)  7.00 ",
                   "Dimension L (mm)   560 ", "Dimension W (mm)  23.3 ", "Dimension A (mm)   408 ",
                   "Dimension B (mm)   583 "},
-                 1,
-                 28},
-        PageFile{"8",
-                 "CREFLECT.001",
-                 "Corner Reflector Antenna     ",
+                 1, 28},
+        PageFile{"8", "CREFLECT.001", "Corner Reflector Antenna     ",
                  {"Frequency   GHz  0.432 ", "Dimension D (mm)   291 ", "Dimension H (mm)   687 ",
                   "Dimension S (mm)   243 ", "Dimension L (mm)   486 ", "Dimension W (mm)   416 ",
-                  "Minimum \"S\" (mm)   173 ", "Maximum \"S\" (mm)   312 ",
-                  "    Vee Angle A\xF8  90.0 ", "Approx. gain dBi  9.00 "},
-                 1,
-                 28},
-        PageFile{"9",
-                 "NOISEFIG.001",
-                 "Hot-Cold Noise Figure Calc.  ",
-                 {"Hot temp.  K 300.0 ", "Cold temp. K 10.00 ", "Y factor  dB 10.00 ",
-                  "LNA gain  dB 20.00 ", "C1 loss   dB 0.000 ",
-                  "C1 temp.  \xF8"
-                  "C 17.00 ",
-                  "NF of R.X dB 3.000 "},
-                 11,
-                 20}),
-    [](const ::testing::TestParamInfo<PageFile>& info) {
-      return std::string("Page") + info.param.key;
-    });
+                  "Minimum \"S\" (mm)   173 ", "Maximum \"S\" (mm)   312 ", "    Vee Angle A\xF8  90.0 ",
+                  "Approx. gain dBi  9.00 "},
+                 1, 28},
+        PageFile{"9", "NOISEFIG.001", "Hot-Cold Noise Figure Calc.  ",
+                 {"Hot temp.  K 300.0 ", "Cold temp. K 10.00 ", "Y factor  dB 10.00 ", "LNA gain  dB 20.00 ",
+                  "C1 loss   dB 0.000 ", "C1 temp.  \xF8" "C 17.00 ", "NF of R.X dB 3.000 "},
+                 11, 20}),
+    [](const ::testing::TestParamInfo<PageFile>& info) { return std::string("Page") + info.param.key; });
+// clang-format on
 
 // The result blocks hold what the pages compute; a block taken from the wrong cells or rows
 // would miss these lines.

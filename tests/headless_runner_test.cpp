@@ -86,11 +86,11 @@ TEST(HeadlessCommandLine, ScriptTokensComeFirstAndCommentsAreSkipped) {
 
 TEST(VirtualClock, TimeAndDateFollowTheTicks) {
   // A tick is 0.0549 s; the clock starts less than a tick after the time given.
+  // clang-format off
   struct Case {
     int y, mo, d, h, mi, s;
     uint64_t ticks;  // passed after the start
     int year, month, day, dayOfWeek, hour, minute, second;
-    // clang-format off
   } cases[] = {
       {2011, 7, 7, 12, 0, 0, 0, 2011, 7, 7, 4, 12, 0, 0},
       {2011, 7, 7, 12, 0, 0, 17, 2011, 7, 7, 4, 12, 0, 0},

@@ -25,68 +25,41 @@ const char* const ResultLabels[10] = {"Inside diameter ", "Turn c-c spacing", "G
                                       "Approx feed Zo  "};
 
 TEST(HelicalPage, FiguresAndFields) {
+  // clang-format off
   const struct {
     const char* name;
     std::vector<std::string> keys;
     const char* results[10];  // rows 18..27 from column 26; nullptr: not checked
     float turns, turnsTolerance;
     float conductor, gain;
-    const char* turnsCells;  // the turns field, not selected here (nullptr: selected)
+    const char* turnsCells;   // the turns field, not selected here (nullptr: selected)
   } cases[] = {
       {"defaults: the gain follows the turns",
        {"6"},
        {" 240.7 mm ", " 179.0 mm ", " 689.2 mm ", " 86.15 mm ", "  2148 mm ", "  9780 mm ",
         "  31.1 deg", " 0.402 GHz", " 0.454 GHz", "   160 ohm"},
-       12.0f,
-       0.0f,
-       10.0f,
-       14.55f,
-       " 12.00 "},
+       12.0f, 0.0f, 10.0f, 14.55f, " 12.00 "},
       {"gain mode at the default gain",
        Keys({ToGainRow, EnterField("14.55")}),
        {nullptr, nullptr, " 689.2 mm ", " 86.15 mm "},
-       12.012f,
-       0.001f,
-       10.0f,
-       14.55f,
-       " 12.01 "},
-      {"gain mode at the highest gain",
-       Keys({ToGainRow, EnterField("17.83")}),
-       {nullptr},
-       34.99f,
-       0.01f,
-       10.0f,
-       17.83f,
-       " 34.99 "},
+       12.012f, 0.001f, 10.0f, 14.55f, " 12.01 "},
+      {"gain mode at the highest gain", Keys({ToGainRow, EnterField("17.83")}),
+       {nullptr}, 34.99f, 0.01f, 10.0f, 17.83f, " 34.99 "},
       // The turns found are not held to the field's limits.
-      {"gain mode at the lowest gain",
-       Keys({ToGainRow, EnterField("11.00")}),
-       {nullptr},
-       4.827f,
-       0.001f,
-       10.0f,
-       11.0f,
-       " 4.827 "},
+      {"gain mode at the lowest gain", Keys({ToGainRow, EnterField("11.00")}),
+       {nullptr}, 4.827f, 0.001f, 10.0f, 11.0f, " 4.827 "},
       {"turns mode keeps turns below the limit",
        Keys({ToGainRow, EnterField("11.00"), BackToFrequencyRow, EnterField("0.435")}),
-       {nullptr},
-       4.827f,
-       0.001f,
-       10.0f,
-       11.0f,
-       " 4.827 "},
+       {nullptr}, 4.827f, 0.001f, 10.0f, 11.0f, " 4.827 "},
       // At 2.4 GHz lambda/50 = 2.498 mm; the inside diameter is C lambda / pi - d with the
       // clamped d: 1.14302 x 124.914 / pi - 2.498.
       {"a thick conductor is clamped before use",
        Keys({{"6"}, EnterField("2.400")}),
        {" 42.95 mm ", " 32.44 mm ", " 124.9 mm ", " 15.61 mm ", nullptr, nullptr, "  31.1 deg",
         nullptr, nullptr, "   160 ohm"},
-       12.0f,
-       0.0f,
-       2.4983f,
-       14.55f,
-       " 12.00 "},
+       12.0f, 0.0f, 2.4983f, 14.55f, " 12.00 "},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessResult r = RunHeadless(c.keys);
@@ -131,9 +104,9 @@ TEST(HelicalPage, RejectedGainKeepsTheOldTarget) {
 // within 4 pixels of the axis, which are the orange markers (4). Column x = p + 89..p + 91.
 TEST(HelicalSketch, HelixColours) {
   RunHeadless({"6"});
+  // clang-format off
   const struct {
     int x, y, colour;
-    // clang-format off
   } pixels[] = {
       {90, 163, 4},   {91, 167, 4},   {161, 159, 4},  // a marker: down through the axis
       {522, 164, 4},  {524, 164, 0},  {523, 167, 0},  // the last column is p = 432

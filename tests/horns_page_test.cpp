@@ -306,40 +306,22 @@ struct LoadedGuideCase {
 // as wide as the aperture. The page then keeps the frequency and makes the user guide fit it
 // (220 / f wide, 2.1 times narrower high); a pairing that fits stays as it is.
 TEST(HornsPage, LoadedWaveguideThatDoesNotFit) {
+  // clang-format off
   const std::vector<LoadedGuideCase> cases = {
       {"WR 90 as wide as the aperture", {{23, 134.8f}}, UserWaveguide, 22.0f, 10.48f, "User   "},
       {"user guide as wide as the aperture",
-       {{3, 25}, {23, 134.8f}, {24, 60.0f}},
-       UserWaveguide,
-       22.0f,
-       10.48f,
-       "User   "},
+       {{3, 25}, {23, 134.8f}, {24, 60.0f}}, UserWaveguide, 22.0f, 10.48f, "User   "},
       {"WR 90 with another guide's size",
-       {{23, 30.0f}, {24, 15.0f}},
-       UserWaveguide,
-       22.0f,
-       10.48f,
-       "User   "},
+       {{23, 30.0f}, {24, 15.0f}}, UserWaveguide, 22.0f, 10.48f, "User   "},
       {"WR 90 out of its band", {{21, 20.0f}}, UserWaveguide, 11.0f, 5.238f, "User   "},
       {"user guide with a ratio of 3",
-       {{3, 25}, {23, 30.0f}, {24, 10.0f}},
-       UserWaveguide,
-       22.0f,
-       10.48f,
-       "User   "},
-      {"user guide that fits",
-       {{3, 25}, {21, 30.0f}, {23, 7.333f}, {24, 3.492f}},
-       UserWaveguide,
-       7.333f,
-       3.492f,
-       "User   "},
-      {"WR 284 with its height as saved",
-       {{3, 9}, {21, 3.0f}, {23, 72.14f}, {24, 34.04f}},
-       9,
-       72.14f,
-       34.04f,
-       "WR 284 "},
+       {{3, 25}, {23, 30.0f}, {24, 10.0f}}, UserWaveguide, 22.0f, 10.48f, "User   "},
+      {"user guide that fits", {{3, 25}, {21, 30.0f}, {23, 7.333f}, {24, 3.492f}},
+       UserWaveguide, 7.333f, 3.492f, "User   "},
+      {"WR 284 with its height as saved", {{3, 9}, {21, 3.0f}, {23, 72.14f}, {24, 34.04f}}, 9,
+       72.14f, 34.04f, "WR 284 "},
   };
+  // clang-format on
   for (const LoadedGuideCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string dir = MakeTempDir();

@@ -84,10 +84,10 @@ TEST(MeshPage, FrequencyIsShared) {
 
 TEST(MeshPage, SketchPixels) {
   RunHeadless({"3", "dump:p"});
+  // clang-format off
   const struct {
     int x, y;
     bool lit;
-    // clang-format off
   } pixels[] = {
       // wires: pairs of lines 5 pixels apart
       {24, 91, true},   {255, 91, true},  {256, 91, false}, {23, 91, false}, {100, 96, true},

@@ -62,39 +62,27 @@ TEST(MonkeyChecks, PlantedFaultsAreNamed) {
     std::function<void()> plant;
     const char* check;
   };
+  // clang-format off
   const std::vector<Case> cases = {
-      {"a result shown as NAN",
-       {"6"},
-       [] { DrawText(26, 18, "   NAN"); },
+      {"a result shown as NAN", {"6"}, [] { DrawText(26, 18, "   NAN"); },
        "nan or inf among the values"},
-      {"a limit shown as INF",
-       {"9"},
-       [] { DrawText(57, PromptRow, "   INF"); },
+      {"a limit shown as INF", {"9"}, [] { DrawText(57, PromptRow, "   INF"); },
        "nan or inf among the values"},
-      {"a pixel across a value",
-       {"3"},
-       [] { VgaSetPixel(70 * 8 + 3, 17 * 16 + 8, 15); },
+      {"a pixel across a value", {"3"}, [] { VgaSetPixel(70 * 8 + 3, 17 * 16 + 8, 15); },
        "unreadable cell among the values"},
-      {"turns above their limit",
-       {"6"},
-       [] { DrawText(68, 24, " 99.00"); },
+      {"turns above their limit", {"6"}, [] { DrawText(68, 24, " 99.00"); },
        "input value outside its limits"},
-      {"a frequency below its limit",
-       {"7"},
-       [] { DrawText(68, 20, " 0.050"); },
+      {"a frequency below its limit", {"7"}, [] { DrawText(68, 20, " 0.050"); },
        "input value outside its limits"},
-      {"a field that reads no number",
-       {"1"},
-       [] { DrawText(68, 22, "1.2.3 "); },
+      {"a field that reads no number", {"1"}, [] { DrawText(68, 22, "1.2.3 "); },
        "input value is no number"},
-      {"a stored value not finite",
-       {"2"},
-       [] { ParamValue[19] = std::nanf(""); },
+      {"a stored value not finite", {"2"}, [] { ParamValue[19] = std::nanf(""); },
        "stored value not finite"},
       {"a colour step out of range", {}, [] { ForegroundStep = 16; }, "setting out of its range"},
       {"a selected row off the page", {"6"}, [] { CurrentRow = 22; }, "selected row out of range"},
       {"the crash report", {"6"}, [] { HaltReason = 4; }, "fault report"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StopAfter(c.keys);
     c.plant();

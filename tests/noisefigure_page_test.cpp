@@ -22,6 +22,7 @@ const std::vector<std::string> ToLnaGain = {"Down", "Down", "Down"};
 const std::vector<std::string> ToCableLoss = {"Down", "Down", "Down", "Down"};
 
 TEST(NoiseFigurePage, ResultsAndLimits) {
+  // clang-format off
   const struct {
     const char* name;
     std::vector<std::string> keys;
@@ -29,121 +30,69 @@ TEST(NoiseFigurePage, ResultsAndLimits) {
     float yMax, lossMax, nfMax;
     float coldField, yField, nfField;
   } cases[] = {
-      {"defaults",
-       {"9"},
+      {"defaults", {"9"},
        {" 0.000 dB ", " 0.000 K  ", " 22.22 K  ", " 0.321 dB ", " 19.34 K  ", " 0.280 dB ",
         " 2.886 K  "},
-       13.7115f,
-       10.0f,
-       9.3766f,
-       10.0f,
-       10.0f,
-       3.0f},
+       13.7115f, 10.0f, 9.3766f, 10.0f, 10.0f, 3.0f},
       // Tsys is measured at the cable's input: Tsys = Tc1 + L (TL + Trx), so the amplifier is
       // TL = (Tsys - Tc1) / L - Trx. By hand, with Trx = (10^0.3 - 1) x 290 / 100 = 2.8863 K:
       // C1 0.5 dB at 17 C, Y 6 dB: L = 10^0.05 = 1.122018, Tc1 = 0.122018 x 290 = 35.385 K,
       // Y = 3.981072, Tsys = (300 - 39.81072) / 2.981072 = 87.2805 K (1.1427 dB),
       // TL = 51.8951 / 1.122018 - 2.8863 = 43.365 K (0.6052 dB); Y limit
       // 10 log(338.624 / 48.624) = 8.4287 dB; NF limit 10 log(1 + 4625.2 / 290) = 12.2914 dB.
-      {"0.5 dB cable",
-       Keys({{"9"}, ToYFactor, EnterField("6.000"), {"Down", "Down"}, EnterField("0.500")}),
+      {"0.5 dB cable", Keys({{"9"}, ToYFactor, EnterField("6.000"), {"Down", "Down"},
+                             EnterField("0.500")}),
        {" 0.500 dB ", " 35.39 K  ", " 87.28 K  ", " 1.143 dB ", " 43.37 K  ", " 0.605 dB ",
         " 2.886 K  "},
-       8.4287f,
-       10.0f,
-       12.2914f,
-       10.0f,
-       6.0f,
-       3.0f},
+       8.4287f, 10.0f, 12.2914f, 10.0f, 6.0f, 3.0f},
       // C1 1 dB at 17 C, Y 5 dB: L = 1.258925, Tc1 = 75.088 K, Y = 3.162278,
       // Tsys = (300 - 31.62278) / 2.162278 = 124.118 K (1.5473 dB),
       // TL = 49.0294 / 1.258925 - 2.8863 = 36.059 K (0.5090 dB); Y limit
       // 10 log(378.722 / 88.722) = 6.3029 dB; NF limit 10 log(1 + 3894.5 / 290) = 11.5925 dB.
-      {"1 dB cable",
-       Keys({{"9"}, ToYFactor, EnterField("5.000"), {"Down", "Down"}, EnterField("1.000")}),
+      {"1 dB cable", Keys({{"9"}, ToYFactor, EnterField("5.000"), {"Down", "Down"},
+                             EnterField("1.000")}),
        {" 1.000 dB ", " 75.09 K  ", " 124.1 K  ", " 1.547 dB ", " 36.06 K  ", " 0.509 dB ",
         " 2.886 K  "},
-       6.3029f,
-       10.0f,
-       11.5925f,
-       10.0f,
-       5.0f,
-       3.0f},
+       6.3029f, 10.0f, 11.5925f, 10.0f, 5.0f, 3.0f},
       // The cable's noise leaves a noiseless amplifier less Y factor than the 10 dB typed: it
       // is clamped to 6.3029 dB, where Tsys = Tc1 + L Trx = 78.722 K (1.0430 dB) and the
       // amplifier is left exactly 0 K; the NF limit is then the receiver's own 3 dB.
-      {"1 dB cable, Y factor clamped",
-       Keys({{"9"}, ToCableLoss, EnterField("1.000")}),
+      {"1 dB cable, Y factor clamped", Keys({{"9"}, ToCableLoss, EnterField("1.000")}),
        {" 1.000 dB ", " 75.09 K  ", " 78.72 K  ", " 1.043 dB ", " 0.000 K  ", " 0.000 dB ",
         " 2.886 K  "},
-       6.3029f,
-       10.0f,
-       3.0f,
-       10.0f,
-       6.3029f,
-       3.0f},
+       6.3029f, 10.0f, 3.0f, 10.0f, 6.3029f, 3.0f},
       // A hot cable, C1 0.2 dB at 100 C, Y 8 dB: L = 10^0.02 = 1.047129,
       // Tc1 = 0.047129 x 373 = 17.579 K (0.2556 dB, not 0.2 dB), Y = 6.309573,
       // Tsys = (300 - 63.09573) / 5.309573 = 44.618 K (0.6215 dB),
       // TL = 27.0394 / 1.047129 - 2.8863 = 22.936 K (0.3306 dB); Y limit
       // 10 log(320.601 / 30.601) = 10.2023 dB; NF limit 10 log(1 + 2582.2 / 290) = 9.9582 dB.
       {"hot cable",
-       Keys({{"9"},
-             ToYFactor,
-             EnterField("8.000"),
-             {"Down", "Down"},
-             EnterField("0.200"),
-             {"Down"},
+       Keys({{"9"}, ToYFactor, EnterField("8.000"), {"Down", "Down"}, EnterField("0.200"), {"Down"},
              EnterField("100.0")}),
        {" 0.256 dB ", " 17.58 K  ", " 44.62 K  ", " 0.622 dB ", " 22.94 K  ", " 0.331 dB ",
         " 2.886 K  "},
-       10.2023f,
-       10.0f,
-       9.9582f,
-       10.0f,
-       8.0f,
-       3.0f},
+       10.2023f, 10.0f, 9.9582f, 10.0f, 8.0f, 3.0f},
       // 250 K is accepted while the hot source is 400 K; back at 300 K it is 240 K at once,
       // and the Y-factor limit is worked out from the clamped 240 K.
       {"cold clamp",
        Keys({{"9"}, EnterField("400"), {"Down"}, EnterField("250"), {"Up"}, EnterField("300")}),
        {" 0.000 dB ", " 0.000 K  ", " 2.886 K  ", " 0.043 dB ", " 0.000 K  ", " 0.000 dB ",
         " 2.886 K  "},
-       0.9588f,
-       9.5641f,
-       3.0f,
-       240.0f,
-       0.9588f,
-       3.0f},
-      {"LNA gain 100 dB",
-       Keys({{"9"}, ToLnaGain, EnterField("100")}),
+       0.9588f, 9.5641f, 3.0f, 240.0f, 0.9588f, 3.0f},
+      {"LNA gain 100 dB", Keys({{"9"}, ToLnaGain, EnterField("100")}),
        {" 0.000 dB ", " 0.000 K  ", " 22.22 K  ", " 0.321 dB ", " 22.22 K  ", " 0.321 dB ",
         " 0.000 K  "},
-       14.7712f,
-       10.0f,
-       30.0f,
-       10.0f,
-       10.0f,
-       3.0f},
+       14.7712f, 10.0f, 30.0f, 10.0f, 10.0f, 3.0f},
       // A 30 dB receiver behind a 1 dB amplifier cannot give even 0.1 dB of Y factor: the
       // receiver is set to 0 dB and the amplifier credited with the whole system noise.
       {"LNA gain down to 1 dB",
-       Keys({{"9"},
-             ToLnaGain,
-             EnterField("100"),
-             {"Up", "Up", "Up", "Up"},
-             EnterField("30.00"),
-             {"Down", "Down", "Down", "Down"},
-             EnterField("1.000")}),
+       Keys({{"9"}, ToLnaGain, EnterField("100"), {"Up", "Up", "Up", "Up"}, EnterField("30.00"),
+             {"Down", "Down", "Down", "Down"}, EnterField("1.000")}),
        {" 0.000 dB ", " 0.000 K  ", " 22.22 K  ", " 0.321 dB ", " 22.22 K  ", " 0.321 dB ",
         " 0.000 K  "},
-       14.7712f,
-       0.0f,
-       0.4000f,
-       10.0f,
-       10.0f,
-       0.0f},
+       14.7712f, 0.0f, 0.4000f, 10.0f, 10.0f, 0.0f},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> args = c.keys;
@@ -165,11 +114,11 @@ TEST(NoiseFigurePage, ResultsAndLimits) {
 TEST(NoiseFigurePage, DiagramTextsAndColours) {
   HeadlessResult r = RunHeadless({"9", "dump:p"});
   const std::string& p = r.dumps["p"];
+  // clang-format off
   const struct {
     int row, col;
     const char* text;
     int colour;
-    // clang-format off
   } texts[] = {
       {3, 9, "Sky", 11},                 {4, 10, "↑", 15},
       {14, 14, "▄ ▄ ▄ ▄", 15},           {13, 23, "W2IMU Horn", 15},
@@ -197,10 +146,10 @@ TEST(NoiseFigurePage, DiagramTextsAndColours) {
     EXPECT_EQ(colours, std::set<int>{t.colour});
   }
 
+  // clang-format off
   const struct {
     int x, y;
     int colour;
-    // clang-format off
   } pixels[] = {
       // the dial and its needle, the receiver box, the cables
       {558, 211, 15}, {524, 245, 15}, {524, 177, 15}, {523, 230, 15}, {533, 220, 15},

@@ -21,10 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(DosNames, ValidEightThreeNames) {
+  // clang-format off
   struct Case {
     const char* name;
     bool valid;
-    // clang-format off
   } cases[] = {
       {"VELDRAN_.CFG", true}, {"veldran_.cfg", true}, {"A", true},        {"A.B", true},
       {"12345678.123", true}, {"$~!#%&'(.)-@", true}, {"123456789", false}, {"A.1234", false},
@@ -37,11 +37,11 @@ TEST(DosNames, ValidEightThreeNames) {
 }
 
 TEST(DosNames, WildcardsMatchAsDosDoes) {
+  // clang-format off
   struct Case {
     const char* pattern;
     const char* name;
     bool matches;
-    // clang-format off
   } cases[] = {
       {"HELICAL_.???", "HELICAL_.005", true}, {"HELICAL_.???", "helical_.abc", true},
       {"HELICAL_.???", "HELICAL_", true},     {"HELICAL_.???", "HELICAL_.5", true},

@@ -279,10 +279,10 @@ const uint8_t Text[] = "ab";
 // the fault reaches the host or the screen.
 TEST(Faults, FaultEndsTheRunBeforeAnythingIsShownOrHeard) {
   static FakeHost host;
+  // clang-format off
   const struct {
     const char* then;
     void (*body)();
-    // clang-format off
   } cases[] = {
       {"a key read", [] { DivideFloats(); BiosReadKey(); }},
       {"a tick wait", [] { DivideFloats(); PcIdleUntilTick(static_cast<uint16_t>(host.ticks + 5)); }},
@@ -323,10 +323,10 @@ class BreakTest : public ::testing::Test {
 };
 
 TEST_F(BreakTest, BreakEndsTheRunAtTheNextKeyboardOrDosCall) {
+  // clang-format off
   struct Case {
     const char* call;
     void (*body)();
-    // clang-format off
   } cases[] = {
       {"key check", [] { BiosKeyWaiting(nullptr); }},
       {"shift state", [] { BiosShiftState(); }},

@@ -22,10 +22,10 @@ uint16_t KeyOf(const std::string& name) {
 }
 
 TEST(KeyboardLayout, NamedKeysGiveCharacterAndScan) {
+  // clang-format off
   struct Case {
     const char* name;
     uint16_t key;  // scan << 8 | character
-    // clang-format off
   } cases[] = {
       {"Enter", 0x1C0D},  {"Esc", 0x011B},     {"Backspace", 0x0E08}, {"Tab", 0x0F09},
       {"Space", 0x3920},  {"Up", 0x48E0},      {"Down", 0x50E0},      {"Left", 0x4BE0},
@@ -58,11 +58,11 @@ TEST(KeyboardLayout, NamedKeysGiveCharacterAndScan) {
 }
 
 TEST(KeyboardLayout, KeypadWithAndWithoutNumLock) {
+  // clang-format off
   struct Case {
     const char* name;
     bool numLock;
     uint16_t key;
-    // clang-format off
   } cases[] = {
       {"KP5", true, 0x4C35},  {"KP5", false, 0x4C00}, {"KP8", false, 0x4800},
       {"KP0", true, 0x5230},  {"KP.", false, 0x5300}, {"KP-", false, 0x4A2D},

@@ -76,11 +76,11 @@ TEST_F(DrawScreen, DashedLengths) {
 
 // The line starts one step after its point: the pixel below it, or the next group.
 TEST_F(DrawScreen, HorizontalRuns) {
+  // clang-format off
   const struct {
     int16_t x, y, length;
     uint8_t pattern;
     std::vector<std::pair<int, int>> runs;
-    // clang-format off
   } cases[] = {
       {128, 273, 22, 0xFF, {{136, 311}}},
       {131, 273, 22, 0xFF, {{136, 311}}},

@@ -144,10 +144,10 @@ TEST_F(TextScreen, BigTextDoublesEveryNibble) {
   FontTable[200][8] = 0x09;
   FontTable[200][15] = 0xF0;
   DrawBigText(0, 0, std::string(1, static_cast<char>(200)));
+  // clang-format off
   const struct {
     int glyph, line;
     uint8_t expected;
-    // clang-format off
   } lines[] = {
       {250, 0, 0xC3}, {250, 1, 0xC3}, {251, 0, 0x3C}, {251, 1, 0x3C},
       {250, 14, 0x00}, {251, 15, 0xFF}, {252, 0, 0x00}, {253, 1, 0xC3},

@@ -32,6 +32,7 @@ void ExpectFixedSection(const std::string& p) {
 
 TEST(W2imuPage, DesignsAt1296MHz) {
   const std::vector<std::string> toFd = {"2", "S", "Up"};
+  // clang-format off
   const struct {
     const char* name;
     std::vector<std::string> keys;
@@ -41,43 +42,20 @@ TEST(W2imuPage, DesignsAt1296MHz) {
     const char* fdField;  // row 25, the input's number (the cursor may stand in the last cell)
     int firstFieldRow;
   } cases[] = {
-      {"scaled",
-       {"2"},
-       {" 30.00 deg", " 300.7 mm", " 314.6 mm"},
-       "Scaled dimensions for output waveguide.",
-       "Suitable for a F/D ratio of 0.55",
-       " 0.550",
-       26},
-      {"formula 0.55",
-       {"2", "S"},
-       {" 34.43 deg", " 299.6 mm", " 312.7 mm"},
-       "Output waveguide dimensions from QUELM ",
-       "formulas for a F/D ratio of 0.55",
-       " 0.550",
-       25},
-      {"formula 0.52",
-       Keys({toFd, EnterField("0.52")}),
-       {" 36.42 deg", " 283.3 mm", " 220.5 mm"},
-       "Output waveguide dimensions from QUELM ",
-       "formulas for a F/D ratio of 0.52",
-       " 0.520",
-       25},
-      {"formula 0.77",
-       Keys({toFd, EnterField("0.77")}),
-       {" 24.60 deg", " 419.5 mm", " 841.2 mm"},
-       "Output waveguide dimensions from QUELM ",
-       "formulas for a F/D ratio of 0.77",
-       " 0.770",
-       25},
+      {"scaled", {"2"}, {" 30.00 deg", " 300.7 mm", " 314.6 mm"},
+       "Scaled dimensions for output waveguide.", "Suitable for a F/D ratio of 0.55", " 0.550", 26},
+      {"formula 0.55", {"2", "S"}, {" 34.43 deg", " 299.6 mm", " 312.7 mm"},
+       "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.55", " 0.550", 25},
+      {"formula 0.52", Keys({toFd, EnterField("0.52")}), {" 36.42 deg", " 283.3 mm", " 220.5 mm"},
+       "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.52", " 0.520", 25},
+      {"formula 0.77", Keys({toFd, EnterField("0.77")}), {" 24.60 deg", " 419.5 mm", " 841.2 mm"},
+       "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.77", " 0.770", 25},
       // Back through the scaled design the user's F/D is gone: 0.55 again.
-      {"S twice from 0.65",
-       Keys({toFd, EnterField("0.65"), {"S", "S"}}),
+      {"S twice from 0.65", Keys({toFd, EnterField("0.65"), {"S", "S"}}),
        {" 34.43 deg", " 299.6 mm", " 312.7 mm"},
-       "Output waveguide dimensions from QUELM ",
-       "formulas for a F/D ratio of 0.55",
-       " 0.550",
-       25},
+       "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.55", " 0.550", 25},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> args = c.keys;
@@ -110,10 +88,10 @@ TEST(W2imuPage, ScaledDesignTakesTheSelectionToTheFrequency) {
 // the two sections, white on the background; gaps and neighbours stay background.
 TEST(W2imuPage, SketchPixels) {
   RunHeadless({"2", "dump:p"});
+  // clang-format off
   const struct {
     int x, y;
     bool lit;
-    // clang-format off
   } pixels[] = {
       {129, 66, true},  {129, 69, false}, {129, 73, true},  {129, 307, true}, {129, 308, false},
       {435, 122, true}, {435, 126, false}, {435, 252, true}, {435, 253, false},

@@ -37,34 +37,27 @@ struct MenuCase {
 };
 
 TEST(WaveguideMenu, ListsTheGuidesOfTheFrequency) {
+  // clang-format off
   const std::vector<MenuCase> cases = {
       {"WR 90 at 10 GHz",
        {"4", "W"},
        {"A WR 112  7.050 10.00 GHz", "B WR 90   8.200 12.40 GHz", "C WR 75   10.00 15.00 GHz",
         "D User    7.874 13.48 GHz", "A-D to Select, Else exit "},
-       "B",
-       15,
-       22.86f,
-       10.16f},
+       "B", 15, 22.86f, 10.16f},
       // The user guide of WR 975's size ends below 1.12 GHz, so it is not listed.
       {"WR 975 at 1.12 GHz",
        Keys({{"4"}, EnterField("1.12"), {"A", "W"}}),
        {"A WR 975  0.750 1.120 GHz", "B WR 770  0.960 1.450 GHz", "C WR 650  1.120 1.700 GHz",
         "                         ", "A-C to Select, Else exit "},
-       "C",
-       5,
-       165.1f,
-       82.55f},
+       "C", 5, 165.1f, 82.55f},
       // The frequency does not fit WR 90: the user guide is made to fit it and the menu opens.
       {"30 GHz entered with WR 90",
        Keys({{"4"}, EnterField("30")}),
        {"A WR 34   22.00 33.00 GHz", "B WR 28   26.50 40.00 GHz", "C User    24.55 39.23 GHz",
         "                         ", "A-C to Select, Else exit "},
-       "C",
-       UserWaveguide,
-       7.333f,
-       3.492f},
+       "C", UserWaveguide, 7.333f, 3.492f},
   };
+  // clang-format on
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> keys = c.keys;
