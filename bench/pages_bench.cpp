@@ -50,8 +50,8 @@ bool OpenPage(benchmark::State& state, int calc) {
     state.SkipWithError("no temporary directory");
     return false;
   }
-  std::vector<std::string> args = {"--out", dir, "--dir", dir, "--clock", "2011-07-07T12:00:00",
-                                   std::to_string(calc)};
+  std::vector<std::string> args = {
+      "--out", dir, "--dir", dir, "--clock", "2011-07-07T12:00:00", std::to_string(calc)};
   for (int i = 0; i < Edits[calc].downs; ++i) args.push_back("Down");
   std::ostringstream out, err;
   HeadlessMain(args, out, err);
@@ -63,7 +63,9 @@ bool OpenPage(benchmark::State& state, int calc) {
   return true;
 }
 
-float EditedValue(int calc) { return ParamValue[CalculatorOf(calc).inputs.valueBase + Edits[calc].row]; }
+float EditedValue(int calc) {
+  return ParamValue[CalculatorOf(calc).inputs.valueBase + Edits[calc].row];
+}
 
 void TypeAndRecalculate(const PageEdit& edit, uint8_t digit) {
   CursorColumn = edit.column;

@@ -30,7 +30,8 @@ void FillGraphicsScreen() {
 
 void FillTextScreen() {
   for (int i = 0; i < 80 * 25; ++i) {
-    Vga.text[i] = static_cast<uint16_t>((i * 7) & 0xFF) | static_cast<uint16_t>(((i * 13) & 0x7F) << 8);
+    Vga.text[i] =
+        static_cast<uint16_t>((i * 7) & 0xFF) | static_cast<uint16_t>(((i * 13) & 0x7F) << 8);
   }
   ++Vga.generation;
 }
@@ -48,7 +49,9 @@ void RenderFrames(benchmark::State& state, uint8_t mode, void (*fill)()) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pixels.size()));
 }
 
-void BM_RenderGraphicsFrame(benchmark::State& state) { RenderFrames(state, 0x12, FillGraphicsScreen); }
+void BM_RenderGraphicsFrame(benchmark::State& state) {
+  RenderFrames(state, 0x12, FillGraphicsScreen);
+}
 BENCHMARK(BM_RenderGraphicsFrame);
 
 void BM_RenderTextFrame(benchmark::State& state) { RenderFrames(state, 3, FillTextScreen); }

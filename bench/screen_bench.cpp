@@ -77,7 +77,8 @@ void BM_PutPixel1000(benchmark::State& state) {
   GraphicsScreen();
   TextColour = static_cast<uint8_t>(state.range(0));
   for (auto _ : state) {
-    for (int16_t i = 0; i < 1000; ++i) PutPixel(static_cast<int16_t>(i % 640), static_cast<int16_t>(i % 480));
+    for (int16_t i = 0; i < 1000; ++i)
+      PutPixel(static_cast<int16_t>(i % 640), static_cast<int16_t>(i % 480));
   }
   benchmark::DoNotOptimize(Vga.planes[0][0]);
   state.SetItemsProcessed(state.iterations() * 1000);

@@ -82,8 +82,10 @@ void BM_WriteTemplate(benchmark::State& state) {
     state.counters["pages"] = PlanPages(drawing, PlaceParts(drawing), Paper::A4).Pages();
   }
   std::error_code error;
-  state.counters["pdf_kB"] = static_cast<double>(std::filesystem::file_size(dir + "/t.pdf", error)) / 1000;
-  state.counters["svg_kB"] = static_cast<double>(std::filesystem::file_size(dir + "/t.svg", error)) / 1000;
+  state.counters["pdf_kB"] =
+      static_cast<double>(std::filesystem::file_size(dir + "/t.pdf", error)) / 1000;
+  state.counters["svg_kB"] =
+      static_cast<double>(std::filesystem::file_size(dir + "/t.svg", error)) / 1000;
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WriteTemplate)->ArgName("design")->DenseRange(0, 18)->Unit(benchmark::kMillisecond);

@@ -9,8 +9,8 @@
 #include "calc/params.h"
 #include "calculators/calculator.h"
 #include "calculators/waveguides.h"
-#include "screen/text.h"
 #include "pc/fault.h"
+#include "screen/text.h"
 
 float HornResults[28];
 

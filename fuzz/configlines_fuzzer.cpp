@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t lowest[] = {0, 0, 3, 0, 0}, highest[] = {2, 1, 25, 15, 15};
     for (int i = 0; i < 5; ++i) {
       if (choices[i] < lowest[i] || choices[i] > highest[i]) {
-        Fail(line, text, "option " + std::to_string(i + 1) + " set to " + std::to_string(choices[i]));
+        Fail(line, text,
+             "option " + std::to_string(i + 1) + " set to " + std::to_string(choices[i]));
       }
     }
   }
@@ -87,13 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const long double diameter = state.value[DiameterLine];
   const long double focus = state.value[FocusLine], depth = state.value[DepthLine];
   if (!(focus > 0) || !(depth > 0) || !std::isfinite(focus) || !std::isfinite(depth)) {
-    Fail(FocusLine, lines[FocusLine - 1], "mended to focus " + std::to_string(focus) + ", depth " +
-                                              std::to_string(depth));
+    Fail(FocusLine, lines[FocusLine - 1],
+         "mended to focus " + std::to_string(focus) + ", depth " + std::to_string(depth));
   }
   if (!RatioFits(static_cast<float>(focus / diameter)) ||
       !RatioFits(static_cast<float>(diameter / (DepthPerFocus * depth)))) {
-    Fail(FocusLine, lines[FocusLine - 1], "mended to focus " + std::to_string(focus) + ", depth " +
-                                              std::to_string(depth) + ", whose F/D no line may hold");
+    Fail(FocusLine, lines[FocusLine - 1],
+         "mended to focus " + std::to_string(focus) + ", depth " + std::to_string(depth) +
+             ", whose F/D no line may hold");
   }
   return 0;
 }

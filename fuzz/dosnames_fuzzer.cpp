@@ -26,10 +26,12 @@ bool ShapedLikeAName(const std::string& s) {
   const size_t point = s.find('.');
   const size_t base = point == std::string::npos ? s.size() : point;
   const size_t extension = point == std::string::npos ? 0 : s.size() - point - 1;
-  if (base < 1 || base > 8 || extension > 3 || (point != std::string::npos && extension == 0)) return false;
+  if (base < 1 || base > 8 || extension > 3 || (point != std::string::npos && extension == 0))
+    return false;
   for (char c : s) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u <= ' ' || u >= 0x7F || c == '?' || c == '*' || c == '/' || c == '\\' || c == ':') return false;
+    if (u <= ' ' || u >= 0x7F || c == '?' || c == '*' || c == '/' || c == '\\' || c == ':')
+      return false;
   }
   return s.find('.', base + 1) == std::string::npos;
 }
@@ -48,14 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool validName = DosValidName(name);
   if (validName && !ShapedLikeAName(name)) Fail(pattern, name, "valid, yet not shaped like a name");
   if (validName && !DosValidPattern(name)) Fail(pattern, name, "a valid name is no valid pattern");
-  if (DosValidName(pattern) != (DosValidPattern(pattern) && pattern.find_first_of("?*") == std::string::npos)) {
+  if (DosValidName(pattern) !=
+      (DosValidPattern(pattern) && pattern.find_first_of("?*") == std::string::npos)) {
     Fail(pattern, name, "a pattern without wildcards judged unlike a name");
   }
   for (auto fold : {Upper, Lower}) {
     if (DosValidName(Folded(name, fold)) != validName) Fail(pattern, name, "case changed validity");
   }
   const bool matches = DosNameMatches(pattern, name);
-  if (matches && !(validName && DosValidPattern(pattern))) Fail(pattern, name, "matched an invalid name");
+  if (matches && !(validName && DosValidPattern(pattern)))
+    Fail(pattern, name, "matched an invalid name");
   for (auto fold : {Upper, Lower}) {
     if (DosNameMatches(Folded(pattern, fold), name) != matches ||
         DosNameMatches(pattern, Folded(name, fold)) != matches) {

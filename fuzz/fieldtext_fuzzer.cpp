@@ -18,8 +18,9 @@
 
 namespace {
 
-const char* const EditingKeys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", ",", "-",
-                                   "Space", "Ins", "Del", "Backspace", "Home", "End", "Left", "Right"};
+const char* const EditingKeys[] = {"0",   "1",   "2",         "3",    "4",   "5",    "6",
+                                   "7",   "8",   "9",         ".",    ",",   "-",    "Space",
+                                   "Ins", "Del", "Backspace", "Home", "End", "Left", "Right"};
 constexpr size_t MostKeys = 48;
 
 std::string Directory;

@@ -59,7 +59,8 @@ void MenuAfterLoad() {
 FuzzKey KeyNamed(const std::string& name) {
   FuzzKey key{{}, name};
   std::string error;
-  if (!ParseScriptedKey(name, &key.key, &error)) FuzzFailure("no key is named " + name + ": " + error);
+  if (!ParseScriptedKey(name, &key.key, &error))
+    FuzzFailure("no key is named " + name + ": " + error);
   return key;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A run of the program for the fuzz targets: the start-up's video set-up and configuration
 // load, then the main menu with a list of keys, the screen and the program's state checked
-// at the key waits the target asks for. A failed check, a run-time fault, or a run that does not reach its last
-// key wait ends the process with a message on the error stream, so that the fuzzer keeps
-// the input that did it.
+// at the key waits the target asks for. A failed check, a run-time fault, or a run that does not
+// reach its last key wait ends the process with a message on the error stream, so that the fuzzer
+// keeps the input that did it.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -21,9 +21,9 @@ struct FuzzKey {
 FuzzKey KeyNamed(const std::string& name);
 
 struct FuzzRun {
-  std::string directory;       // the program's current directory
+  std::string directory;  // the program's current directory
   std::vector<FuzzKey> keys;
-  bool inputLimits = true;     // hold input values to their limits (see CheckProgram)
+  bool inputLimits = true;  // hold input values to their limits (see CheckProgram)
   // Whether the wait after the given number of keys is checked; every one when empty. Reading
   // the screen back is the dearest part of a check, so a target leaves out the waits its
   // input cannot have changed anything to look at.

@@ -27,8 +27,9 @@ void FuzzFailure(const std::string& message) {
 std::string FuzzDirectory() {
   std::error_code error;
   const std::filesystem::path memory = "/dev/shm";
-  const std::filesystem::path base =
-      std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+  const std::filesystem::path base = std::filesystem::is_directory(memory, error)
+                                         ? memory
+                                         : std::filesystem::temp_directory_path();
   std::string pattern = (base / "veldran-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) FuzzFailure("no directory for the fuzzer's files");
   if (Made.empty()) std::atexit(RemoveMade);

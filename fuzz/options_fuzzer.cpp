@@ -51,8 +51,8 @@ bool Reparses(const Token& token) {
   if (token.kind == Token::Kind::Template) text = "template:" + token.name;
   std::vector<Token> again;
   if (!ParseToken(text, &again, &error) || again.size() != 1) return false;
-  return again[0].kind == token.kind && again[0].character == token.character && again[0].scan == token.scan &&
-         again[0].ticks == token.ticks;
+  return again[0].kind == token.kind && again[0].character == token.character &&
+         again[0].scan == token.scan && again[0].ticks == token.ticks;
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ bool NumberShaped(const std::string& text) {
   return i == text.size();
 }
 
-[[noreturn]] void Fail(const std::string& text, const std::string& why) { FuzzFailure("[" + text + "] " + why); }
+[[noreturn]] void Fail(const std::string& text, const std::string& why) {
+  FuzzFailure("[" + text + "] " + why);
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   int16_t code = -1;
   const long double value = TextToReal(text, &code);
-  if (code < 0 || static_cast<size_t>(code) > text.size() + 1) Fail(text, "code " + std::to_string(code));
+  if (code < 0 || static_cast<size_t>(code) > text.size() + 1)
+    Fail(text, "code " + std::to_string(code));
   if (code != 0) {
     if (value != 0.0L) Fail(text, "a failed conversion gave a value");
     // Only a number from 1e4932 on, where the extended format ends, may fail with the form

@@ -14,7 +14,9 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& word, const std::string& why) { FuzzFailure("[" + word + "]: " + why); }
+[[noreturn]] void Fail(const std::string& word, const std::string& why) {
+  FuzzFailure("[" + word + "]: " + why);
+}
 
 // The script without its comments.
 std::string Uncommented(const std::string& script) {
@@ -37,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& word : words) {
     if (word.empty()) Fail(word, "an empty word");
     for (char c : word) {
-      if (std::isspace(static_cast<unsigned char>(c)) || c == '#') Fail(word, "a word with a blank or a '#'");
+      if (std::isspace(static_cast<unsigned char>(c)) || c == '#')
+        Fail(word, "a word with a blank or a '#'");
     }
     joined += word;
   }
@@ -55,12 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     const bool typed = word.compare(0, 5, "type:") == 0;
-    if (tokens.size() != (typed ? word.size() - 5 : 1)) Fail(word, std::to_string(tokens.size()) + " tokens");
+    if (tokens.size() != (typed ? word.size() - 5 : 1))
+      Fail(word, std::to_string(tokens.size()) + " tokens");
     for (const Token& token : tokens) {
       if (token.kind != Token::Kind::Key) continue;
       std::vector<Token> again;
-      if (!ParseToken(token.name, &again, &error) || again.size() != 1 || again[0].kind != Token::Kind::Key ||
-          again[0].character != token.character || again[0].scan != token.scan) {
+      if (!ParseToken(token.name, &again, &error) || again.size() != 1 ||
+          again[0].kind != Token::Kind::Key || again[0].character != token.character ||
+          again[0].scan != token.scan) {
         Fail(word, "the key named " + token.name + " is another key");
       }
       if (token.scan == 0) Fail(word, "a key without a scan code");

@@ -55,7 +55,8 @@ bool DrawCell(uint8_t code, uint8_t attr, int row, int col) {
   }
   uint8_t differs = 0;
   for (int y = 0; y < lines && differs == 0; ++y) {
-    for (int p = 0; p < 4; ++p) differs |= Vga.planes[p][start + y * VgaBytesPerLine] ^ (glyph[y] & ink[p]);
+    for (int p = 0; p < 4; ++p)
+      differs |= Vga.planes[p][start + y * VgaBytesPerLine] ^ (glyph[y] & ink[p]);
   }
   if (differs == 0) return false;
   for (int y = 0; y < lines; ++y) {
@@ -83,7 +84,8 @@ bool FillCells(uint8_t attr, int left, int top, int right, int bottom) {
       bool rowDiffers = false;
       for (int y = 0; y < 16; ++y) {
         int offset = row * CellBytes + y * VgaBytesPerLine + left;
-        for (int p = 0; p < 4; ++p) FillBytes(&Vga.planes[p][offset], colour >> p & 1, right - left + 1, &rowDiffers);
+        for (int p = 0; p < 4; ++p)
+          FillBytes(&Vga.planes[p][offset], colour >> p & 1, right - left + 1, &rowDiffers);
       }
       differs |= rowDiffers && CellRowShown(row);
     } else {
@@ -140,12 +142,8 @@ void BiosWriteString(uint8_t page, uint8_t attr, uint8_t row, uint8_t col, const
       case 8:
         if (c > 0) --c;
         break;
-      case 10:
-        differs |= NewLine(&r);
-        break;
-      case 13:
-        c = 0;
-        break;
+      case 10: differs |= NewLine(&r); break;
+      case 13: c = 0; break;
       default:
         if (c < 80) differs |= PutCell(chars[i], attr, r, c);
         if (++c >= 80) {

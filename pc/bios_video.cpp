@@ -73,17 +73,10 @@ void BiosLoadRomFont(uint8_t subFunction) {
   // 400-line text screen, 14-line cells 28, 8-line cells 50.
   int rows;
   switch (subFunction) {
-    case 0x14:
-      rows = 25;
-      break;
-    case 0x11:
-      rows = 28;
-      break;
-    case 0x12:
-      rows = 50;
-      break;
-    default:
-      return;
+    case 0x14: rows = 25; break;
+    case 0x11: rows = 28; break;
+    case 0x12: rows = 50; break;
+    default: return;
   }
   if (rows == Vga.textRows) return;
   Vga.textRows = rows;

@@ -2,13 +2,13 @@
 // DOS services over the configured directory of the host's file system.
 #include "pc/dos.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 
 #include "pc/dos_names.h"
 #include "pc/fault.h"

@@ -9,7 +9,7 @@
 
 #include "pc/host_interface.h"
 
-void DosGetVersion(uint8_t* major, uint8_t* minor);              // 30h
+void DosGetVersion(uint8_t* major, uint8_t* minor);                                     // 30h
 void DosGetTime(uint8_t* hour, uint8_t* minute, uint8_t* second, uint8_t* hundredths);  // 2Ch
 void DosGetDate(uint16_t* year, uint8_t* month, uint8_t* day, uint8_t* dayOfWeek);      // 2Ah
 // 36h, drive 0: available allocation units of the current drive (units of 4 KiB here).
@@ -29,14 +29,14 @@ bool DosFindNext(DosFindData* data);
 // name (a path, "..", a wildcard) is refused. An existing file whose name differs only in
 // case is the same file, also when it is created, replaced or renamed onto.
 // Handles: -1 on failure.
-int DosCreate(const std::string& name);     // 3Ch: creates or truncates
-int DosOpen(const std::string& name);       // 3Dh, read only
+int DosCreate(const std::string& name);  // 3Ch: creates or truncates
+int DosOpen(const std::string& name);    // 3Dh, read only
 // 3Fh/40h: bytes moved (a write moves fewer than count when the disc is full), or -1 on
 // an error.
 int DosRead(int handle, void* buffer, int count);
 int DosWrite(int handle, const void* buffer, int count);
-bool DosClose(int handle);                  // 3Eh (for a written file: flushed to disc)
-bool DosDelete(const std::string& name);    // 41h
+bool DosClose(int handle);                // 3Eh (for a written file: flushed to disc)
+bool DosDelete(const std::string& name);  // 41h
 bool DosRename(const std::string& from, const std::string& to);  // 56h, replaces `to`
 // The executable's own bytes, for the start-up integrity check.
 bool DosReadProgramImage(std::vector<uint8_t>* bytes);
@@ -45,7 +45,7 @@ bool DosReadProgramImage(std::vector<uint8_t>* bytes);
 struct DosFaults {
   bool failCreate = false;
   bool failOpen = false;
-  int failWriteAt = -1;   // the Nth write call after arming (0 = the first) fails
+  int failWriteAt = -1;  // the Nth write call after arming (0 = the first) fails
   bool failClose = false;
   bool failRead = false;
   bool failRename = false;

@@ -19,10 +19,10 @@
 #endif
 
 struct PcRunResult {
-  int code = 0;             // the code given to PcEndRun, or the fault code
-  bool hasLocation = false; // a fault: segment and offset name where it happened
+  int code = 0;              // the code given to PcEndRun, or the fault code
+  bool hasLocation = false;  // a fault: segment and offset name where it happened
   uint16_t segment = 0, offset = 0;
-  bool stopped = false;     // the host stopped the run (PcStopRun)
+  bool stopped = false;  // the host stopped the run (PcStopRun)
 };
 
 // Runs body with the floating-point traps on; returns when body returns (code 0), ends the
@@ -76,6 +76,7 @@ class PcTrapsOff {
   ~PcTrapsOff();
   PcTrapsOff(const PcTrapsOff&) = delete;
   PcTrapsOff& operator=(const PcTrapsOff&) = delete;
+
  private:
   int saved_;
 };

@@ -8,8 +8,8 @@
 #include "pc/fault.h"
 
 #if PC_FP_TRAPS
-#include <csignal>
 #include <fenv.h>
+#include <csignal>
 #endif
 
 // What a run's arming replaced, given back when the run ends.

@@ -15,8 +15,8 @@
 
 #if PC_FP_TRAPS
 
-#include <atomic>
 #include <ucontext.h>
+#include <atomic>
 
 extern "C" const char __executable_start;
 extern "C" const char etext;
@@ -38,27 +38,31 @@ int FaultCode(int siCode) {
   switch (siCode) {
     case FPE_INTDIV:
     case FPE_INTOVF:
-    case FPE_FLTDIV:
-      return 200;
-    case FPE_FLTOVF:
-      return 205;
-    default:
-      return 207;
+    case FPE_FLTDIV: return 200;
+    case FPE_FLTOVF: return 205;
+    default: return 207;
   }
 }
 
 bool IsLegacyPrefix(uint8_t byte) {
   switch (byte) {
-    case 0x66: case 0x67: case 0xF0: case 0xF2: case 0xF3:
-    case 0x26: case 0x2E: case 0x36: case 0x3E: case 0x64: case 0x65:
-      return true;
-    default:
-      return false;
+    case 0x66:
+    case 0x67:
+    case 0xF0:
+    case 0xF2:
+    case 0xF3:
+    case 0x26:
+    case 0x2E:
+    case 0x36:
+    case 0x3E:
+    case 0x64:
+    case 0x65: return true;
+    default: return false;
   }
 }
 
 struct Division {
-  int length = 0;        // bytes of the instruction; 0: not a DIV or IDIV
+  int length = 0;  // bytes of the instruction; 0: not a DIV or IDIV
   int operandBits = 0;
 };
 
@@ -104,9 +108,7 @@ bool StepOverDivision(mcontext_t* machine) {
       ax &= ~greg_t{0xFFFF};
       dx &= ~greg_t{0xFFFF};
       break;
-    default:
-      ax = 0;
-      dx = 0;
+    default: ax = 0; dx = 0;
   }
   return true;
 }

@@ -21,8 +21,8 @@ struct PcConfig {
   std::string directory = ".";  // the program's current directory
   int dosMajor = 7, dosMinor = 10;
   PcDisplay display = PcDisplay::Vga;
-  long long freeKiB = -1;       // free space reported; -1 = the real free space of directory
-  int entryTextRows = 25;       // rows of the text screen the program is started from (25 or 50)
+  long long freeKiB = -1;  // free space reported; -1 = the real free space of directory
+  int entryTextRows = 25;  // rows of the text screen the program is started from (25 or 50)
   std::string programImage = "/proc/self/exe";  // the file holding the program's own bytes
 };
 
@@ -41,7 +41,10 @@ class PcHost {
   // tick, and take in what the keyboard did.
   virtual void ProgramPolling() {}
   // The speaker was switched on (square wave of 1193182/divisor Hz) or off.
-  virtual void SpeakerChanged(bool on, uint16_t divisor) { (void)on; (void)divisor; }
+  virtual void SpeakerChanged(bool on, uint16_t divisor) {
+    (void)on;
+    (void)divisor;
+  }
   // A written file was closed, or a file renamed, in the directory: a host whose storage
   // keeps files elsewhere makes them lasting here. False when it could not.
   virtual bool FilesWritten() { return true; }

@@ -10,6 +10,7 @@ struct Key {
   uint8_t character, scan;
 };
 
+// clang-format off
 const Key NamedKeys[] = {
     {"Enter", 13, 0x1C},     {"Esc", 27, 0x01},       {"Backspace", 8, 0x0E},
     {"Tab", 9, 0x0F},        {"Space", 32, 0x39},     {"Shift+Tab", 0, 0x0F},
@@ -37,6 +38,7 @@ const Key NamedKeys[] = {
     {"Ctrl+KPEnter", 10, 0xE0}, {"Alt+KP/", 0, 0xA4},     {"Alt+KP*", 0, 0x37},
     {"Alt+KP-", 0, 0x4A},      {"Alt+KP+", 0, 0x4E},      {"Alt+KPEnter", 0, 0xA6},
 };
+// clang-format on
 
 // Keys of the main block other than letters with Ctrl: the few that have a control code.
 const Key CtrlCharacters[] = {
@@ -50,6 +52,7 @@ struct Typed {
   uint8_t scan;
 };
 
+// clang-format off
 const Typed TypedKeys[] = {
     {'1', '!', 0x02}, {'2', '@', 0x03}, {'3', '#', 0x04}, {'4', '$', 0x05}, {'5', '%', 0x06},
     {'6', '^', 0x07}, {'7', '&', 0x08}, {'8', '*', 0x09}, {'9', '(', 0x0A}, {'0', ')', 0x0B},
@@ -62,6 +65,7 @@ const Typed TypedKeys[] = {
     {'v', 'V', 0x2F}, {'b', 'B', 0x30}, {'n', 'N', 0x31}, {'m', 'M', 0x32}, {',', '<', 0x33},
     {'.', '>', 0x34}, {'/', '?', 0x35}, {' ', ' ', 0x39},
 };
+// clang-format on
 
 // Function keys F1..F12: scan codes plain, with Shift, with Ctrl, with Alt.
 const uint8_t FunctionScans[4][12] = {
@@ -73,11 +77,12 @@ const uint8_t FunctionScans[4][12] = {
 
 struct Keypad {
   const char* name;
-  uint8_t character;   // with Num Lock on (or a key Num Lock does not change)
+  uint8_t character;  // with Num Lock on (or a key Num Lock does not change)
   uint8_t scan;
   bool cursorWithoutNumLock;
 };
 
+// clang-format off
 const Keypad KeypadKeys[] = {
     {"KP7", '7', 0x47, true},  {"KP8", '8', 0x48, true},  {"KP9", '9', 0x49, true},
     {"KP4", '4', 0x4B, true},  {"KP5", '5', 0x4C, true},  {"KP6", '6', 0x4D, true},
@@ -86,6 +91,7 @@ const Keypad KeypadKeys[] = {
     {"KP+", '+', 0x4E, false}, {"KP*", '*', 0x37, false}, {"KP/", '/', 0xE0, false},
     {"KPEnter", 13, 0xE0, false},
 };
+// clang-format on
 
 bool SameText(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
@@ -141,7 +147,8 @@ bool PcKeyByName(const std::string& name, uint8_t* character, uint8_t* scan) {
     char c = name.back();
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     const Typed* t = TypedFor(c);
-    if (c >= 'A' && c <= 'Z') return Set(alt ? 0 : static_cast<uint8_t>(c - 'A' + 1), t->scan, character, scan);
+    if (c >= 'A' && c <= 'Z')
+      return Set(alt ? 0 : static_cast<uint8_t>(c - 'A' + 1), t->scan, character, scan);
     if (ctrl) {
       for (const Key& k : CtrlCharacters) {
         if (k.name[0] == c) return Set(k.character, k.scan, character, scan);
@@ -150,7 +157,8 @@ bool PcKeyByName(const std::string& name, uint8_t* character, uint8_t* scan) {
     }
     // Alt+1..Alt+9 are 78h..80h, Alt+0 81h, Alt+- and Alt+= follow; the other keys give
     // their own scan code. Only the unshifted character names a key here.
-    if (c >= '1' && c <= '9') return Set(0, static_cast<uint8_t>(0x78 + (c - '1')), character, scan);
+    if (c >= '1' && c <= '9')
+      return Set(0, static_cast<uint8_t>(0x78 + (c - '1')), character, scan);
     if (c == '0') return Set(0, 0x81, character, scan);
     if (c == '-') return Set(0, 0x82, character, scan);
     if (c == '=') return Set(0, 0x83, character, scan);

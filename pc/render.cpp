@@ -95,7 +95,8 @@ void PutGroup(uint64_t numbers, ColourNumbers, uint8_t* out) {
 // bounds are copied first, since the stores into the frame might alias them. A pixel is
 // colour[n] for colour number n: its RGB or the number itself.
 template <typename Colours, typename Pixel>
-void RenderGraphics(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
+void RenderGraphics(const VgaState& vga, const RenderRect& rect, const Colours& colour,
+                    Pixel* pixels) {
   const PlaneExpansion& e = Expansion();
   const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, groups = rect.w / 8;
   for (int y = top; y < bottom; ++y) {
@@ -121,10 +122,12 @@ uint8_t TextGlyphLine(bool fullHeight, uint8_t code, int line) {
 int CellHeight(const VgaState& vga) { return 400 / VgaShownTextRows(vga); }
 
 template <typename Colours, typename Pixel>
-void RenderTextMode(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
+void RenderTextMode(const VgaState& vga, const RenderRect& rect, const Colours& colour,
+                    Pixel* pixels) {
   const int height = CellHeight(vga);
   const bool fullHeight = height == 16;
-  const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8, right = (rect.x + rect.w) / 8;
+  const int top = rect.y, bottom = rect.y + rect.h, left = rect.x / 8,
+            right = (rect.x + rect.w) / 8;
   for (int y = top; y < bottom; ++y) {
     const int row = y / height, line = y % height;
     Pixel* out = pixels + y * 640 + left * 8;
@@ -168,7 +171,8 @@ class Bands {
   }
   void Close() {
     if (last_ < 0) return;
-    out_->push_back(RenderRect{from_ * 8, first_ * height_, (to_ - from_ + 1) * 8, (last_ - first_ + 1) * height_});
+    out_->push_back(RenderRect{from_ * 8, first_ * height_, (to_ - from_ + 1) * 8,
+                               (last_ - first_ + 1) * height_});
     last_ = -1;
   }
 
@@ -185,7 +189,9 @@ void ChangedGraphics(const VgaState& shown, const VgaState& now, std::vector<Ren
     int first = VgaBytesPerLine, last = -1;
     for (int p = 0; p < 4; ++p) {
       int from, to;
-      if (!DifferingSpan(&shown.planes[p][offset], &now.planes[p][offset], VgaBytesPerLine, &from, &to)) continue;
+      if (!DifferingSpan(&shown.planes[p][offset], &now.planes[p][offset], VgaBytesPerLine, &from,
+                         &to))
+        continue;
       if (from < first) first = from;
       if (to > last) last = to;
     }
@@ -310,10 +316,13 @@ int RenderHeight(const VgaState& vga) { return vga.mode == 0x12 ? 480 : 400; }
 
 namespace {
 
-RenderRect RenderWholeScreen(const VgaState& vga) { return RenderRect{0, 0, 640, RenderHeight(vga)}; }
+RenderRect RenderWholeScreen(const VgaState& vga) {
+  return RenderRect{0, 0, 640, RenderHeight(vga)};
+}
 
 template <typename Colours, typename Pixel>
-void RenderRectIn(const VgaState& vga, const RenderRect& rect, const Colours& colour, Pixel* pixels) {
+void RenderRectIn(const VgaState& vga, const RenderRect& rect, const Colours& colour,
+                  Pixel* pixels) {
   if (vga.mode == 0x12) {
     RenderGraphics(vga, rect, colour, pixels);
   } else {
@@ -330,7 +339,9 @@ void RenderFrameRect(const VgaState& vga, const RenderRect& rect, uint32_t* pixe
   RenderRectIn(vga, rect, colour, pixels);
 }
 
-void RenderFrame(const VgaState& vga, uint32_t* pixels) { RenderFrameRect(vga, RenderWholeScreen(vga), pixels); }
+void RenderFrame(const VgaState& vga, uint32_t* pixels) {
+  RenderFrameRect(vga, RenderWholeScreen(vga), pixels);
+}
 
 void RenderColourNumbers(const VgaState& vga, uint8_t* numbers) {
   RenderRectIn(vga, RenderWholeScreen(vga), ColourNumbers{}, numbers);

@@ -9,7 +9,7 @@ namespace {
 PcHost* Host = nullptr;
 uint8_t Port61 = 0;
 uint16_t Divisor = 0;
-uint8_t AccessMode = 0;   // of channel 2: 1 low byte, 2 high byte, 3 low then high
+uint8_t AccessMode = 0;  // of channel 2: 1 low byte, 2 high byte, 3 low then high
 bool LowByteNext = true;
 bool SpeakerOn = false;
 
@@ -45,9 +45,7 @@ void PortOut(uint16_t port, uint8_t value) {
         }
       }
       break;
-    case 0x42:
-      LoadDivisorByte(value);
-      break;
+    case 0x42: LoadDivisorByte(value); break;
     case 0x61: {
       Port61 = value;
       bool on = (value & 3) == 3;
@@ -57,8 +55,7 @@ void PortOut(uint16_t port, uint8_t value) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -13,13 +13,13 @@ constexpr int VgaBytesPerLine = 80;
 constexpr int VgaShownPlaneBytes = 480 * VgaBytesPerLine;
 
 struct VgaState {
-  uint8_t mode = 3;                     // 3 = 80x25 text, 0x12 = 640x480x16
-  uint8_t planes[4][VgaPlaneBytes];     // mode 12h bit planes, segment A000h
-  uint16_t text[80 * 50];               // mode 3 cells: character | attribute << 8
+  uint8_t mode = 3;                  // 3 = 80x25 text, 0x12 = 640x480x16
+  uint8_t planes[4][VgaPlaneBytes];  // mode 12h bit planes, segment A000h
+  uint16_t text[80 * 50];            // mode 3 cells: character | attribute << 8
   int textRows = 25;
-  uint8_t palette[16];                  // attribute palette registers: six-bit rgbRGB values
-  uint8_t border = 0;                   // six-bit overscan colour
-  uint8_t cursorRow = 0, cursorCol = 0; // BIOS cursor of page 0
+  uint8_t palette[16];                   // attribute palette registers: six-bit rgbRGB values
+  uint8_t border = 0;                    // six-bit overscan colour
+  uint8_t cursorRow = 0, cursorCol = 0;  // BIOS cursor of page 0
   uint8_t activePage = 0;
   // Moves whenever what the monitor shows changes, and only then: a write that leaves the
   // same bytes, or one into memory that is not displayed, leaves it alone.

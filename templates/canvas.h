@@ -27,5 +27,6 @@ class Canvas {
   virtual void FillBox(const Box& box, float grey) = 0;
   // The text's base line starts, is centred or ends at `at` and runs at `degrees` clockwise
   // from the page's x direction.
-  virtual void Write(Point at, const std::string& text, float size, Anchor anchor, float degrees) = 0;
+  virtual void Write(Point at, const std::string& text, float size, Anchor anchor,
+                     float degrees) = 0;
 };

@@ -23,19 +23,23 @@ bool CornerDrawing(Drawing* drawing) {
   if (!UsableLengths({d, h, s, l, w, vee}) || vee >= 180) return false;
   const char* length = LengthChoice == 0 ? "short" : "long";
 
-  drawing->title = "Corner reflector " + Fixed(ParamValue[40], 3) + " GHz " + Fixed(vee, 0) + " deg " + length;
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[40], 3) + " GHz", AngleLine("Vee angle", vee),
-                     std::string("Reflector: ") + length};
-  drawing->dimensions = {LengthLine("D (dipole length)", d),        LengthLine("H (aperture, edge to edge)", h),
-                         LengthLine("S (apex to dipole)", s),       LengthLine("L (panel length)", l),
-                         LengthLine("W (panel width)", w),          AngleLine("A (Vee angle)", vee)};
-  drawing->notes = {"Two panels meet at the apex edge; set them on the", "gauge. The dipole lies on the Vee's bisector."};
+  drawing->title =
+      "Corner reflector " + Fixed(ParamValue[40], 3) + " GHz " + Fixed(vee, 0) + " deg " + length;
+  drawing->inputs = {"Frequency = " + Fixed(ParamValue[40], 3) + " GHz",
+                     AngleLine("Vee angle", vee), std::string("Reflector: ") + length};
+  drawing->dimensions = {
+      LengthLine("D (dipole length)", d),  LengthLine("H (aperture, edge to edge)", h),
+      LengthLine("S (apex to dipole)", s), LengthLine("L (panel length)", l),
+      LengthLine("W (panel width)", w),    AngleLine("A (Vee angle)", vee)};
+  drawing->notes = {"Two panels meet at the apex edge; set them on the",
+                    "gauge. The dipole lies on the Vee's bisector."};
 
   Part panel{"Side panel (make two)", {}};
   panel.shapes.push_back(Polygon{{{0, 0}, {l, 0}, {l, w}, {0, w}}, true, Stroke::Cut});
   panel.shapes.push_back(Dimension{{l, 0}, {0, 0}, -3, LengthLine("L", l)});
   panel.shapes.push_back(Dimension{{0, 0}, {0, w}, -3, LengthLine("W", w)});
-  AddLabel(&panel, {l / 2, w / 2}, "Side panel, apex edge at the left", std::clamp(w / 12, 1.5f, 3.5f));
+  AddLabel(&panel, {l / 2, w / 2}, "Side panel, apex edge at the left",
+           std::clamp(w / 12, 1.5f, 3.5f));
   drawing->parts.push_back(panel);
 
   // The Vee seen from above the dipole's end: apex at (0, 0), the panels L long, opening

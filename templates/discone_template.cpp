@@ -32,7 +32,8 @@ bool DisconeDrawing(Drawing* drawing) {
                          LengthLine("Cone sector inner radius", inner),
                          AngleLine("Cone sector angle", angle),
                          LengthLine("Tab width", tab)};
-  drawing->notes = {"Roll the sector into the cone and solder the seam", "on the tab; the disc sits S above its top."};
+  drawing->notes = {"Roll the sector into the cone and solder the seam",
+                    "on the tab; the disc sits S above its top."};
 
   Part cone{"Cone (rolled from the sector)", {}};
   AddSector(&cone, outer, inner, angle, tab);

@@ -40,13 +40,16 @@ bool DishDrawing(Drawing* drawing) {
   const float rim = static_cast<float>(static_cast<Ext>(DishRadius) * 1000.0L);
   if (!UsableLengths({focal, depth, diameter, rim, ParamValue[14], ParamValue[16]})) return false;
   auto height = [&](Ext x) { return x * x / (4.0L * focal); };  // above the vertex plane
-  const float rimY = static_cast<float>(depth - height(rim));    // the rim plane on the gauge
+  const float rimY = static_cast<float>(depth - height(rim));   // the rim plane on the gauge
 
-  drawing->title = "Parabolic dish " + Fixed(ParamValue[11], 3) + " GHz " + Fixed(ParamValue[12], 3) + " m F/D " +
-                   Fixed(ParamValue[14], 3);
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[11], 3) + " GHz", "Diameter = " + Fixed(ParamValue[12], 3) + " m",
-                     "F/D ratio = " + Fixed(ParamValue[14], 3), "V X step = " + Fixed(ParamValue[16], 2) + " mm"};
-  drawing->dimensions = {LengthLine("Diameter (rim to rim)", diameter), LengthLine("Radius (axis to rim)", rim),
+  drawing->title = "Parabolic dish " + Fixed(ParamValue[11], 3) + " GHz " +
+                   Fixed(ParamValue[12], 3) + " m F/D " + Fixed(ParamValue[14], 3);
+  drawing->inputs = {"Frequency = " + Fixed(ParamValue[11], 3) + " GHz",
+                     "Diameter = " + Fixed(ParamValue[12], 3) + " m",
+                     "F/D ratio = " + Fixed(ParamValue[14], 3),
+                     "V X step = " + Fixed(ParamValue[16], 2) + " mm"};
+  drawing->dimensions = {LengthLine("Diameter (rim to rim)", diameter),
+                         LengthLine("Radius (axis to rim)", rim),
                          LengthLine("Focal distance (vertex to focus)", focal),
                          LengthLine("Depth (vertex to rim plane)", depth)};
   const std::vector<float> radii = TableRadii(rim);
@@ -79,7 +82,8 @@ bool DishDrawing(Drawing* drawing) {
   gauge.shapes.push_back(Dimension{{0, depth}, {0, focusY}, 10, LengthLine("F", focal)});
   gauge.shapes.push_back(Dimension{{0, depth}, {0, rimY}, 4, LengthLine("Depth", depth)});
   gauge.shapes.push_back(Dimension{{rim, rimY}, {0, rimY}, -6, LengthLine("Radius", rim)});
-  AddLabel(&gauge, {rim * 0.25f, rimY + std::min(12.0f, depth / 3)}, "Rib gauge", std::clamp(depth / 12, 1.5f, 3.5f));
+  AddLabel(&gauge, {rim * 0.25f, rimY + std::min(12.0f, depth / 3)}, "Rib gauge",
+           std::clamp(depth / 12, 1.5f, 3.5f));
   drawing->parts.push_back(gauge);
   return true;
 }

@@ -73,7 +73,8 @@ Box PartBox(const Part& part) {
       const Ext length = std::hypot(dx, dy);
       if (length == 0) continue;
       const Ext nx = dy / length * dim->offset, ny = -dx / length * dim->offset;
-      for (Point p : {dim->a, dim->b}) bounds.Add(static_cast<float>(p.x + nx), static_cast<float>(p.y + ny));
+      for (Point p : {dim->a, dim->b})
+        bounds.Add(static_cast<float>(p.x + nx), static_cast<float>(p.y + ny));
       bounds.Add(dim->a);
       bounds.Add(dim->b);
     }
@@ -87,7 +88,9 @@ std::string Fixed(float value, int decimals) {
   return text;
 }
 
-std::string LengthLine(const std::string& name, float mm) { return name + " = " + Fixed(mm, 1) + " mm"; }
+std::string LengthLine(const std::string& name, float mm) {
+  return name + " = " + Fixed(mm, 1) + " mm";
+}
 
 std::string AngleLine(const std::string& name, float degrees) {
   return name + " = " + Fixed(degrees, 1) + " deg";

@@ -19,15 +19,18 @@ constexpr Ext Pi = 3.141592653589793238463L;
 
 bool HelixDrawing(Drawing* drawing) {
   const float inside = HelixResults[18], pitch = HelixResults[19], plane = HelixResults[20];
-  const float spacing = HelixResults[21], length = HelixResults[22], conductorLength = HelixResults[23];
+  const float spacing = HelixResults[21], length = HelixResults[22],
+              conductorLength = HelixResults[23];
   const float conductor = ParamValue[30], turns = ParamValue[29];
-  if (!UsableLengths({inside, pitch, plane, spacing, length, conductorLength, conductor, turns})) return false;
+  if (!UsableLengths({inside, pitch, plane, spacing, length, conductorLength, conductor, turns}))
+    return false;
   const float circumference = static_cast<float>(Pi * inside);
   const float tab = TabWidth(circumference);
 
   drawing->title = "Helix " + Fixed(ParamValue[28], 3) + " GHz " + Fixed(turns, 2) + " turns " +
                    Fixed(ParamValue[31], 2) + " dBi";
-  drawing->inputs = {"Design frequency = " + Fixed(ParamValue[28], 3) + " GHz", "Number of turns = " + Fixed(turns, 2),
+  drawing->inputs = {"Design frequency = " + Fixed(ParamValue[28], 3) + " GHz",
+                     "Number of turns = " + Fixed(turns, 2),
                      "Conductor diameter = " + Fixed(conductor, 2) + " mm",
                      "Antenna gain = " + Fixed(ParamValue[31], 2) + " dBi"};
   drawing->dimensions = {LengthLine("Inside diameter (former tube)", inside),
@@ -49,22 +52,27 @@ bool HelixDrawing(Drawing* drawing) {
   const int wholeTurns = static_cast<int>(std::ceil(turns));
   for (int k = 0; k < wholeTurns; ++k) {
     const Ext y0 = static_cast<Ext>(pitch) * k;
-    const Ext share = std::min<Ext>(1.0L, static_cast<Ext>(turns) - k);  // the last turn may be part of one
-    former.shapes.push_back(Line{{0, static_cast<float>(y0)},
-                                 {static_cast<float>(circumference * share), static_cast<float>(y0 + pitch * share)},
-                                 Stroke::Mark});
-    former.shapes.push_back(Text{{1, static_cast<float>(y0 + pitch * 0.5L + numberSize / 2)}, std::to_string(k + 1),
-                                 numberSize, Anchor::Left});
+    const Ext share =
+        std::min<Ext>(1.0L, static_cast<Ext>(turns) - k);  // the last turn may be part of one
+    former.shapes.push_back(
+        Line{{0, static_cast<float>(y0)},
+             {static_cast<float>(circumference * share), static_cast<float>(y0 + pitch * share)},
+             Stroke::Mark});
+    former.shapes.push_back(Text{{1, static_cast<float>(y0 + pitch * 0.5L + numberSize / 2)},
+                                 std::to_string(k + 1),
+                                 numberSize,
+                                 Anchor::Left});
   }
-  former.shapes.push_back(Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x inside diameter", circumference)});
+  former.shapes.push_back(
+      Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x inside diameter", circumference)});
   former.shapes.push_back(Dimension{{0, 0}, {0, length}, -3, LengthLine("Length A to B", length)});
   drawing->parts.push_back(former);
 
   Part reflector{"Reflector (ground plane)", {}};
   AddDisc(&reflector, plane);
   reflector.shapes.push_back(Arc{{0, 0}, inside / 2, 0, 360, Stroke::Mark});
-  reflector.shapes.push_back(Dimension{{-plane / 2, 0}, {plane / 2, 0}, plane / 2 + 3,
-                                       LengthLine("Ground plane diameter", plane)});
+  reflector.shapes.push_back(Dimension{
+      {-plane / 2, 0}, {plane / 2, 0}, plane / 2 + 3, LengthLine("Ground plane diameter", plane)});
   AddLabel(&reflector, {0, plane / 4}, "Reflector", std::clamp(plane / 20, 1.5f, 3.5f));
   drawing->parts.push_back(reflector);
   return true;

@@ -16,7 +16,8 @@ constexpr Ext TabChamfer = 0.5L;  // a tab's ends slope in by this fraction of i
 Point At(Ext x, Ext y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 Point Polar(Ext radius, Ext degrees) {
-  return At(radius * std::cos(degrees / DegreesPerRadian), radius * std::sin(degrees / DegreesPerRadian));
+  return At(radius * std::cos(degrees / DegreesPerRadian),
+            radius * std::sin(degrees / DegreesPerRadian));
 }
 
 // A tab beyond the edge a -> b, on its left on the page; the edge itself becomes a fold.
@@ -27,7 +28,8 @@ void AddTab(Part* part, Point a, Point b, float width) {
   const Ext inset = std::min<Ext>(width * TabChamfer, length / 4);
   part->shapes.push_back(Polygon{{a, At(a.x + nx + ux * inset, a.y + ny + uy * inset),
                                   At(b.x + nx - ux * inset, b.y + ny - uy * inset), b},
-                                 false, Stroke::Cut});
+                                 false,
+                                 Stroke::Cut});
   part->shapes.push_back(Line{a, b, Stroke::Fold});
 }
 
@@ -49,9 +51,11 @@ void AddLabel(Part* part, Point at, const std::string& text, float size) {
 
 void AddSector(Part* part, float outer, float inner, float degrees, float tab) {
   const Ext from = 90.0L - degrees / 2.0L, to = 90.0L + degrees / 2.0L;
-  part->shapes.push_back(Arc{{0, 0}, outer, static_cast<float>(from), static_cast<float>(to), Stroke::Cut});
+  part->shapes.push_back(
+      Arc{{0, 0}, outer, static_cast<float>(from), static_cast<float>(to), Stroke::Cut});
   if (inner > 0) {
-    part->shapes.push_back(Arc{{0, 0}, inner, static_cast<float>(from), static_cast<float>(to), Stroke::Cut});
+    part->shapes.push_back(
+        Arc{{0, 0}, inner, static_cast<float>(from), static_cast<float>(to), Stroke::Cut});
   }
   // The edge at `from` is cut; the one at `to` folds, with the tab beyond it.
   part->shapes.push_back(Line{Polar(inner, from), Polar(outer, from), Stroke::Cut});
@@ -59,14 +63,15 @@ void AddSector(Part* part, float outer, float inner, float degrees, float tab) {
   AddCentreMark(part, {0, 0}, 3);
 }
 
-void AddSectorLabel(Part* part, float outer, float inner, float degrees, const std::string& text, float size) {
+void AddSectorLabel(Part* part, float outer, float inner, float degrees, const std::string& text,
+                    float size) {
   const Point at = Polar(inner + (static_cast<Ext>(outer) - inner) / 2.0L, 90.0L + degrees / 4.0L);
   part->shapes.push_back(Text{at, text, size, Anchor::Right});
 }
 
 void AddWrap(Part* part, float circumference, float length, float tab) {
-  part->shapes.push_back(Polygon{{{circumference, 0}, {0, 0}, {0, length}, {circumference, length}}, false,
-                                 Stroke::Cut});
+  part->shapes.push_back(Polygon{
+      {{circumference, 0}, {0, 0}, {0, length}, {circumference, length}}, false, Stroke::Cut});
   AddTab(part, {circumference, 0}, {circumference, length}, tab);
 }
 

@@ -19,7 +19,8 @@ void AddLabel(Part* part, Point at, const std::string& text, float size = 3.5f);
 void AddSector(Part* part, float outer, float inner, float degrees, float tab);
 // A label half way out on the sector, a quarter of its angle round from the bisector, ending
 // there: clear of a dimension along the bisector.
-void AddSectorLabel(Part* part, float outer, float inner, float degrees, const std::string& text, float size);
+void AddSectorLabel(Part* part, float outer, float inner, float degrees, const std::string& text,
+                    float size);
 // A rectangle to wrap round a cylinder: circumference wide, length high, with a tab beyond
 // the right-hand edge (a fold line). Top-left corner at (0, 0).
 void AddWrap(Part* part, float circumference, float length, float tab);

@@ -12,13 +12,16 @@ namespace {
 
 // A panel with parallel sides `throat` and `mouth`, `height` apart, and slanted edges of
 // length `corner`.
-Part Panel(const std::string& name, const std::string& throatName, float throat, const std::string& mouthName,
-           float mouth, const std::string& heightName, float height, float corner, float tab) {
+Part Panel(const std::string& name, const std::string& throatName, float throat,
+           const std::string& mouthName, float mouth, const std::string& heightName, float height,
+           float corner, float tab) {
   Part panel{name, {}};
   AddTrapezoid(&panel, throat, mouth, height, tab);
   const float label = std::clamp(std::min(mouth, height) / 10, 1.5f, 3.5f);
-  panel.shapes.push_back(Dimension{{throat / 2, 0}, {-throat / 2, 0}, -3, LengthLine(throatName, throat)});
-  panel.shapes.push_back(Dimension{{-mouth / 2, height}, {mouth / 2, height}, -3, LengthLine(mouthName, mouth)});
+  panel.shapes.push_back(
+      Dimension{{throat / 2, 0}, {-throat / 2, 0}, -3, LengthLine(throatName, throat)});
+  panel.shapes.push_back(
+      Dimension{{-mouth / 2, height}, {mouth / 2, height}, -3, LengthLine(mouthName, mouth)});
   // The height beside the panel, left of its tab, clear of the labels in the middle.
   const float side = -mouth / 2 - tab - 3;
   panel.shapes.push_back(Dimension{{side, height}, {side, 0}, 0, LengthLine(heightName, height)});
@@ -33,26 +36,35 @@ bool PyramidalHornDrawing(Drawing* drawing) {
   const float w = ParamValue[23], h = ParamValue[24];
   const float hw = HornResults[19], eh = HornResults[20], cl = HornResults[21];
   const float s1 = HornResults[22], s2 = HornResults[23];
-  if (!UsableLengths({w, h, hw, eh, cl, s1, s2, HornResults[18]}) || hw <= w || eh <= h) return false;
+  if (!UsableLengths({w, h, hw, eh, cl, s1, s2, HornResults[18]}) || hw <= w || eh <= h)
+    return false;
   const float tab = TabWidth(std::max(s1, s2));
 
-  drawing->title = "Pyramidal horn " + Fixed(ParamValue[21], 3) + " GHz " + Fixed(ParamValue[22], 2) + " dBi";
+  drawing->title =
+      "Pyramidal horn " + Fixed(ParamValue[21], 3) + " GHz " + Fixed(ParamValue[22], 2) + " dBi";
   drawing->inputs = {"Design frequency = " + Fixed(ParamValue[21], 3) + " GHz",
                      "Required gain = " + Fixed(ParamValue[22], 2) + " dBi",
                      "Waveguide width = " + Fixed(w, 2) + " mm",
                      "Waveguide height = " + Fixed(h, 2) + " mm"};
-  drawing->dimensions = {LengthLine("W (waveguide width)", w),    LengthLine("H (waveguide height)", h),
-                         LengthLine("HW (aperture width)", hw),   LengthLine("EH (aperture height)", eh),
-                         LengthLine("S1 (broad-wall height)", s1), LengthLine("S2 (narrow-wall height)", s2),
-                         LengthLine("CL (corner length)", cl),    LengthLine("Axial length", HornResults[18]),
+  drawing->dimensions = {LengthLine("W (waveguide width)", w),
+                         LengthLine("H (waveguide height)", h),
+                         LengthLine("HW (aperture width)", hw),
+                         LengthLine("EH (aperture height)", eh),
+                         LengthLine("S1 (broad-wall height)", s1),
+                         LengthLine("S2 (narrow-wall height)", s2),
+                         LengthLine("CL (corner length)", cl),
+                         LengthLine("Axial length", HornResults[18]),
                          LengthLine("Tab width", tab)};
-  drawing->notes = {"The tabs of the narrow walls fold in and are", "soldered to the broad walls' slanted edges."};
+  drawing->notes = {"The tabs of the narrow walls fold in and are",
+                    "soldered to the broad walls' slanted edges."};
 
   for (int i = 0; i < 2; ++i) {
-    drawing->parts.push_back(Panel("Broad wall " + std::to_string(i + 1), "W", w, "HW", hw, "S1", s1, cl, 0));
+    drawing->parts.push_back(
+        Panel("Broad wall " + std::to_string(i + 1), "W", w, "HW", hw, "S1", s1, cl, 0));
   }
   for (int i = 0; i < 2; ++i) {
-    drawing->parts.push_back(Panel("Narrow wall " + std::to_string(i + 1), "H", h, "EH", eh, "S2", s2, cl, tab));
+    drawing->parts.push_back(
+        Panel("Narrow wall " + std::to_string(i + 1), "H", h, "EH", eh, "S2", s2, cl, tab));
   }
   return true;
 }

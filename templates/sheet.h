@@ -10,7 +10,6 @@
 #include "templates/drawing.h"
 #include "templates/paper.h"
 
-
 // Where each part goes: its own coordinates plus offsets[i] give drawing coordinates, and
 // all parts lie in 0..width x 0..height.
 struct Layout {
@@ -31,11 +30,11 @@ extern const char* const ScaleNote;  // "print at 100 % / actual size"
 // of a part, row by row.
 struct PagePlan {
   PaperSize paper;
-  Box area;             // where the drawing goes on a tile page (page mm)
+  Box area;              // where the drawing goes on a tile page (page mm)
   float listHeight = 0;  // of the title and the lists at the top of the first page
   int rows = 0, columns = 0;
   bool onePage = false;
-  bool mapOnly = false;  // the tiles would be more than MostPages pages: map and lists only
+  bool mapOnly = false;    // the tiles would be more than MostPages pages: map and lists only
   std::vector<bool> used;  // row by row: the tile holds some of a part; the others are not printed
   int wantedPages = 0;     // 1 + the tiles used
   int Pages() const { return onePage || mapOnly ? 1 : wantedPages; }

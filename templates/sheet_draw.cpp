@@ -13,7 +13,9 @@ constexpr float DimensionTextSize = 2.5f;
 constexpr float DimensionTextLift = 1;
 constexpr float MapPenWidth = 0.15f;
 
-Point Plus(Point a, Ext dx, Ext dy) { return {static_cast<float>(a.x + dx), static_cast<float>(a.y + dy)}; }
+Point Plus(Point a, Ext dx, Ext dy) {
+  return {static_cast<float>(a.x + dx), static_cast<float>(a.y + dy)};
+}
 
 void DrawDimension(const Dimension& dim, Transform t, Canvas* canvas) {
   const Ext dx = dim.b.x - dim.a.x, dy = dim.b.y - dim.a.y;
@@ -31,7 +33,8 @@ void DrawDimension(const Dimension& dim, Transform t, Canvas* canvas) {
   canvas->Polyline({t.Apply(a), t.Apply(b)}, false, pen);
   // Oblique ticks at both ends.
   const Ext tx = (ux + nx) * DimensionTick / 2, ty = (uy + ny) * DimensionTick / 2;
-  for (Point p : {a, b}) canvas->Polyline({t.Apply(Plus(p, -tx, -ty)), t.Apply(Plus(p, tx, ty))}, false, pen);
+  for (Point p : {a, b})
+    canvas->Polyline({t.Apply(Plus(p, -tx, -ty)), t.Apply(Plus(p, tx, ty))}, false, pen);
   // The label stands beyond the dimension line, on the side away from the part, and is never
   // upside down; its glyphs rise along the normal unless it is turned round.
   Ext degrees = std::atan2(dy, dx) * DegreesPerRadian;
@@ -41,7 +44,8 @@ void DrawDimension(const Dimension& dim, Transform t, Canvas* canvas) {
   const bool glyphsAway = turned ? side < 0 : side > 0;
   const Ext lift = side * (DimensionTextLift + (glyphsAway ? 0 : DimensionTextSize));
   const Point mid = Plus({(a.x + b.x) / 2, (a.y + b.y) / 2}, nx * lift, ny * lift);
-  canvas->Write(t.Apply(mid), dim.label, DimensionTextSize * t.scale, Anchor::Centre, static_cast<float>(degrees));
+  canvas->Write(t.Apply(mid), dim.label, DimensionTextSize * t.scale, Anchor::Centre,
+                static_cast<float>(degrees));
 }
 
 bool IsDimension(const Shape& shape) {
@@ -63,7 +67,8 @@ void DrawShape(const Shape& shape, Transform t, bool withText, Canvas* canvas) {
     if (!withText && line->stroke == Stroke::Dimension) return;
     canvas->Polyline({t.Apply(line->a), t.Apply(line->b)}, false, pen(line->stroke));
   } else if (const auto* arc = std::get_if<Arc>(&shape)) {
-    canvas->ArcStroke(t.Apply(arc->centre), arc->radius * t.scale, arc->from, arc->to, pen(arc->stroke));
+    canvas->ArcStroke(t.Apply(arc->centre), arc->radius * t.scale, arc->from, arc->to,
+                      pen(arc->stroke));
   } else if (const auto* polygon = std::get_if<Polygon>(&shape)) {
     std::vector<Point> points;
     points.reserve(polygon->points.size());
@@ -82,23 +87,21 @@ void DrawShape(const Shape& shape, Transform t, bool withText, Canvas* canvas) {
 
 Pen StrokePen(Stroke stroke) {
   switch (stroke) {
-    case Stroke::Cut:
-      return {0.35f, 0, 0};
-    case Stroke::Fold:
-      return {0.3f, 3, 0};
-    case Stroke::Mark:
-      return {0.2f, 0, 0};
-    case Stroke::Dimension:
-      return {0.15f, 0, 0.6f};
+    case Stroke::Cut: return {0.35f, 0, 0};
+    case Stroke::Fold: return {0.3f, 3, 0};
+    case Stroke::Mark: return {0.2f, 0, 0};
+    case Stroke::Dimension: return {0.15f, 0, 0.6f};
   }
   return {};
 }
 
 // The thin grey dimensions go first, so that no cutting line is drawn over by them.
-void DrawParts(const Drawing& drawing, const Layout& layout, Transform t, bool withText, Canvas* canvas) {
+void DrawParts(const Drawing& drawing, const Layout& layout, Transform t, bool withText,
+               Canvas* canvas) {
   for (bool dimensions : {true, false}) {
     for (size_t i = 0; i < drawing.parts.size(); ++i) {
-      const Transform placed{t.scale, t.dx + layout.offsets[i].x * t.scale, t.dy + layout.offsets[i].y * t.scale};
+      const Transform placed{t.scale, t.dx + layout.offsets[i].x * t.scale,
+                             t.dy + layout.offsets[i].y * t.scale};
       for (const Shape& shape : drawing.parts[i].shapes) {
         if (IsDimension(shape) == dimensions) DrawShape(shape, placed, withText, canvas);
       }

@@ -13,4 +13,5 @@ struct Transform {
 
 Pen StrokePen(Stroke stroke);
 // withText false (the map): only the outlines and lines, thin.
-void DrawParts(const Drawing& drawing, const Layout& layout, Transform t, bool withText, Canvas* canvas);
+void DrawParts(const Drawing& drawing, const Layout& layout, Transform t, bool withText,
+               Canvas* canvas);

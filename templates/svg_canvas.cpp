@@ -59,8 +59,9 @@ std::string Escaped(const std::string& text) {
 void SvgCanvas::BeginPage(float widthMm, float heightMm) {
   const std::string w = Num(widthMm), h = Num(heightMm);
   out_.clear();
-  Put(&out_, {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", w,
-              "mm\" height=\"", h, "mm\" viewBox=\"0 0 ", w, " ", h,
+  Put(&out_, {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "
+              "xmlns=\"http://www.w3.org/2000/svg\" width=\"",
+              w, "mm\" height=\"", h, "mm\" viewBox=\"0 0 ", w, " ", h,
               "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"});
 }
 
@@ -73,9 +74,9 @@ void SvgCanvas::Clip(const Box& box) {
   Unclip();
   std::string id = "c";
   id += std::to_string(++clips_);
-  Put(&out_, {"<clipPath id=\"", id, "\"><rect x=\"", Num(box.left), "\" y=\"", Num(box.top), "\" width=\"",
-              Num(box.Width()), "\" height=\"", Num(box.Height()), "\"/></clipPath>\n<g clip-path=\"url(#", id,
-              ")\">\n"});
+  Put(&out_, {"<clipPath id=\"", id, "\"><rect x=\"", Num(box.left), "\" y=\"", Num(box.top),
+              "\" width=\"", Num(box.Width()), "\" height=\"", Num(box.Height()),
+              "\"/></clipPath>\n<g clip-path=\"url(#", id, ")\">\n"});
   clipped_ = true;
 }
 
@@ -96,8 +97,8 @@ void SvgCanvas::Polyline(const std::vector<Point>& points, bool closed, const Pe
 
 void SvgCanvas::ArcStroke(Point centre, float radius, float from, float to, const Pen& pen) {
   if (to - from >= 360) {
-    Put(&out_, {"<circle cx=\"", Num(centre.x), "\" cy=\"", Num(centre.y), "\" r=\"", Num(radius), "\"",
-                StrokeAttributes(pen), "/>\n"});
+    Put(&out_, {"<circle cx=\"", Num(centre.x), "\" cy=\"", Num(centre.y), "\" r=\"", Num(radius),
+                "\"", StrokeAttributes(pen), "/>\n"});
     return;
   }
   auto at = [&](Ext degrees) {
@@ -107,19 +108,21 @@ void SvgCanvas::ArcStroke(Point centre, float radius, float from, float to, cons
     return p;
   };
   const bool large = to - from > 180;
-  Put(&out_, {"<path d=\"M", at(from), " A", Num(radius), ",", Num(radius), " 0 ", large ? "1" : "0", " 1 ", at(to),
-              "\"", StrokeAttributes(pen), "/>\n"});
+  Put(&out_, {"<path d=\"M", at(from), " A", Num(radius), ",", Num(radius), " 0 ",
+              large ? "1" : "0", " 1 ", at(to), "\"", StrokeAttributes(pen), "/>\n"});
 }
 
 void SvgCanvas::FillBox(const Box& box, float grey) {
-  Put(&out_, {"<rect x=\"", Num(box.left), "\" y=\"", Num(box.top), "\" width=\"", Num(box.Width()), "\" height=\"",
-              Num(box.Height()), "\" fill=\"", Grey(grey), "\"/>\n"});
+  Put(&out_, {"<rect x=\"", Num(box.left), "\" y=\"", Num(box.top), "\" width=\"", Num(box.Width()),
+              "\" height=\"", Num(box.Height()), "\" fill=\"", Grey(grey), "\"/>\n"});
 }
 
 void SvgCanvas::Write(Point at, const std::string& text, float size, Anchor anchor, float degrees) {
   static const char* const Anchors[] = {"start", "middle", "end"};
-  Put(&out_, {"<text x=\"", Num(at.x), "\" y=\"", Num(at.y), "\" font-family=\"sans-serif\" font-size=\"",
-              Num(size * FontSizePerCapital), "\" text-anchor=\"", Anchors[static_cast<int>(anchor)], "\""});
-  if (degrees != 0) Put(&out_, {" transform=\"rotate(", Num(degrees), " ", Num(at.x), " ", Num(at.y), ")\""});
+  Put(&out_, {"<text x=\"", Num(at.x), "\" y=\"", Num(at.y),
+              "\" font-family=\"sans-serif\" font-size=\"", Num(size * FontSizePerCapital),
+              "\" text-anchor=\"", Anchors[static_cast<int>(anchor)], "\""});
+  if (degrees != 0)
+    Put(&out_, {" transform=\"rotate(", Num(degrees), " ", Num(at.x), " ", Num(at.y), ")\""});
   Put(&out_, {">", Escaped(text), "</text>\n"});
 }

@@ -41,7 +41,8 @@ TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message) {
   *drawing = Drawing{};
   if (!kind.build(drawing)) {
     *drawing = Drawing{};
-    *message = std::string("no template: the ") + kind.name + " page's results are not usable lengths";
+    *message =
+        std::string("no template: the ") + kind.name + " page's results are not usable lengths";
     return TemplateStatus::NotFinite;
   }
   return TemplateStatus::Made;

@@ -19,13 +19,14 @@ constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 
 float Mm(int k) { return static_cast<float>(static_cast<Ext>(W2imuDims[k]) * WavelengthMm); }
 
-Part Wrap(const std::string& name, const std::string& diameterName, float diameter, const std::string& lengthName,
-          float length, float tab) {
+Part Wrap(const std::string& name, const std::string& diameterName, float diameter,
+          const std::string& lengthName, float length, float tab) {
   const float circumference = static_cast<float>(Pi * diameter);
   Part wrap{name, {}};
   AddWrap(&wrap, circumference, length, tab);
   const float label = std::clamp(length / 10, 1.5f, 3.5f);
-  wrap.shapes.push_back(Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x " + diameterName, circumference)});
+  wrap.shapes.push_back(
+      Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x " + diameterName, circumference)});
   wrap.shapes.push_back(Dimension{{0, 0}, {0, length}, -3, LengthLine(lengthName, length)});
   // Right of the middle, where the probe's mark and its dimension on section A are not.
   AddLabel(&wrap, {circumference * 0.72f, length * 0.6f}, name, label);
@@ -42,13 +43,16 @@ bool W2imuDrawing(Drawing* drawing) {
     return false;
   }
   const Ext sine = std::sin(angle / DegreesPerRadian);
-  const float outer = static_cast<float>(diameterB / 2.0L / sine), inner = static_cast<float>(diameterA / 2.0L / sine);
+  const float outer = static_cast<float>(diameterB / 2.0L / sine),
+              inner = static_cast<float>(diameterA / 2.0L / sine);
   const float developed = static_cast<float>(360.0L * sine);
   const float slant = static_cast<float>(static_cast<Ext>(outer) - inner);
   const float tab = TabWidth(static_cast<float>(Pi * diameterB));
 
-  drawing->title = "W2IMU feed horn " + Fixed(ParamValue[18], 3) + " GHz F/D " + Fixed(ParamValue[17], 2);
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[18], 3) + " GHz", "F/D ratio = " + Fixed(ParamValue[17], 2),
+  drawing->title =
+      "W2IMU feed horn " + Fixed(ParamValue[18], 3) + " GHz F/D " + Fixed(ParamValue[17], 2);
+  drawing->inputs = {"Frequency = " + Fixed(ParamValue[18], 3) + " GHz",
+                     "F/D ratio = " + Fixed(ParamValue[17], 2),
                      std::string("Design: ") + (W2imuScaled ? "scaled" : "formulas")};
   drawing->dimensions = {LengthLine("Diameter A", diameterA),
                          LengthLine("Length A", lengthA),
@@ -62,7 +66,8 @@ bool W2imuDrawing(Drawing* drawing) {
                          LengthLine("Step sector inner radius", inner),
                          AngleLine("Step sector angle", developed),
                          LengthLine("Tab width", tab)};
-  drawing->notes = {"The top edge of section A's wrap is the end cap's", "end; the cross marks the probe's hole."};
+  drawing->notes = {"The top edge of section A's wrap is the end cap's",
+                    "end; the cross marks the probe's hole."};
 
   Part sectionA = Wrap("Section A wrap", "Diameter A", diameterA, "Length A", lengthA, tab);
   const float probeX = static_cast<float>(Pi * diameterA / 2);
@@ -72,7 +77,8 @@ bool W2imuDrawing(Drawing* drawing) {
   sectionA.shapes.push_back(
       Text{{probeX - arm - 1, probePosition + probeLabel / 2}, "Probe", probeLabel, Anchor::Right});
   drawing->parts.push_back(sectionA);
-  drawing->parts.push_back(Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab));
+  drawing->parts.push_back(
+      Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab));
 
   Part step{"Conical step", {}};
   AddSector(&step, outer, inner, developed, tab);
@@ -82,7 +88,9 @@ bool W2imuDrawing(Drawing* drawing) {
 
   Part cap{"End cap", {}};
   AddDisc(&cap, diameterA);
-  cap.shapes.push_back(Dimension{{-diameterA / 2, 0}, {diameterA / 2, 0}, diameterA / 2 + 3,
+  cap.shapes.push_back(Dimension{{-diameterA / 2, 0},
+                                 {diameterA / 2, 0},
+                                 diameterA / 2 + 3,
                                  LengthLine("Diameter A", diameterA)});
   drawing->parts.push_back(cap);
   return true;

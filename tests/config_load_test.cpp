@@ -41,8 +41,8 @@ void LoadFile(const std::string& bytes) {
 struct LoadedLine {
   int line;
   const char* text;
-  float value;       // what ParamValue holds afterwards (the default when the line is ignored)
-  int integerCopy;   // lines 1..5: the option or colour step afterwards
+  float value;      // what ParamValue holds afterwards (the default when the line is ignored)
+  int integerCopy;  // lines 1..5: the option or colour step afterwards
 };
 
 int IntegerCopy(int line) {
@@ -73,74 +73,56 @@ TEST_P(LoadedLineTest, TakesOrIgnoresTheLine) {
   for (int other = 1; other <= 40; ++other) {
     if (other == c.line) continue;
     int16_t code = 0;
-    EXPECT_EQ(ParamValue[other], float(TextToReal(DefaultConfigLines[other - 1].substr(0, 6), &code)))
+    EXPECT_EQ(ParamValue[other],
+              float(TextToReal(DefaultConfigLines[other - 1].substr(0, 6), &code)))
         << other;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingRules, LoadedLineTest,
-    ::testing::Values(
-        LoadedLine{11, "5.5", 5.5f, 0},                  // a short hand-written line
-        LoadedLine{11, "1.5 ", 1.296f, 0},               // the text read ends in a blank
-        LoadedLine{12, " 12.00 and more", 12.0f, 0},     // nothing after the sixth character
-        LoadedLine{33, "123456789", 123456.0f, 0},
-        LoadedLine{33, "1e3", 1000.0f, 0},
-        LoadedLine{11, "", 1.296f, 0},
-        LoadedLine{11, "abc", 1.296f, 0},
-        LoadedLine{11, "1,296", 1.296f, 0},
-        LoadedLine{11, "1.2.3", 1.296f, 0}));
+    ::testing::Values(LoadedLine{11, "5.5", 5.5f, 0},     // a short hand-written line
+                      LoadedLine{11, "1.5 ", 1.296f, 0},  // the text read ends in a blank
+                      LoadedLine{12, " 12.00 and more", 12.0f,
+                                 0},  // nothing after the sixth character
+                      LoadedLine{33, "123456789", 123456.0f, 0}, LoadedLine{33, "1e3", 1000.0f, 0},
+                      LoadedLine{11, "", 1.296f, 0}, LoadedLine{11, "abc", 1.296f, 0},
+                      LoadedLine{11, "1,296", 1.296f, 0}, LoadedLine{11, "1.2.3", 1.296f, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     IntegerCopies, LoadedLineTest,
-    ::testing::Values(
-        LoadedLine{1, "1.5", 1.5f, 2},                   // halves go to the even neighbour
-        LoadedLine{1, "2.5", 2.5f, 2},
-        LoadedLine{1, "0.5", 0.5f, 0},
-        LoadedLine{1, "-0.5", -0.5f, 0},
-        LoadedLine{1, "0.51", 0.51f, 1},
-        LoadedLine{2, "1", 1.0f, 1},
-        LoadedLine{3, "16.4", 16.4f, 16},
-        LoadedLine{3, "24.5", 24.5f, 24},
-        LoadedLine{4, "17", 17.0f, 1},                   // colour steps are taken and 15
-        LoadedLine{5, "-1", -1.0f, 15},
-        LoadedLine{5, "15.5", 15.5f, 0}));
+    ::testing::Values(LoadedLine{1, "1.5", 1.5f, 2},  // halves go to the even neighbour
+                      LoadedLine{1, "2.5", 2.5f, 2}, LoadedLine{1, "0.5", 0.5f, 0},
+                      LoadedLine{1, "-0.5", -0.5f, 0}, LoadedLine{1, "0.51", 0.51f, 1},
+                      LoadedLine{2, "1", 1.0f, 1}, LoadedLine{3, "16.4", 16.4f, 16},
+                      LoadedLine{3, "24.5", 24.5f, 24},
+                      LoadedLine{4, "17", 17.0f, 1},  // colour steps are taken and 15
+                      LoadedLine{5, "-1", -1.0f, 15}, LoadedLine{5, "15.5", 15.5f, 0}));
 
 // Values that would make a page divide by zero, overflow, search without end or show NaN
 // are ignored like a line that is no number; the option values must name a real choice.
 INSTANTIATE_TEST_SUITE_P(
     Refused, LoadedLineTest,
-    ::testing::Values(
-        LoadedLine{1, "3", 2.0f, 2},
-        LoadedLine{1, "-1", 2.0f, 2},
-        LoadedLine{2, "2", 0.0f, 0},
-        LoadedLine{3, "2", 15.0f, 15},
-        LoadedLine{3, "26", 15.0f, 15},
-        LoadedLine{4, "40000", 2.0f, 2},
-        LoadedLine{11, "0", 1.296f, 0},
-        LoadedLine{11, "-1.296", 1.296f, 0},
-        LoadedLine{11, "60", 1.296f, 0},
-        LoadedLine{12, "1e39", 10.0f, 0},
-        LoadedLine{14, "0.15", 0.5f, 0},
-        LoadedLine{16, "-250", 250.0f, 0},
-        LoadedLine{17, "0.5", 0.55f, 0},
-        LoadedLine{22, "31", 20.0f, 0},
-        LoadedLine{31, "18.5", 14.55f, 0},
-        LoadedLine{35, "1000", 20.0f, 0},
-        LoadedLine{38, "1e3", 3.0f, 0},
-        LoadedLine{39, "0", 0.144f, 0}));
+    ::testing::Values(LoadedLine{1, "3", 2.0f, 2}, LoadedLine{1, "-1", 2.0f, 2},
+                      LoadedLine{2, "2", 0.0f, 0}, LoadedLine{3, "2", 15.0f, 15},
+                      LoadedLine{3, "26", 15.0f, 15}, LoadedLine{4, "40000", 2.0f, 2},
+                      LoadedLine{11, "0", 1.296f, 0}, LoadedLine{11, "-1.296", 1.296f, 0},
+                      LoadedLine{11, "60", 1.296f, 0}, LoadedLine{12, "1e39", 10.0f, 0},
+                      LoadedLine{14, "0.15", 0.5f, 0}, LoadedLine{16, "-250", 250.0f, 0},
+                      LoadedLine{17, "0.5", 0.55f, 0}, LoadedLine{22, "31", 20.0f, 0},
+                      LoadedLine{31, "18.5", 14.55f, 0}, LoadedLine{35, "1000", 20.0f, 0},
+                      LoadedLine{38, "1e3", 3.0f, 0}, LoadedLine{39, "0", 0.144f, 0}));
 
 // What the program can store itself loads back, also beyond a field's typed limits.
 INSTANTIATE_TEST_SUITE_P(
     ProgramValues, LoadedLineTest,
-    ::testing::Values(
-        LoadedLine{6, "-1e30", -1e30f, 0},               // the dish results are recomputed
-        LoadedLine{14, "0.250", 0.25f, 0},               // a tiny dish at its shallowest
-        LoadedLine{16, "2501", 2501.0f, 0},              // 25 mm per metre of a 100.05 m dish
-        LoadedLine{21, "0.647", 0.647f, 0},              // set by the waveguide check
-        LoadedLine{23, "357.0", 357.0f, 0},
-        LoadedLine{29, "4.827", 4.827f, 0},              // turns for 11 dBi
-        LoadedLine{31, "17.87", 17.87f, 0}));
+    ::testing::Values(LoadedLine{6, "-1e30", -1e30f, 0},   // the dish results are recomputed
+                      LoadedLine{14, "0.250", 0.25f, 0},   // a tiny dish at its shallowest
+                      LoadedLine{16, "2501", 2501.0f, 0},  // 25 mm per metre of a 100.05 m dish
+                      LoadedLine{21, "0.647", 0.647f, 0},  // set by the waveguide check
+                      LoadedLine{23, "357.0", 357.0f, 0},
+                      LoadedLine{29, "4.827", 4.827f, 0},  // turns for 11 dBi
+                      LoadedLine{31, "17.87", 17.87f, 0}));
 
 // A focal distance or a depth that does not fit the diameter is derived from the F/D ratio
 // as the dish page does it.
@@ -195,9 +177,11 @@ TEST(ConfigFileShapes, LinesEndAtCrLfLfOrCrAndTheTextEndsAtCtrlZ) {
       {"CrLf", Joined(probed, "\r\n"), 2.5f, 12.5f, 10.0f},
       {"Lf", Joined(probed, "\n"), 2.5f, 12.5f, 10.0f},
       {"Cr", Joined(probed, "\r"), 2.5f, 12.5f, 10.0f},
-      {"NoLastLineEnd", Joined(probed, "\r\n").substr(0, Joined(probed, "\r\n").size() - 2), 2.5f, 12.5f, 10.0f},
-      {"CtrlZAfterTwenty", Joined(std::vector<std::string>(probed.begin(), probed.begin() + 20), "\r\n") + "\x1A" +
-                               Joined(std::vector<std::string>(probed.begin() + 20, probed.end()), "\r\n"),
+      {"NoLastLineEnd", Joined(probed, "\r\n").substr(0, Joined(probed, "\r\n").size() - 2), 2.5f,
+       12.5f, 10.0f},
+      {"CtrlZAfterTwenty",
+       Joined(std::vector<std::string>(probed.begin(), probed.begin() + 20), "\r\n") + "\x1A" +
+           Joined(std::vector<std::string>(probed.begin() + 20, probed.end()), "\r\n"),
        2.5f, 7.0f, 7.0f},
       {"TwelveLines", Joined(twelve, "\r\n"), 2.5f, 7.0f, 7.0f},
       {"ExtraLines", Joined(longer, "\r\n"), 2.5f, 12.5f, 10.0f},

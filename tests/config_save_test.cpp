@@ -37,11 +37,13 @@ TEST(ConfigSave, ValuesComeBackAsTheirLinesShowThem) {
     int line;
     float stored, loaded;
   };
+  // clang-format off
   const std::vector<RoundTrip> cases = {
       {31, 14.547f, 14.55f}, {19, 0.0314f, 0.031f}, {16, 2501.25f, 2501.0f}, {29, 4.8271f, 4.827f},
       {32, 999999.0f, 999999.0f}, {37, -273.0f, -273.0f}, {6, -1.9437f, -1.944f}, {7, 40.1374f, 40.14f},
       {21, 0.69841f, 0.698f}, {5, 15.0f, 15.0f}, {36, 0.0f, 0.0f},
   };
+  // clang-format on
   RunHeadless({});
   for (const RoundTrip& c : cases) {
     ParamValue[c.line] = c.stored;
@@ -58,11 +60,12 @@ TEST(ConfigSave, ValuesComeBackAsTheirLinesShowThem) {
 // below 5 from the gain mode, a frequency and width set by the waveguide check, a tiny dish
 // whose depth the user typed at its lowest limit.
 TEST(ConfigSave, EverythingThePagesStoreLoadsBack) {
-  RunHeadless({"6", "Up", "type:11.00", "Enter", "Esc",                      // helix for 11 dBi
-               "4", "Up", "type:170.0", "Enter", "Esc",                      // a tall guide
-               "1", "type:50.00", "Enter", "Down", "type:0.024", "Enter",    // 50 GHz, 24 mm
-               "Down", "Down", "Down", "type:0.002", "Enter", "Esc",         // the shallowest
-               "8", "F7", "F8", "Esc", "F11", "F9", "Alt+F2"});
+  RunHeadless(
+      {"6",    "Up",         "type:11.00", "Enter",      "Esc",                  // helix for 11 dBi
+       "4",    "Up",         "type:170.0", "Enter",      "Esc",                  // a tall guide
+       "1",    "type:50.00", "Enter",      "Down",       "type:0.024", "Enter",  // 50 GHz, 24 mm
+       "Down", "Down",       "Down",       "type:0.002", "Enter",      "Esc",    // the shallowest
+       "8",    "F7",         "F8",         "Esc",        "F11",        "F9",    "Alt+F2"});
   const std::vector<std::string> lines = FileLines(ReadBytes(LastRunDir() + "/VELDRAN_.CFG"));
   ASSERT_EQ(lines.size(), 40u);
   EXPECT_LT(ParamValue[29], 5.0f);

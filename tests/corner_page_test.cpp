@@ -12,15 +12,15 @@
 #include "calc/params.h"
 #include "calculators/corner.h"
 #include "pc/vga.h"
-#include "tests/support/headless_run.h"
 #include "tests/support/field_entry.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
-const char* const RowLabels[11] = {
-    "Frequency   GHz ", "Dimension D (mm)", "Dimension H (mm)", "Dimension S (mm)",
-    "Dimension L (mm)", "Dimension W (mm)", "Minimum \"S\" (mm)", "Maximum \"S\" (mm)",
-    "F7  Vee Angle A°", "Approx. gain dBi", "F8 Short or Long"};
+const char* const RowLabels[11] = {"Frequency   GHz ",   "Dimension D (mm)",   "Dimension H (mm)",
+                                   "Dimension S (mm)",   "Dimension L (mm)",   "Dimension W (mm)",
+                                   "Minimum \"S\" (mm)", "Maximum \"S\" (mm)", "F7  Vee Angle A°",
+                                   "Approx. gain dBi",   "F8 Short or Long"};
 
 struct Design {
   const char* cells[9];  // columns 68..74 of rows 17..25
@@ -30,17 +30,35 @@ struct Design {
 
 // At 0.432 GHz (wavelength 0.693965 m); W is 0.6 wavelengths in every design.
 const Design Vee45Short = {{"   291 ", "   637 ", "   416 ", "   833 ", "   416 ", "   347 ",
-                            "   486 ", "  45.0 ", "  7.00 "}, "Short", 0, 0};
+                            "   486 ", "  45.0 ", "  7.00 "},
+                           "Short",
+                           0,
+                           0};
 const Design Vee60Short = {{"   291 ", "   763 ", "   382 ", "   763 ", "   416 ", "   312 ",
-                            "   451 ", "  60.0 ", "  9.00 "}, "Short", 1, 0};
+                            "   451 ", "  60.0 ", "  9.00 "},
+                           "Short",
+                           1,
+                           0};
 const Design Vee90Short = {{"   291 ", "   687 ", "   243 ", "   486 ", "   416 ", "   173 ",
-                            "   312 ", "  90.0 ", "  9.00 "}, "Short", 2, 0};
+                            "   312 ", "  90.0 ", "  9.00 "},
+                           "Short",
+                           2,
+                           0};
 const Design Vee45Long = {{"   291 ", "  2124 ", "  1388 ", "  2776 ", "   416 ", "  1319 ",
-                           "  1457 ", "  45.0 ", "  9.00 "}, "Long ", 0, 1};
+                           "  1457 ", "  45.0 ", "  9.00 "},
+                          "Long ",
+                          0,
+                          1};
 const Design Vee60Long = {{"   291 ", "  1735 ", "   867 ", "  1735 ", "   416 ", "   798 ",
-                           "   937 ", "  60.0 ", "  11.0 "}, "Long ", 1, 1};
+                           "   937 ", "  60.0 ", "  11.0 "},
+                          "Long ",
+                          1,
+                          1};
 const Design Vee90Long = {{"   291 ", "  2944 ", "  1041 ", "  2082 ", "   416 ", "   972 ",
-                           "  1110 ", "  90.0 ", "  10.0 "}, "Long ", 2, 1};
+                           "  1110 ", "  90.0 ", "  10.0 "},
+                          "Long ",
+                          2,
+                          1};
 
 void ExpectDesignShown(const std::string& dump, const Design& d) {
   for (int i = 0; i < 11; ++i) EXPECT_EQ(DumpCells(dump, 16 + i, 52, 16), RowLabels[i]);
@@ -83,7 +101,10 @@ TEST(CornerPage, DesignsByKey) {
 TEST(CornerPage, HighestFrequency) {
   HeadlessResult r = RunHeadless(Keys({{"8"}, EnterField("3.000")}));
   const Design at3GHz = {{"  42.0 ", "  98.9 ", "  35.0 ", "  70.0 ", "  60.0 ", "  25.0 ",
-                          "  45.0 ", "  90.0 ", "  9.00 "}, "Short", 2, 0};
+                          "  45.0 ", "  90.0 ", "  9.00 "},
+                         "Short",
+                         2,
+                         0};
   ExpectDesignShown(r.dumps["final"], at3GHz);
   EXPECT_FLOAT_EQ(ParamValue[40], 3.0f);
 }
@@ -142,6 +163,7 @@ TEST(CornerReflector, ChoicesOutsideTheirRange) {
 
 TEST(CornerSketch, Pixels) {
   HeadlessResult r = RunHeadless({"8"});
+  // clang-format off
   const struct {
     int x, y, colour;
   } pixels[] = {
@@ -158,6 +180,7 @@ TEST(CornerSketch, Pixels) {
       // the F7 hint: XOR 7 over the box's colour 3 gives colour 4
       {417, 24 * 16 + 2, 4}, {423, 24 * 16 + 2, 3},
   };
+  // clang-format on
   for (const auto& px : pixels) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.colour) << "(" << px.x << ", " << px.y << ")";
   }

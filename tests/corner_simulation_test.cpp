@@ -98,6 +98,7 @@ TEST(CornerSimulation, HalfWaveDipole) {
 }
 
 TEST(CornerSimulation, ShownGainIsThatOfTheDrawnDesign) {
+  // clang-format off
   const struct {
     const char* name;
     std::vector<std::string> keys;
@@ -106,6 +107,7 @@ TEST(CornerSimulation, ShownGainIsThatOfTheDrawnDesign) {
       {"90 degrees short", {"8"}},             {"45 degrees long", {"8", "F7", "F8"}},
       {"60 degrees long", {"8", "F7", "F7", "F8"}}, {"90 degrees long", {"8", "F8"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessResult r = RunHeadless(c.keys);

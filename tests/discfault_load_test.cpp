@@ -76,12 +76,15 @@ TEST(DiscFaultLoads, AFailedLoadChangesNothingAndTheNextLoadWorks) {
   // What the loaded file sets, from a load without faults.
   const std::string loadedDir = MakeTempDir();
   WriteBytes(loadedDir + "/VELDRAN_.CFG", ChangedConfig());
-  const DiscRun clean = RunWithDiscFaults(DiscSetup{loadedDir, 1 << 20, std::nullopt}, {{"Esc", std::nullopt}});
+  const DiscRun clean =
+      RunWithDiscFaults(DiscSetup{loadedDir, 1 << 20, std::nullopt}, {{"Esc", std::nullopt}});
   ASSERT_FALSE(clean.waits.empty());
   const DiscState loaded = clean.waits.front().state;
-  EXPECT_EQ(DumpCells(clean.waits.front().screen, 25, 30, 20), std::string("VELDRAN_.CFG") + FileStatusText[1]);
+  EXPECT_EQ(DumpCells(clean.waits.front().screen, 25, 30, 20),
+            std::string("VELDRAN_.CFG") + FileStatusText[1]);
 
-  const DiscRun withoutFile = RunWithDiscFaults(DiscSetup{MakeTempDir(), 1 << 20, std::nullopt}, {{"Esc", std::nullopt}});
+  const DiscRun withoutFile =
+      RunWithDiscFaults(DiscSetup{MakeTempDir(), 1 << 20, std::nullopt}, {{"Esc", std::nullopt}});
   ASSERT_FALSE(withoutFile.waits.empty());
   const DiscState defaults = withoutFile.waits.front().state;
 
@@ -113,7 +116,9 @@ TEST(DiscFaultLoads, AFailedLoadChangesNothingAndTheNextLoadWorks) {
       if (path.reach.empty()) {
         EXPECT_EQ(failed.state, defaults) << where;
       }
-      EXPECT_EQ(failed.files, (std::map<std::string, std::string>{{"VELDRAN_.CFG", ChangedConfig()}})) << where;
+      EXPECT_EQ(failed.files,
+                (std::map<std::string, std::string>{{"VELDRAN_.CFG", ChangedConfig()}}))
+          << where;
       const DiscWait& again = run.waits.back();
       EXPECT_EQ(DumpCells(again.screen, path.statusRow, path.statusColumn, 20),
                 std::string("VELDRAN_.CFG") + FileStatusText[1])

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 
 #include "calc/page.h"
 #include "calc/params.h"
@@ -61,8 +61,7 @@ bool DiscState::operator==(const DiscState& other) const {
   for (int i = 1; i <= 40; ++i) {
     if (std::memcmp(&values[i], &other.values[i], sizeof values[i]) != 0) return false;
   }
-  return
-         veeAngleChoice == other.veeAngleChoice && lengthChoice == other.lengthChoice &&
+  return veeAngleChoice == other.veeAngleChoice && lengthChoice == other.lengthChoice &&
          currentWaveguide == other.currentWaveguide && foregroundStep == other.foregroundStep &&
          backgroundStep == other.backgroundStep;
 }

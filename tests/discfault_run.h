@@ -16,8 +16,8 @@
 #include "tests/monkey/monkey_checks.h"
 
 struct DiscKey {
-  std::string token;                 // a veldran-headless key token
-  std::optional<DosFaults> faults;   // armed for this key only
+  std::string token;                // a veldran-headless key token
+  std::optional<DosFaults> faults;  // armed for this key only
 };
 
 // What a load may change: every stored value and the integer settings taken from them.
@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const DiscState& state);
 // The program as it waits for a key: the first wait comes before the first key, wait i
 // after key i.
 struct DiscWait {
-  std::string screen;                        // RenderText
+  std::string screen;  // RenderText
   DiscState state;
   std::map<std::string, std::string> files;  // the directory's files and their bytes
 };

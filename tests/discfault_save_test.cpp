@@ -28,8 +28,8 @@ struct SavePath {
   std::vector<std::string> reach;  // keys that lead to where the save is made
   const char* save;                // the key that saves
   uint8_t kind;
-  const char* written;             // the file the save writes
-  int statusRow, statusColumn;     // where its status message stands
+  const char* written;          // the file the save writes
+  int statusRow, statusColumn;  // where its status message stands
 };
 
 const std::vector<SavePath> SavePaths = {
@@ -53,7 +53,8 @@ void PrintTo(const SavePath& path, std::ostream* out) { *out << path.name; }
 // loads as the defaults but carries a note after its last number, so that a new one differs.
 Files EarlierFiles() {
   Files files;
-  for (const char* name : {"DISHHORN", "PYRAMIDL", "CONICAL_", "HELICAL_", "DISCONE_", "CREFLECT", "NOISEFIG"}) {
+  for (const char* name :
+       {"DISHHORN", "PYRAMIDL", "CONICAL_", "HELICAL_", "DISCONE_", "CREFLECT", "NOISEFIG"}) {
     files[std::string(name) + ".001"] = std::string("an earlier ") + name + " file\r\n";
   }
   files["VELDRAN.DOC"] = "an earlier help document\r\n";
@@ -79,7 +80,8 @@ std::vector<DiscKey> Keys(const SavePath& path, std::optional<DosFaults> faults,
 
 // The cells of the status message; on a page the rest of the limits it covers stays.
 std::string Status(const SavePath& path, const DiscWait& wait, const std::string& message) {
-  return DumpCells(wait.screen, path.statusRow, path.statusColumn, static_cast<int>(message.size()));
+  return DumpCells(wait.screen, path.statusRow, path.statusColumn,
+                   static_cast<int>(message.size()));
 }
 
 std::string Saved(const SavePath& path) { return std::string(path.written) + FileStatusText[0]; }
@@ -98,7 +100,8 @@ std::string WholeFile(const SavePath& path) {
   const std::string dir = DirectoryWith(EarlierFiles());
   DiscSetup setup{dir, (MinFreeClusters[path.kind] + 1) * 4LL, std::nullopt};
   const DiscRun run = RunWithDiscFaults(setup, Keys(path, std::nullopt, 1));
-  EXPECT_FALSE(run.failure) << path.name << ": " << run.failure->check << " " << run.failure->detail;
+  EXPECT_FALSE(run.failure) << path.name << ": " << run.failure->check << " "
+                            << run.failure->detail;
   if (run.waits.empty()) return "";
   const DiscWait& saved = run.waits.back();
   EXPECT_EQ(Status(path, saved, Saved(path)), Saved(path)) << path.name;
@@ -121,8 +124,8 @@ DiscState ExpectedState(const SavePath& path, const DiscState& before, const Dis
 
 std::string Describe(const DiscRun& run) {
   if (!run.failure) return "";
-  return run.failure->check + " (" + run.failure->where + ") " + run.failure->detail + " after key " +
-         std::to_string(run.failedAfterKey);
+  return run.failure->check + " (" + run.failure->where + ") " + run.failure->detail +
+         " after key " + std::to_string(run.failedAfterKey);
 }
 
 // A run that saves twice, the first time with faults.
@@ -161,7 +164,8 @@ class DiscFaultSave : public testing::TestWithParam<SavePath> {};
 TEST_P(DiscFaultSave, FreeSpaceExactlyAtTheLimitIsDiscFull) {
   const SavePath& path = GetParam();
   WholeFile(path);  // one allocation unit more saves
-  const DiscSetup full{DirectoryWith(EarlierFiles()), MinFreeClusters[path.kind] * 4LL, std::nullopt};
+  const DiscSetup full{DirectoryWith(EarlierFiles()), MinFreeClusters[path.kind] * 4LL,
+                       std::nullopt};
   const DiscRun run = RunWithDiscFaults(full, Keys(path, std::nullopt, 1));
   ASSERT_FALSE(run.failure) << path.name << ": " << Describe(run);
   EXPECT_EQ(Status(path, run.waits.back(), FileStatusText[4]), FileStatusText[4]) << path.name;
@@ -238,18 +242,22 @@ TEST_P(DiscFaultSave, AWriteFailingAtAnyLineLosesNothing) {
   ASSERT_TRUE(ended) << path.name << ": the sweep does not end";
   for (const Sweep& sweep : sweeps) {
     if (sweep.againWait == 0) break;  // the last: its save was whole
-    const std::string where = std::string(path.name) + ", write " + std::to_string(sweep.failing) + " fails";
+    const std::string where =
+        std::string(path.name) + ", write " + std::to_string(sweep.failing) + " fails";
     const DiscWait& failed = run.waits[sweep.failedWait];
     const DiscWait& again = run.waits[sweep.againWait];
     EXPECT_EQ(Status(path, failed, FileStatusText[3]), FileStatusText[3]) << where;
     EXPECT_EQ(failed.files, EarlierFiles()) << where;
-    EXPECT_EQ(failed.state, ExpectedState(path, run.waits[sweep.failedWait - 1].state, failed.state)) << where;
+    EXPECT_EQ(failed.state,
+              ExpectedState(path, run.waits[sweep.failedWait - 1].state, failed.state))
+        << where;
     EXPECT_EQ(Status(path, again, Saved(path)), Saved(path)) << where;
     Files expected = EarlierFiles();
     expected[path.written] = whole;
     EXPECT_EQ(again.files, expected) << where;
   }
-  EXPECT_GE(sweeps.back().failing, static_cast<int>(lines)) << path.name << ": fewer writes than lines";
+  EXPECT_GE(sweeps.back().failing, static_cast<int>(lines))
+      << path.name << ": fewer writes than lines";
 }
 
 std::string PathName(const testing::TestParamInfo<SavePath>& info) {

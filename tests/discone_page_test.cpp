@@ -12,8 +12,8 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "pc/vga.h"
-#include "tests/support/headless_run.h"
 #include "tests/support/field_entry.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
@@ -27,17 +27,27 @@ TEST(DisconePage, Dimensions) {
     const char* cells[6];  // columns 68..74 of rows 21..26
   } cases[] = {
       // Mode 11 drops a decimal: 492.01 loses it, 23.34 keeps one, 6.995 keeps two.
-      {"defaults", {"7"}, 0.144f,
+      {"defaults",
+       {"7"},
+       0.144f,
        {"   492 ", "  7.00 ", "   560 ", "  23.3 ", "   408 ", "   583 "}},
-      {"highest frequency", Keys({{"7"}, EnterField("3.000")}), 3.0f,
+      {"highest frequency",
+       Keys({{"7"}, EnterField("3.000")}),
+       3.0f,
        {"  23.6 ", "  0.34 ", "  26.9 ", "  1.12 ", "  19.6 ", "  28.0 "}},
       // S = 10.07 mm has crossed into the next decade, so it shows one decimal.
-      {"lowest frequency", Keys({{"7"}, EnterField("0.100")}), 0.1f,
+      {"lowest frequency",
+       Keys({{"7"}, EnterField("0.100")}),
+       0.1f,
        {"   709 ", "  10.1 ", "   806 ", "  33.6 ", "   588 ", "   840 "}},
-      {"Up stays on the frequency", {"7", "Up"}, 0.144f,
+      {"Up stays on the frequency",
+       {"7", "Up"},
+       0.144f,
        {"   492 ", "  7.00 ", "   560 ", "  23.3 ", "   408 ", "   583 "}},
-      {"Down after an edit stays on the frequency", {"7", "type:1", "Down"},
-       1.144f, {"  61.9 ", "  0.88 ", "  70.5 ", "  2.94 ", "  51.4 ", "  73.4 "}},
+      {"Down after an edit stays on the frequency",
+       {"7", "type:1", "Down"},
+       1.144f,
+       {"  61.9 ", "  0.88 ", "  70.5 ", "  2.94 ", "  51.4 ", "  73.4 "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,16 +74,17 @@ TEST(DisconePage, SavedDesignHasTheNewDimensions) {
   ASSERT_TRUE(in) << "no design-data file";
   std::stringstream text;
   text << in.rdbuf();
-  for (const char* line : {"Frequency   GHz  1.296 \r\n", "Dimension H (mm)  54.7 \r\n",
-                           "Dimension S (mm)  0.78 \r\n", "Dimension L (mm)  62.2 \r\n",
-                           "Dimension W (mm)  2.59 \r\n", "Dimension A (mm)  45.4 \r\n",
-                           "Dimension B (mm)  64.8 \r\n"}) {
+  for (const char* line :
+       {"Frequency   GHz  1.296 \r\n", "Dimension H (mm)  54.7 \r\n", "Dimension S (mm)  0.78 \r\n",
+        "Dimension L (mm)  62.2 \r\n", "Dimension W (mm)  2.59 \r\n", "Dimension A (mm)  45.4 \r\n",
+        "Dimension B (mm)  64.8 \r\n"}) {
     EXPECT_NE(text.str().find(line), std::string::npos) << line;
   }
 }
 
 TEST(DisconeSketch, Pixels) {
   HeadlessResult r = RunHeadless({"7"});
+  // clang-format off
   const struct {
     int x, y;
     bool lit;
@@ -87,6 +98,7 @@ TEST(DisconeSketch, Pixels) {
       {20, 117, true},   {20, 200, true},  {20, 371, true},   {183, 131, true},
       {183, 167, true},  {183, 168, false}, {207, 150, true}, {206, 150, false},
   };
+  // clang-format on
   for (const auto& px : pixels) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.lit ? 15 : 0) << "(" << px.x << ", " << px.y << ")";
   }
@@ -94,8 +106,11 @@ TEST(DisconeSketch, Pixels) {
   const struct {
     int row, col, count;
     const char* text;
-  } texts[] = {{22, 23, 4, "Cone"}, {25, 20, 10, "Diameter B"}, {5, 20, 10, "Diameter A"},
-               {9, 24, 1, "W"},     {15, 2, 1, "H"}};
+  } texts[] = {{22, 23, 4, "Cone"},
+               {25, 20, 10, "Diameter B"},
+               {5, 20, 10, "Diameter A"},
+               {9, 24, 1, "W"},
+               {15, 2, 1, "H"}};
   for (const auto& t : texts) {
     EXPECT_EQ(DumpCells(r.dumps["final"], t.row, t.col, t.count), t.text);
   }

@@ -26,6 +26,7 @@ struct ShownResult {
 TEST(Dish, DefaultDesignShowsItsResults) {
   HeadlessResult r = RunHeadless({"1", "dump:dish"});
   const std::string& dump = r.dumps["dish"];
+  // clang-format off
   const ShownResult results[] = {
       {4, "       Antenna diameter", " 10.00 m  "},
       {6, "Optimum feed beam width", " 106.3 deg"},
@@ -35,6 +36,7 @@ TEST(Dish, DefaultDesignShowsItsResults) {
       {14, "      Antenna beamwidth", " 1.619 deg"},
       {16, "Maximum  mesh hole size", " 23.13 mm"},
   };
+  // clang-format on
   for (const ShownResult& res : results) {
     SCOPED_TRACE(res.label);
     EXPECT_EQ(DumpCells(dump, res.row, 44, 23), res.label);
@@ -93,9 +95,9 @@ std::vector<std::string> CurveLines(const std::vector<std::string>& lines) {
 // single row at the rim.
 TEST(Dish, CurveTableEndsWithOneRimRowOrIsCutOff) {
   struct StepCase {
-    const char* step;           // typed over the V X step
-    int screenRows, fileRows;   // data rows shown and written
-    const char* lastOnScreen;   // the last data row's V X text
+    const char* step;          // typed over the V X step
+    int screenRows, fileRows;  // data rows shown and written
+    const char* lastOnScreen;  // the last data row's V X text
     const char* lastInFile;
   };
   const StepCase cases[] = {
@@ -105,7 +107,8 @@ TEST(Dish, CurveTableEndsWithOneRimRowOrIsCutOff) {
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.step);
-    HeadlessResult r = RunHeadless(Script({"1", "Up", std::string("keys:") + c.step, "Enter", "F3", "dump:dish"}));
+    HeadlessResult r =
+        RunHeadless(Script({"1", "Up", std::string("keys:") + c.step, "Enter", "F3", "dump:dish"}));
     const std::string& dump = r.dumps["dish"];
     const int lastRow = 6 + c.screenRows;
     EXPECT_EQ(DumpCells(dump, lastRow, 10, 8), c.lastOnScreen);
@@ -157,23 +160,30 @@ TEST(Dish, FileListsTheResultsBesideTheFeedHorn) {
 
 struct DishEdit {
   const char* what;
-  std::vector<std::string> keys;  // after opening the page
+  std::vector<std::string> keys;              // after opening the page
   std::vector<std::pair<int, float>> values;  // ParamValue index and expected value
 };
 
 TEST(Dish, EditingOneShapeInputDerivesTheOthers) {
   const DishEdit cases[] = {
-      {"depth 2 m", Script({"Up", "Up", "keys:2.000", "Enter"}), {{14, 0.3125f}, {13, 3.125f}, {15, 2.0f}}},
-      {"focal distance 4 m", Script({"Down", "Down", "keys:4.000", "Enter"}),
+      {"depth 2 m",
+       Script({"Up", "Up", "keys:2.000", "Enter"}),
+       {{14, 0.3125f}, {13, 3.125f}, {15, 2.0f}}},
+      {"focal distance 4 m",
+       Script({"Down", "Down", "keys:4.000", "Enter"}),
        {{14, 0.4f}, {13, 4.0f}, {15, 1.5625f}}},
-      {"F/D 0.4", Script({"Down", "Down", "Down", "keys:0.400", "Enter"}),
+      {"F/D 0.4",
+       Script({"Down", "Down", "Down", "keys:0.400", "Enter"}),
        {{14, 0.4f}, {13, 4.0f}, {15, 1.5625f}}},
-      {"diameter 3 m resets the V X step", Script({"Down", "keys:3.000", "Enter"}),
+      {"diameter 3 m resets the V X step",
+       Script({"Down", "keys:3.000", "Enter"}),
        {{12, 3.0f}, {16, 75.0f}, {13, 1.5f}}},
-      {"a frequency the diameter still spans keeps the step", Script({"keys:2.304", "Enter"}),
+      {"a frequency the diameter still spans keeps the step",
+       Script({"keys:2.304", "Enter"}),
        {{11, 2.304f}, {12, 10.0f}, {16, 250.0f}}},
       // 4 wavelengths at 0.1 GHz are 11.99 m: the diameter is raised and the step follows.
-      {"a frequency that makes the dish too small", Script({"keys:0.100", "Enter"}),
+      {"a frequency that makes the dish too small",
+       Script({"keys:0.100", "Enter"}),
        {{11, 0.1f}, {12, 11.99172f}, {16, 299.793f}}},
   };
   for (const DishEdit& c : cases) {
@@ -182,7 +192,8 @@ TEST(Dish, EditingOneShapeInputDerivesTheOthers) {
     tokens.insert(tokens.end(), c.keys.begin(), c.keys.end());
     RunHeadless(tokens);
     for (const auto& [index, value] : c.values) {
-      EXPECT_NEAR(ParamValue[index], value, std::fabs(value) * 2e-6f) << "ParamValue[" << index << "]";
+      EXPECT_NEAR(ParamValue[index], value, std::fabs(value) * 2e-6f)
+          << "ParamValue[" << index << "]";
     }
   }
 }
@@ -221,6 +232,7 @@ TEST(Dish, SideViewDrawsTheProfileBetweenTheTwoPlanes) {
     int x, y;
     bool white;
   };
+  // clang-format off
   const PixelCase pixels[] = {
       {17, 64, true},  {17, 430, true},  {17, 431, false},   // vertex plane XX
       {66, 64, true},  {66, 430, true},  {66, 431, false},   // rim plane RR
@@ -228,6 +240,7 @@ TEST(Dish, SideViewDrawsTheProfileBetweenTheTwoPlanes) {
       {49, 100, true}, {48, 100, false}, {50, 100, false},   // (147^2 + 350) div 710 = 30
       {49, 394, true}, {30, 160, true},  {31, 160, false},   // (87^2 + 350) div 710 = 11
   };
+  // clang-format on
   for (const PixelCase& p : pixels) {
     EXPECT_EQ(DumpPixelRgb(r, "dish", p.x, p.y) == white, p.white) << p.x << "," << p.y;
   }
@@ -241,8 +254,9 @@ TEST(Dish, SideViewDrawsTheProfileBetweenTheTwoPlanes) {
 // lower limit, although that gives F/D 0.25, below the ratio's limit of 0.251: the ratio is
 // held to its limit and the focal distance follows it.
 TEST(Dish, FocalDistanceAtItsRoundedLimitKeepsTheRatioWithinItsLimits) {
-  HeadlessResult r = RunHeadless(Script({"1", "keys:50.00", "Enter", "Down", "Home", "keys: 0.024 ", "Enter",
-                                         "Down", "Home", "keys: 0.006 ", "Enter", "dump:dish"}));
+  HeadlessResult r =
+      RunHeadless(Script({"1", "keys:50.00", "Enter", "Down", "Home", "keys: 0.024 ", "Enter",
+                          "Down", "Home", "keys: 0.006 ", "Enter", "dump:dish"}));
   EXPECT_FLOAT_EQ(ParamValue[14], 0.251f);
   EXPECT_FLOAT_EQ(ParamValue[13], static_cast<float>(0.251f * static_cast<long double>(0.024f)));
   EXPECT_EQ(DumpCells(r.dumps["dish"], 6, 67, 10), " 179.5 deg");

@@ -20,12 +20,14 @@ struct Fault {
   DosFaults faults;
 };
 
+// clang-format off
 const std::vector<Fault> Faults = {
     {"Create", [] { DosFaults f; f.failCreate = true; return f; }()},
     {"FirstWrite", [] { DosFaults f; f.failWriteAt = 0; return f; }()},
     {"FourthWrite", [] { DosFaults f; f.failWriteAt = 3; return f; }()},
     {"Close", [] { DosFaults f; f.failClose = true; return f; }()},
 };
+// clang-format on
 
 struct SavedKind {
   const char* name;
@@ -60,7 +62,8 @@ std::string EarlierName(const SavedKind& kind) {
 }
 
 void ExpectOnlyTheEarlierFile(const SavedKind& kind, const std::string& dir, const char* fault) {
-  EXPECT_EQ(DirNames(dir), std::vector<std::string>{EarlierName(kind)}) << kind.name << " " << fault;
+  EXPECT_EQ(DirNames(dir), std::vector<std::string>{EarlierName(kind)})
+      << kind.name << " " << fault;
   EXPECT_EQ(ReadBytes(dir + "/" + EarlierName(kind)), EarlierText) << kind.name << " " << fault;
 }
 
@@ -132,7 +135,8 @@ TEST(SaveFaults, ANameTakenByADirectoryGivesDiscError) {
     args.push_back("dump:shown");
     HeadlessResult run = RunHeadless(args);
     EXPECT_EQ(DumpCells(run.dumps["shown"], c.row, c.column, 10), "Disc error") << c.keys.back();
-    EXPECT_EQ(DirNames(dir), (std::vector<std::string>{c.directory, "VELDRAN_.CFG"})) << c.keys.back();
+    EXPECT_EQ(DirNames(dir), (std::vector<std::string>{c.directory, "VELDRAN_.CFG"}))
+        << c.keys.back();
     EXPECT_EQ(ReadBytes(dir + "/VELDRAN_.CFG"), CrLfLines(DefaultConfigLines));
   }
 }

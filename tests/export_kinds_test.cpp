@@ -13,8 +13,8 @@
 namespace {
 
 struct PageFile {
-  const char* key;        // the menu digit
-  const char* fileName;   // the first file of its kind
+  const char* key;       // the menu digit
+  const char* fileName;  // the first file of its kind
   const char* title;
   std::vector<std::string> fieldLines;  // the defaults as the input box shows them
   int resultColumn, resultFirstRow;     // the block read back from the screen (28 = none)
@@ -48,6 +48,7 @@ TEST_P(PageFileTest, HoldsHeaderTitleInputsAndTheResultsOnScreen) {
   EXPECT_EQ(DirNames(LastRunDir()), std::vector<std::string>{page.fileName});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageFileTest,
     ::testing::Values(
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "C1 loss   dB 0.000 ", "C1 temp.  \xF8" "C 17.00 ", "NF of R.X dB 3.000 "},
                  11, 20}),
     [](const ::testing::TestParamInfo<PageFile>& info) { return std::string("Page") + info.param.key; });
+// clang-format on
 
 // The result blocks hold what the pages compute; a block taken from the wrong cells or rows
 // would miss these lines.
@@ -88,16 +90,23 @@ TEST(PageFile, ResultBlocksAreTheResultLists) {
     std::vector<std::string> lines;  // consecutive lines of the block
   };
   const std::vector<Case> cases = {
-      {"4", "PYRAMIDL.001",
-       {"  Horn data                 ", "  Axial length AL  160.0 mm ", "H plane  width HW  134.8 mm ",
-        "E plane height EH  104.2 mm "}},
-      {"6", "HELICAL_.001",
-       {"       Helical data         ", "Inside diameter   240.7 mm  ", "Turn c-c spacing  179.0 mm  "}},
-      {"6", "HELICAL_.001", {"Low -1dB gain     0.402 GHz ", "High -1dB gain    0.454 GHz ",
-                             "Approx feed Zo      160 ohm "}},
-      {"9", "NOISEFIG.001",
-       {"        System data         ", "C1 Effective loss  0.000 dB ", "C1 Eff. loss temp  0.000 K  ",
-        "System Noise temp  22.22 K  ", "System Noise Fig.  0.321 dB ", "LNA Noise temp.    19.34 K  ",
+      {"4",
+       "PYRAMIDL.001",
+       {"  Horn data                 ", "  Axial length AL  160.0 mm ",
+        "H plane  width HW  134.8 mm ", "E plane height EH  104.2 mm "}},
+      {"6",
+       "HELICAL_.001",
+       {"       Helical data         ", "Inside diameter   240.7 mm  ",
+        "Turn c-c spacing  179.0 mm  "}},
+      {"6",
+       "HELICAL_.001",
+       {"Low -1dB gain     0.402 GHz ", "High -1dB gain    0.454 GHz ",
+        "Approx feed Zo      160 ohm "}},
+      {"9",
+       "NOISEFIG.001",
+       {"        System data         ", "C1 Effective loss  0.000 dB ",
+        "C1 Eff. loss temp  0.000 K  ", "System Noise temp  22.22 K  ",
+        "System Noise Fig.  0.321 dB ", "LNA Noise temp.    19.34 K  ",
         "LNA Noise Figure   0.280 dB ", "R.X contribution   2.886 K  "}},
   };
   for (const Case& c : cases) {

@@ -22,7 +22,8 @@ class NumberingTest : public ::testing::TestWithParam<Numbering> {};
 TEST_P(NumberingTest, TakesTheNextFreeNumber) {
   const Numbering& c = GetParam();
   const std::string dir = MakeTempDir();
-  for (const std::string& name : c.existing) WriteBytes(dir + "/" + name, "earlier " + name + "\r\n");
+  for (const std::string& name : c.existing)
+    WriteBytes(dir + "/" + name, "earlier " + name + "\r\n");
   HeadlessResult run = RunHeadless({"--dir", dir, "6", "F3", "dump:saved"});
   ASSERT_EQ(run.errors, "");
   std::vector<std::string> expectedNames = c.existing;
@@ -50,14 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         Numbering{"LowerCaseNamesCount", {"helical_.005"}, "HELICAL_.006"},
         Numbering{"ShortExtensionCounts", {"HELICAL_.7"}, "HELICAL_.008"},
         Numbering{"NegativeIsBelowTheFirst", {"HELICAL_.-05"}, "HELICAL_.001"},
-        Numbering{"OtherKindsDoNotCount", {"DISCONE_.007", "HELICAL.009", "HELICAL_.001"}, "HELICAL_.002"},
+        Numbering{"OtherKindsDoNotCount",
+                  {"DISCONE_.007", "HELICAL.009", "HELICAL_.001"},
+                  "HELICAL_.002"},
         Numbering{"NineHundredNinetyNineIsTheLast", {"HELICAL_.998"}, "HELICAL_.999"},
         Numbering{"ALone999IsNotCounted", {"HELICAL_.999"}, "HELICAL_.001"},
         Numbering{"RefusedWhen999IsTaken", {"HELICAL_.998", "HELICAL_.999"}, nullptr}),
     [](const ::testing::TestParamInfo<Numbering>& info) { return std::string(info.param.name); });
 
 TEST(Numbering, EachSaveTakesTheNextNumberAndSaysSo) {
-  HeadlessResult run = RunHeadless({"6", "F3", "dump:first", "F3", "dump:second", "Space", "dump:after"});
+  HeadlessResult run =
+      RunHeadless({"6", "F3", "dump:first", "F3", "dump:second", "Space", "dump:after"});
   EXPECT_EQ(DirNames(LastRunDir()), (std::vector<std::string>{"HELICAL_.001", "HELICAL_.002"}));
   EXPECT_EQ(DumpCells(run.dumps["first"], 20, 53, 20), "HELICAL_.001 saved  ");
   EXPECT_EQ(DumpCells(run.dumps["second"], 20, 53, 20), "HELICAL_.002 saved  ");

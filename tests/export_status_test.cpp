@@ -16,7 +16,7 @@ struct FreeSpace {
   const char* freeKiB;
   std::vector<std::string> keys;  // ending where the message shows
   const char* fileName;
-  int row, column;                // where the message is shown
+  int row, column;  // where the message is shown
   bool saved;
 };
 

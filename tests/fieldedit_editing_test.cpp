@@ -19,36 +19,41 @@ struct EditCase {
   const char* what;
   std::vector<std::string> keys;  // after opening the dish page; Enter follows
   int row;
-  const char* shown;              // field cells before Enter, '_' under the cursor
+  const char* shown;  // field cells before Enter, '_' under the cursor
   Outcome outcome;
-  float value;                    // ParamValue[row - 10] after Enter
+  float value;  // ParamValue[row - 10] after Enter
 };
 
 TEST(FieldEditing, KeysChangeTheFieldOnScreenAndEnterAcceptsOrRefusesIt) {
   const EditCase cases[] = {
       {"typing over the first digit", Script({"2"}), 21, " 2_296 ", Outcome::Stored, 2.296f},
-      {"Delete until the field is empty", Script({"Home", "Del", "Del", "Del", "Del", "Del", "Del", "Del"}),
-       21, "_      ", Outcome::Rejected, 1.296f},
-      {"two decimal points", Script({"Home", "keys:1.2.3  "}), 21, "1.2.3 _", Outcome::Rejected, 1.296f},
-      {"a minus sign inside", Script({"Home", "keys:1-2    "}), 21, "1-2   _", Outcome::Rejected, 1.296f},
+      {"Delete until the field is empty",
+       Script({"Home", "Del", "Del", "Del", "Del", "Del", "Del", "Del"}), 21, "_      ",
+       Outcome::Rejected, 1.296f},
+      {"two decimal points", Script({"Home", "keys:1.2.3  "}), 21, "1.2.3 _", Outcome::Rejected,
+       1.296f},
+      {"a minus sign inside", Script({"Home", "keys:1-2    "}), 21, "1-2   _", Outcome::Rejected,
+       1.296f},
       {"above the upper limit", Script({"keys:60"}), 21, " 60_96 ", Outcome::Rejected, 1.296f},
       {"below the lower limit", Script({"keys:0.050"}), 21, " 0.050_", Outcome::Rejected, 1.296f},
       {"Insert at column 74 shifts nothing", Script({"End", "Ins", "9", "Home"}), 21, "_1.2969",
        Outcome::Stored, 1.2969f},
-      {"Insert opens a gap at the cursor", Script({"Ins", "1"}), 21, " 1_.296", Outcome::Stored, 11.296f},
+      {"Insert opens a gap at the cursor", Script({"Ins", "1"}), 21, " 1_.296", Outcome::Stored,
+       11.296f},
       {"Backspace at column 68 does nothing", Script({"Home", "Backspace"}), 21, "_1.296 ",
        Outcome::Untouched, 1.296f},
-      {"Backspace removes the cell left of the cursor", Script({"Right", "Backspace"}), 21, " _296  ",
-       Outcome::Stored, 0.296f},
-      {"Delete at column 74 pulls in the blank beside the field", Script({"End", "9", "Del", "Home"}), 21,
-       "_1.296 ", Outcome::Stored, 1.296f},
+      {"Backspace removes the cell left of the cursor", Script({"Right", "Backspace"}), 21,
+       " _296  ", Outcome::Stored, 0.296f},
+      {"Delete at column 74 pulls in the blank beside the field",
+       Script({"End", "9", "Del", "Home"}), 21, "_1.296 ", Outcome::Stored, 1.296f},
       {"a comma is read as the decimal point", Script({"Home", "keys: 2,5   "}), 21, " 2.5  _",
        Outcome::Stored, 2.5f},
-      {"the displayed lower limit, below the exact one", Script({"Down", "Home", "keys: 0.925 "}), 22,
-       " 0.925_", Outcome::Stored, 0.925f},
+      {"the displayed lower limit, below the exact one", Script({"Down", "Home", "keys: 0.925 "}),
+       22, " 0.925_", Outcome::Stored, 0.925f},
       // With D = 3.3 m the focal distance may reach 3.3 m; the Single 3.3 lies below 3.3.
       {"the displayed upper limit, whose Single lies below it",
-       Script({"Down", "keys:3.3", "Enter", "Down", "keys:3.300"}), 23, " 3.300_", Outcome::Stored, 3.3f},
+       Script({"Down", "keys:3.3", "Enter", "Down", "keys:3.300"}), 23, " 3.300_", Outcome::Stored,
+       3.3f},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,7 +99,8 @@ TEST(FieldEditing, LimitsAreShownAboveTheBoxWithTheUpperOneAStepToTheRight) {
     SCOPED_TRACE(c.page);
     HeadlessResult r = RunHeadless({c.page, "dump:page"});
     const std::string expected = c.shown;
-    EXPECT_EQ(DumpCells(r.dumps["page"], c.promptRow, 57, static_cast<int>(expected.size())), expected);
+    EXPECT_EQ(DumpCells(r.dumps["page"], c.promptRow, 57, static_cast<int>(expected.size())),
+              expected);
   }
 }
 
@@ -136,7 +142,8 @@ TEST(FieldEditing, TheDesignFrequencyIsSharedByTheDishAndFeedPages) {
   const LinkCase cases[] = {{"1", "2", 26}, {"2", "1", 21}, {"3", "1", 21}, {"1", "3", 24}};
   for (const LinkCase& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " to " + c.to);
-    HeadlessResult r = RunHeadless(Script({c.from, "keys:2.304", "Enter", "Esc", c.to, "End", "dump:other"}));
+    HeadlessResult r =
+        RunHeadless(Script({c.from, "keys:2.304", "Enter", "Esc", c.to, "End", "dump:other"}));
     EXPECT_EQ(FieldCells(r.dumps["other"], c.row, 74), " 2.304_");
     EXPECT_EQ(ParamValue[11], 2.304f);
     EXPECT_EQ(ParamValue[18], 2.304f);

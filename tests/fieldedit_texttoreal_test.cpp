@@ -16,6 +16,7 @@ struct Converts {
 };
 
 TEST(TextToReal, ConvertsNumbersInEveryAcceptedForm) {
+  // clang-format off
   const Converts cases[] = {
       {"1.296", 1.296L}, {"   12", 12.0L},   {"-273.0", -273.0L}, {"+5", 5.0L},
       {"0", 0.0L},       {"1E3", 1000.0L},  {"1.5e-2", 0.015L},  {"2E+1", 20.0L},
@@ -24,6 +25,7 @@ TEST(TextToReal, ConvertsNumbersInEveryAcceptedForm) {
       {"12345678901234567890123", 12345678901234567890123.0L},
       {"0.00000000000000000000000000000000000000000000000001", 1e-50L},
   };
+  // clang-format on
   for (const Converts& c : cases) {
     int16_t code = -1;
     const long double value = TextToReal(c.text, &code);
@@ -40,12 +42,14 @@ struct Fails {
 };
 
 TEST(TextToReal, ReportsWhereTheTextStopsBeingANumber) {
+  // clang-format off
   const Fails cases[] = {
       {"", 1},       {"   ", 4},    {".", 1},     {"-", 2},       {"- 5", 2},
       {"1.2.3", 4},  {"1-2", 2},    {"12a", 3},   {"1.5 ", 4},    {"1E", 3},
       {"1E+", 4},    {"1Ex", 3},    {" Error", 2}, {"--1", 2},    {"1 2", 2},
       {"1E5000", 7},
   };
+  // clang-format on
   for (const Fails& c : cases) {
     int16_t code = 0;
     TextToReal(c.text, &code);
@@ -67,8 +71,10 @@ TEST(TextToReal, ShownTextsReadBackAsTheirNearestSingle) {
     double divisor;
     int largest;
   };
-  const Shown forms[] = {{"%6.3f", 1000.0, 9999}, {"%6.2f", 100.0, 9999},
-                         {"%6.1f", 10.0, 9999}, {"%6.0f", 1.0, 999999}};
+  const Shown forms[] = {{"%6.3f", 1000.0, 9999},
+                         {"%6.2f", 100.0, 9999},
+                         {"%6.1f", 10.0, 9999},
+                         {"%6.0f", 1.0, 999999}};
   char text[32];
   for (const Shown& form : forms) {
     for (int n = -form.largest; n <= form.largest; n += (n > -1000 && n < 1000) ? 1 : 7) {

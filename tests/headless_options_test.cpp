@@ -88,9 +88,10 @@ TEST(HeadlessOptions, EveryValueAfterAnEqualsSign) {
   std::ofstream(dir + "/keys") << "Esc Enter\n";
   HeadlessOptions options;
   std::string error;
-  ASSERT_TRUE(ParseOptions({"--dir=" + dir, "--out=" + out, "--scr=" + dir + "/keys", "--speaker=" + dir + "/log",
-                            "--clock=2011-07-07T12:00:00", "--pap=letter", "1"},
-                           &options, &error))
+  ASSERT_TRUE(ParseOptions(
+      {"--dir=" + dir, "--out=" + out, "--scr=" + dir + "/keys", "--speaker=" + dir + "/log",
+       "--clock=2011-07-07T12:00:00", "--pap=letter", "1"},
+      &options, &error))
       << error;
   EXPECT_EQ(options.config.directory, dir);
   EXPECT_EQ(options.outDir, out);
@@ -120,7 +121,9 @@ TEST(HeadlessOptions, HelpAndVersionGoToStandardOutputWithStatusZero) {
   std::ostringstream out, err;
   EXPECT_EQ(HeadlessMain({"--dis"}, out, err), 2);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str().rfind("veldran-headless: --display needs a value\nusage: veldran-headless", 0), 0u) << err.str();
+  EXPECT_EQ(
+      err.str().rfind("veldran-headless: --display needs a value\nusage: veldran-headless", 0), 0u)
+      << err.str();
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ TEST(HeadlessCommandLine, DosVersionAsDosReportsIt) {
   struct Case {
     const char* option;
     const char* shown;
-  } cases[] = {{"7.10", "DOS 7.1 in use"}, {"6.22", "DOS 6.2 in use"}, {"5.00", "DOS 5.0 in use"},
+  } cases[] = {{"7.10", "DOS 7.1 in use"},
+               {"6.22", "DOS 6.2 in use"},
+               {"5.00", "DOS 5.0 in use"},
                {"7.1", "DOS 7.1 in use"}};
   for (const Case& c : cases) {
     HeadlessResult r = RunHeadless({"--dos", c.option});
@@ -84,6 +86,7 @@ TEST(HeadlessCommandLine, ScriptTokensComeFirstAndCommentsAreSkipped) {
 
 TEST(VirtualClock, TimeAndDateFollowTheTicks) {
   // A tick is 0.0549 s; the clock starts less than a tick after the time given.
+  // clang-format off
   struct Case {
     int y, mo, d, h, mi, s;
     uint64_t ticks;  // passed after the start
@@ -98,6 +101,7 @@ TEST(VirtualClock, TimeAndDateFollowTheTicks) {
       {2012, 2, 28, 23, 59, 59, 19, 2012, 2, 29, 3, 0, 0, 0},
       {2011, 7, 7, 0, 0, 0, TicksPerDay * 7, 2011, 7, 14, 4, 0, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     VirtualClock clock = ClockAt(c.y, c.mo, c.d, c.h, c.mi, c.s);
     if (c.ticks == 0) {
@@ -105,8 +109,8 @@ TEST(VirtualClock, TimeAndDateFollowTheTicks) {
     }
     clock.ticks += c.ticks;
     PcDateTime now = ClockNow(clock);
-    EXPECT_EQ(std::vector<int>({now.year, now.month, now.day, now.dayOfWeek, now.hour,
-                                now.minute, now.second}),
+    EXPECT_EQ(std::vector<int>(
+                  {now.year, now.month, now.day, now.dayOfWeek, now.hour, now.minute, now.second}),
               std::vector<int>({c.year, c.month, c.day, c.dayOfWeek, c.hour, c.minute, c.second}))
         << c.y << "-" << c.mo << "-" << c.d << " +" << c.ticks;
     EXPECT_LT(ClockTicksToday(clock), TicksPerDay);

@@ -10,8 +10,8 @@
 #include "calc/params.h"
 #include "pc/render.h"
 #include "pc/vga.h"
-#include "tests/support/headless_run.h"
 #include "tests/support/field_entry.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
@@ -19,12 +19,13 @@ namespace {
 const std::vector<std::string> ToGainRow = {"6", "Down", "Down", "Down"};
 const std::vector<std::string> BackToFrequencyRow = {"Up", "Up", "Up"};
 
-const char* const ResultLabels[10] = {
-    "Inside diameter ", "Turn c-c spacing", "Ground plane dia", "G.P. Spacing GS ",
-    "Length A to B   ", "Conductor length", "-3 dB beamwidth ", "Low -1dB gain   ",
-    "High -1dB gain  ", "Approx feed Zo  "};
+const char* const ResultLabels[10] = {"Inside diameter ", "Turn c-c spacing", "Ground plane dia",
+                                      "G.P. Spacing GS ", "Length A to B   ", "Conductor length",
+                                      "-3 dB beamwidth ", "Low -1dB gain   ", "High -1dB gain  ",
+                                      "Approx feed Zo  "};
 
 TEST(HelicalPage, FiguresAndFields) {
+  // clang-format off
   const struct {
     const char* name;
     std::vector<std::string> keys;
@@ -58,6 +59,7 @@ TEST(HelicalPage, FiguresAndFields) {
         nullptr, nullptr, "   160 ohm"},
        12.0f, 0.0f, 2.4983f, 14.55f, " 12.00 "},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessResult r = RunHeadless(c.keys);
@@ -102,6 +104,7 @@ TEST(HelicalPage, RejectedGainKeepsTheOldTarget) {
 // within 4 pixels of the axis, which are the orange markers (4). Column x = p + 89..p + 91.
 TEST(HelicalSketch, HelixColours) {
   RunHeadless({"6"});
+  // clang-format off
   const struct {
     int x, y, colour;
   } pixels[] = {
@@ -114,6 +117,7 @@ TEST(HelicalSketch, HelixColours) {
       {32, 163, 15},  {87, 164, 15},  {31, 163, 0},   {32, 154, 15},  {55, 172, 15},
       {56, 35, 15},   {56, 154, 15},  {56, 160, 0},   {56, 173, 15},  {56, 292, 15},
   };
+  // clang-format on
   for (const auto& px : pixels) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.colour) << "(" << px.x << ", " << px.y << ")";
   }

@@ -13,7 +13,7 @@ namespace {
 TEST(HelicalPower, Values) {
   const struct {
     float a, b, expected;
-  } cases[] = {{2.0f, 10.0f, 1024.0f}, {16.0f, 0.25f, 2.0f}, {9.0f, 0.5f, 3.0f},
+  } cases[] = {{2.0f, 10.0f, 1024.0f}, {16.0f, 0.25f, 2.0f},  {9.0f, 0.5f, 3.0f},
                {4.0f, -0.5f, 0.5f},    {0.8729f, 0.0f, 1.0f}, {0.975793f, 1.0f, 0.975793f},
                {1.0f, 35.0f, 1.0f}};
   for (const auto& c : cases) EXPECT_EQ(Power(c.a, c.b), c.expected) << c.a << " ^ " << c.b;

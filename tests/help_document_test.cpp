@@ -14,7 +14,8 @@
 namespace {
 
 // Where the sections begin in the document.
-const std::vector<int> HeadingLines = {14, 31, 60, 75, 87, 123, 156, 177, 192, 219, 237, 266, 317, 327};
+const std::vector<int> HeadingLines = {14,  31,  60,  75,  87,  123, 156,
+                                       177, 192, 219, 237, 266, 317, 327};
 
 TEST(HelpText, EveryStoredLineIsSeventySevenPrintableCharacters) {
   for (int i = 0; i < 292; ++i) {
@@ -34,9 +35,10 @@ TEST(HelpText, TheTitleNamesTheProgramTheHelpAndItsOwners) {
 
 TEST(HelpText, HeadingsAreSeventeenCharacters) {
   const std::vector<std::string> named = {
-      "Brief description", "Entering new data", "Dish design      ", "Feed horn design ", "Dish surface info",
-      "Optimum gain horn", "My design method ", "Horn construction", "Helical antenna  ", "Discone antenna  ",
-      "Corner reflector ", "Noise figure calc", "Distribution etc "};
+      "Brief description", "Entering new data", "Dish design      ", "Feed horn design ",
+      "Dish surface info", "Optimum gain horn", "My design method ", "Horn construction",
+      "Helical antenna  ", "Discone antenna  ", "Corner reflector ", "Noise figure calc",
+      "Distribution etc "};
   for (int k = 0; k < 14; ++k) {
     EXPECT_EQ(std::string(HelpHeadings[k]).size(), 17u) << k;
     if (k < 13) {
@@ -72,7 +74,8 @@ TEST(HelpAssembly, TheStoredLinesFollowInOrderWithTheirParagraphBlanks) {
     EXPECT_EQ(HelpLines[line], HelpText[stored]) << line;
     const bool blankFollows = line + 1 < 328 && HelpLines[line + 1] == blank;
     const bool headingNext = line + 2 < 328 && headings.count(line + 2);
-    EXPECT_EQ(blankFollows, paragraphEnds.count(stored) == 1 || headingNext) << "stored line " << stored;
+    EXPECT_EQ(blankFollows, paragraphEnds.count(stored) == 1 || headingNext)
+        << "stored line " << stored;
     ++stored;
   }
   EXPECT_EQ(stored, 292);

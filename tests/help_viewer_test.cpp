@@ -49,43 +49,41 @@ TEST_P(PagingTest, ShowsTheDocumentFromTheExpectedLine) {
             "Use Page Up/Down, Home/End \u2191\u2193 or Space Bar, other key to exit");
 }
 
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more) {
+std::vector<std::string> Then(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
   first.insert(first.end(), more.begin(), more.end());
   return first;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PagingTest,
-    ::testing::Values(
-        Paging{"Opened", {}, 0},
-        Paging{"Space", {"Space"}, 27},
-        Paging{"ElevenSpaces", Repeated("Space", 11), 297},
-        Paging{"TwelveSpacesStopAtTheEnd", Repeated("Space", 12), 300},
-        Paging{"ThirteenSpacesStartAgain", Repeated("Space", 13), 0},
-        Paging{"SpaceNearTheEndStops", Then({"End", "Up", "Up", "Up"}, {"Space"}), 300},
-        Paging{"PgDn", {"PgDn"}, 27},
-        Paging{"PgDnAtTheEnd", {"End", "PgDn"}, 300},
-        Paging{"PgUpAtTheEnd", {"End", "PgUp"}, 273},
-        Paging{"PgUpNearTheStart", Then(Repeated("Down", 20), {"PgUp"}), 0},
-        Paging{"End", {"End"}, 300},
-        Paging{"Home", {"End", "Home"}, 0},
-        Paging{"UpAtTheStart", {"Up"}, 0},
-        Paging{"Down", Repeated("Down", 3), 3},
-        Paging{"DownAtTheEnd", {"End", "Down"}, 300},
-        Paging{"UpFromTheEnd", {"End", "Up"}, 299},
-        Paging{"SpaceAfterDown", Then(Repeated("Down", 5), {"Space"}), 32}),
+    ::testing::Values(Paging{"Opened", {}, 0}, Paging{"Space", {"Space"}, 27},
+                      Paging{"ElevenSpaces", Repeated("Space", 11), 297},
+                      Paging{"TwelveSpacesStopAtTheEnd", Repeated("Space", 12), 300},
+                      Paging{"ThirteenSpacesStartAgain", Repeated("Space", 13), 0},
+                      Paging{"SpaceNearTheEndStops", Then({"End", "Up", "Up", "Up"}, {"Space"}),
+                             300},
+                      Paging{"PgDn", {"PgDn"}, 27}, Paging{"PgDnAtTheEnd", {"End", "PgDn"}, 300},
+                      Paging{"PgUpAtTheEnd", {"End", "PgUp"}, 273},
+                      Paging{"PgUpNearTheStart", Then(Repeated("Down", 20), {"PgUp"}), 0},
+                      Paging{"End", {"End"}, 300}, Paging{"Home", {"End", "Home"}, 0},
+                      Paging{"UpAtTheStart", {"Up"}, 0}, Paging{"Down", Repeated("Down", 3), 3},
+                      Paging{"DownAtTheEnd", {"End", "Down"}, 300},
+                      Paging{"UpFromTheEnd", {"End", "Up"}, 299},
+                      Paging{"SpaceAfterDown", Then(Repeated("Down", 5), {"Space"}), 32}),
     [](const ::testing::TestParamInfo<Paging>& info) { return std::string(info.param.name); });
 
 TEST(HelpViewer, OpensAgainWhereItWasLeft) {
-  HeadlessResult run = RunHeadless({"F1", "Space", "Esc", "F1", "dump:menu", "Esc", "6", "F1", "End",
-                                    "Esc", "F1", "dump:page"});
+  HeadlessResult run = RunHeadless(
+      {"F1", "Space", "Esc", "F1", "dump:menu", "Esc", "6", "F1", "End", "Esc", "F1", "dump:page"});
   ExpectShowsFrom(run.dumps["menu"], 27, "from the menu");
   ExpectShowsFrom(run.dumps["page"], 300, "from a page");
 }
 
 // Every key but the paging and writing keys closes the viewer; the main screen is back.
 TEST(HelpViewer, AnyOtherKeyCloses) {
-  for (const char* key : {"Esc", "Enter", "type:a", "type:5", "F2", "F3", "Left", "Ins", "Tab", "RShift"}) {
+  for (const char* key :
+       {"Esc", "Enter", "type:a", "type:5", "F2", "F3", "Left", "Ins", "Tab", "RShift"}) {
     HeadlessResult run = RunHeadless({"F1", "Space", key, "dump:after"});
     EXPECT_EQ(DumpCells(run.dumps["after"], 26, 32, 14), "DOS 7.1 in use") << key;
     EXPECT_EQ(HelpTopLine, 27) << key;
@@ -103,8 +101,8 @@ TEST(HelpViewer, TitleAndHeadingsHaveTheirColours) {
     int row;
     uint32_t ink;
   };
-  for (const Row& r : {Row{0, EgaToRgb(VgaDefaultPalette[10])}, Row{14, EgaToRgb(0x26)}, Row{2, EgaToRgb(0x3F)},
-                       Row{15, EgaToRgb(0x3F)}}) {
+  for (const Row& r : {Row{0, EgaToRgb(VgaDefaultPalette[10])}, Row{14, EgaToRgb(0x26)},
+                       Row{2, EgaToRgb(0x3F)}, Row{15, EgaToRgb(0x3F)}}) {
     bool sawInk = false, sawPaper = false, other = false;
     for (int y = r.row * 16; y < r.row * 16 + 16; ++y) {
       for (int x = 8; x < 8 * 20; ++x) {
@@ -140,7 +138,8 @@ TEST(HelpViewer, FromAPageTheTypedNumberIsDealtWithFirst) {
     ExpectShowsFrom(run.dumps["help"], 0, c.typed);
     EXPECT_EQ(DumpCells(run.dumps["page"], 23, 50, 17), "Design Freq.  GHz") << c.typed;
     // The field as drawn again, but for the cell where the cursor blinks.
-    EXPECT_EQ(DumpCells(run.dumps["page"], 23, 68, 2), std::string(c.shown).substr(0, 2)) << c.typed;
+    EXPECT_EQ(DumpCells(run.dumps["page"], 23, 68, 2), std::string(c.shown).substr(0, 2))
+        << c.typed;
     EXPECT_EQ(DumpCells(run.dumps["page"], 23, 71, 4), std::string(c.shown).substr(3)) << c.typed;
     EXPECT_EQ(DumpCells(run.dumps["page"], 17, 16, 12), "Helical data") << c.typed;
   }

@@ -18,8 +18,8 @@ struct Wavelength {
   const char* what;
 };
 // 0.75 GHz, 10 GHz, 55 GHz (the highest the waveguide check can set) and far beyond.
-const Wavelength Wavelengths[] = {{399.724f, "0.75 GHz"}, {29.9793f, "10 GHz"},
-                                  {5.45078f, "55 GHz"}, {0.0299793f, "10 THz"}};
+const Wavelength Wavelengths[] = {
+    {399.724f, "0.75 GHz"}, {29.9793f, "10 GHz"}, {5.45078f, "55 GHz"}, {0.0299793f, "10 THz"}};
 
 // Gains 9 to 30 dBi in steps of 0.01 dB, as typed into the field.
 template <typename Check>

@@ -64,9 +64,16 @@ TEST(HornsPage, PyramidalResultsWithWr90At10GHz) {
   const std::vector<HornCase> cases = {
       {"20 dBi",
        {"4"},
-       {{18, 160.0f, 0.05f}, {19, 134.84f, 0.005f}, {20, 104.19f, 0.005f}, {21, 175.9f, 0.05f},
-        {22, 166.8f, 0.05f}, {23, 169.5f, 0.05f}, {24, 15.56f, 0.005f}, {25, 14.67f, 0.005f},
-        {26, 20.00f, 0.005f}, {27, 137.5f, 0.05f}},
+       {{18, 160.0f, 0.05f},
+        {19, 134.84f, 0.005f},
+        {20, 104.19f, 0.005f},
+        {21, 175.9f, 0.05f},
+        {22, 166.8f, 0.05f},
+        {23, 169.5f, 0.05f},
+        {24, 15.56f, 0.005f},
+        {25, 14.67f, 0.005f},
+        {26, 20.00f, 0.005f},
+        {27, 137.5f, 0.05f}},
        {{18, "  Axial length AL  160.0 mm "},
         {21, " Corner length CL  175.9 mm "},
         {24, "H plane beamwidth   15.6 deg"},
@@ -85,6 +92,7 @@ TEST(HornsPage, PyramidalResultsWithWr90At10GHz) {
 }
 
 TEST(HornsPage, ConicalResultsAt10GHz) {
+  // clang-format off
   const std::vector<HornCase> cases = {
       {"20 dBi, guide 20 mm",
        {"5"},
@@ -99,14 +107,18 @@ TEST(HornsPage, ConicalResultsAt10GHz) {
       {"9 dBi", Keys({{"5", "Down"}, EnterField("9")}), {{26, 9.95f, 0.005f}},
        {{26, "  Calculated gain  9.953 dBi"}}},
   };
+  // clang-format on
   for (const HornCase& c : cases) RunHornCase(c);
 }
 
 // The guide diameter must suit the frequency; a new frequency that it no longer suits puts it
 // at 0.675 wavelengths before the horn is computed.
 TEST(HornsPage, ConicalGuideDiameterFollowsTheFrequency) {
-  HeadlessResult r = RunHeadless(Keys({{"5", "Up"}, EnterField("22.9"), {"Down", "dump:at10"},
-                                       EnterField("12"), {"dump:at12", "Up", "dump:limits"}}));
+  HeadlessResult r = RunHeadless(Keys({{"5", "Up"},
+                                       EnterField("22.9"),
+                                       {"Down", "dump:at10"},
+                                       EnterField("12"),
+                                       {"dump:at12", "Up", "dump:limits"}}));
   ASSERT_TRUE(r.dumps.count("limits")) << r.errors;
   EXPECT_EQ(DumpCells(r.dumps["at10"], 24, 68, 6), " 22.90");
   EXPECT_EQ(DumpCells(r.dumps["at12"], 24, 68, 6), " 16.86");
@@ -126,8 +138,7 @@ TEST(HornsPage, ResultLabels) {
   conical[2] = " Horn diameter EH";
   conical[3] = "  Developed angle";
   conical[9] = "   Flare angle FA";
-  const std::map<std::string, std::vector<std::string>> pages = {{"4", pyramidal},
-                                                                  {"5", conical}};
+  const std::map<std::string, std::vector<std::string>> pages = {{"4", pyramidal}, {"5", conical}};
   for (const auto& [page, labels] : pages) {
     HeadlessResult r = RunHeadless({page, "dump:p"});
     ASSERT_TRUE(r.dumps.count("p")) << r.errors;
@@ -206,6 +217,7 @@ const std::vector<SketchPixel> SharedSketch = {
 
 TEST(HornsSketch, PyramidalLines) {
   std::vector<SketchPixel> pixels = SharedSketch;
+  // clang-format off
   pixels.insert(pixels.end(), {
       {400, 91, true, "mouth, left edge"},
       {600, 270, true, "mouth, right edge"},
@@ -231,11 +243,13 @@ TEST(HornsSketch, PyramidalLines) {
       {517, 180, false, "no guide circle"},
       {132, 196, false, "no apex extension line"},
   });
+  // clang-format on
   ExpectSketch("4", pixels);
 }
 
 TEST(HornsSketch, ConicalLines) {
   std::vector<SketchPixel> pixels = SharedSketch;
+  // clang-format off
   pixels.insert(pixels.end(), {
       {592, 180, true, "mouth circle"},
       {502, 270, true, "mouth circle, bottom"},
@@ -256,6 +270,7 @@ TEST(HornsSketch, ConicalLines) {
       {400, 91, false, "no square mouth"},
       {470, 160, false, "no corner edge"},
   });
+  // clang-format on
   ExpectSketch("5", pixels);
 }
 
@@ -291,6 +306,7 @@ struct LoadedGuideCase {
 // as wide as the aperture. The page then keeps the frequency and makes the user guide fit it
 // (220 / f wide, 2.1 times narrower high); a pairing that fits stays as it is.
 TEST(HornsPage, LoadedWaveguideThatDoesNotFit) {
+  // clang-format off
   const std::vector<LoadedGuideCase> cases = {
       {"WR 90 as wide as the aperture", {{23, 134.8f}}, UserWaveguide, 22.0f, 10.48f, "User   "},
       {"user guide as wide as the aperture",
@@ -305,6 +321,7 @@ TEST(HornsPage, LoadedWaveguideThatDoesNotFit) {
       {"WR 284 with its height as saved", {{3, 9}, {21, 3.0f}, {23, 72.14f}, {24, 34.04f}}, 9,
        72.14f, 34.04f, "WR 284 "},
   };
+  // clang-format on
   for (const LoadedGuideCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string dir = MakeTempDir();

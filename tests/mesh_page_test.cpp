@@ -10,8 +10,8 @@
 #include "calc/params.h"
 #include "calculators/mesh.h"
 #include "pc/vga.h"
-#include "tests/support/headless_run.h"
 #include "tests/support/field_entry.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
@@ -28,17 +28,16 @@ TEST(MeshPage, ResultsAndLimits) {
       {"defaults", {"3"}, " -11.1 dB ", "  0.35 dB ", "  22.6 K  ", 23.1f, 1.54f},
       // A fine mesh of thick wire: the wire is pulled down to a third of the new spacing.
       {"thick wire, close spacing",
-       Keys({{"3", "Down"}, EnterField("7.700"), {"Down"}, EnterField("10.00")}),
-       " -33.1 dB ", "  0.00 dB ", "  0.14 K  ", 10.0f, 10.0f / 3.0f},
+       Keys({{"3", "Down"}, EnterField("7.700"), {"Down"}, EnterField("10.00")}), " -33.1 dB ",
+       "  0.00 dB ", "  0.14 K  ", 10.0f, 10.0f / 3.0f},
       // The worst mesh the limits allow: a fifth of a wavelength, 25 times the wire.
-      {"worst case",
-       Keys({{"3", "Up"}, EnterField("46.26"), {"Up"}, EnterField("1.850")}),
+      {"worst case", Keys({{"3", "Up"}, EnterField("46.26"), {"Up"}, EnterField("1.850")}),
        " -3.36 dB ", "  2.69 dB ", "   134 K  ", 46.26f, 1.85f},
       // A higher frequency pulls the spacing down to its new limit; the wire limits then
       // follow the clamped spacing (the wire, set with the old spacing, is within them).
       {"spacing follows the frequency",
-       Keys({{"3", "Up"}, EnterField("46.26"), {"Down"}, EnterField("1.300")}),
-       " -3.37 dB ", "  2.68 dB ", "   134 K  ", 46.122f, 1.8504f},
+       Keys({{"3", "Up"}, EnterField("46.26"), {"Down"}, EnterField("1.300")}), " -3.37 dB ",
+       "  2.68 dB ", "   134 K  ", 46.122f, 1.8504f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,6 +84,7 @@ TEST(MeshPage, FrequencyIsShared) {
 
 TEST(MeshPage, SketchPixels) {
   RunHeadless({"3", "dump:p"});
+  // clang-format off
   const struct {
     int x, y;
     bool lit;
@@ -97,6 +97,7 @@ TEST(MeshPage, SketchPixels) {
       {272, 93, true},  {295, 145, true}, {296, 145, false}, {280, 195, true}, {280, 200, true},
       {280, 198, false}, {138, 331, true}, {190, 360, true}, {190, 361, false},
   };
+  // clang-format on
   for (const auto& px : pixels) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.lit ? 15 : 0) << "(" << px.x << ", " << px.y << ")";
   }
@@ -106,8 +107,11 @@ TEST(DbToRatio, StatedValues) {
   const struct {
     long double db;
     long double ratio, tolerance;
-  } cases[] = {{10.0L, 10.0L, 0.0L}, {-3.0L, 0.5012L, 5e-5L}, {0.0L, 1.0L, 0.0L},
-               {30.0L, 1000.0L, 1e-3L}, {-20.0L, 0.01L, 1e-8L}};
+  } cases[] = {{10.0L, 10.0L, 0.0L},
+               {-3.0L, 0.5012L, 5e-5L},
+               {0.0L, 1.0L, 0.0L},
+               {30.0L, 1000.0L, 1e-3L},
+               {-20.0L, 0.01L, 1e-8L}};
   for (const auto& c : cases) {
     long double ratio = DbToRatio(c.db);
     EXPECT_NEAR(static_cast<double>(ratio), static_cast<double>(c.ratio),

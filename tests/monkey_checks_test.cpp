@@ -25,13 +25,28 @@ void StopAfter(const std::vector<std::string>& keys) {
   std::vector<DiscKey> given;
   for (const std::string& k : keys) given.push_back({k, std::nullopt});
   const DiscRun run = RunWithDiscFaults(DiscSetup{MakeTempDir(), 1 << 20, std::nullopt}, given);
-  ASSERT_FALSE(run.failure) << run.failure->check << " (" << run.failure->where << ") " << run.failure->detail;
+  ASSERT_FALSE(run.failure) << run.failure->check << " (" << run.failure->where << ") "
+                            << run.failure->detail;
 }
 
 TEST(MonkeyChecks, EveryScreenAsDrawnPasses) {
-  const std::vector<std::vector<std::string>> screens = {
-      {}, {"F1"}, {"1"}, {"2"}, {"2", "S"}, {"3"}, {"4"}, {"4", "W", "Esc"}, {"5"}, {"6"}, {"7"}, {"8"},
-      {"8", "F7", "F8"}, {"9"}, {"9", "F1"}, {"6", "Alt+F2"}, {"6", "Down", "5"}};
+  const std::vector<std::vector<std::string>> screens = {{},
+                                                         {"F1"},
+                                                         {"1"},
+                                                         {"2"},
+                                                         {"2", "S"},
+                                                         {"3"},
+                                                         {"4"},
+                                                         {"4", "W", "Esc"},
+                                                         {"5"},
+                                                         {"6"},
+                                                         {"7"},
+                                                         {"8"},
+                                                         {"8", "F7", "F8"},
+                                                         {"9"},
+                                                         {"9", "F1"},
+                                                         {"6", "Alt+F2"},
+                                                         {"6", "Down", "5"}};
   for (const auto& keys : screens) {
     StopAfter(keys);
     const std::optional<MonkeyFailure> failure = CheckProgram();
@@ -47,25 +62,34 @@ TEST(MonkeyChecks, PlantedFaultsAreNamed) {
     std::function<void()> plant;
     const char* check;
   };
+  // clang-format off
   const std::vector<Case> cases = {
-      {"a result shown as NAN", {"6"}, [] { DrawText(26, 18, "   NAN"); }, "nan or inf among the values"},
-      {"a limit shown as INF", {"9"}, [] { DrawText(57, PromptRow, "   INF"); }, "nan or inf among the values"},
+      {"a result shown as NAN", {"6"}, [] { DrawText(26, 18, "   NAN"); },
+       "nan or inf among the values"},
+      {"a limit shown as INF", {"9"}, [] { DrawText(57, PromptRow, "   INF"); },
+       "nan or inf among the values"},
       {"a pixel across a value", {"3"}, [] { VgaSetPixel(70 * 8 + 3, 17 * 16 + 8, 15); },
        "unreadable cell among the values"},
-      {"turns above their limit", {"6"}, [] { DrawText(68, 24, " 99.00"); }, "input value outside its limits"},
-      {"a frequency below its limit", {"7"}, [] { DrawText(68, 20, " 0.050"); }, "input value outside its limits"},
-      {"a field that reads no number", {"1"}, [] { DrawText(68, 22, "1.2.3 "); }, "input value is no number"},
-      {"a stored value not finite", {"2"}, [] { ParamValue[19] = std::nanf(""); }, "stored value not finite"},
+      {"turns above their limit", {"6"}, [] { DrawText(68, 24, " 99.00"); },
+       "input value outside its limits"},
+      {"a frequency below its limit", {"7"}, [] { DrawText(68, 20, " 0.050"); },
+       "input value outside its limits"},
+      {"a field that reads no number", {"1"}, [] { DrawText(68, 22, "1.2.3 "); },
+       "input value is no number"},
+      {"a stored value not finite", {"2"}, [] { ParamValue[19] = std::nanf(""); },
+       "stored value not finite"},
       {"a colour step out of range", {}, [] { ForegroundStep = 16; }, "setting out of its range"},
       {"a selected row off the page", {"6"}, [] { CurrentRow = 22; }, "selected row out of range"},
       {"the crash report", {"6"}, [] { HaltReason = 4; }, "fault report"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StopAfter(c.keys);
     c.plant();
     const std::optional<MonkeyFailure> failure = CheckProgram();
     ASSERT_TRUE(failure) << c.name;
-    EXPECT_EQ(failure->check, c.check) << c.name << ": " << failure->where << " " << failure->detail;
+    EXPECT_EQ(failure->check, c.check)
+        << c.name << ": " << failure->where << " " << failure->detail;
     ResetStartUp();
   }
 }

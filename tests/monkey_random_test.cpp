@@ -29,7 +29,8 @@ class RandomKeys : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomKeys, KeepTheProgramWorking) {
   const long count = FromEnvironment("VELDRAN_MONKEY_KEYS", DefaultKeysPerSeed);
-  const uint32_t seed = GetParam() + static_cast<uint32_t>(FromEnvironment("VELDRAN_MONKEY_SEEDS", 0));
+  const uint32_t seed =
+      GetParam() + static_cast<uint32_t>(FromEnvironment("VELDRAN_MONKEY_SEEDS", 0));
   const MonkeyResult run = RunRandomKeys(seed, count);
   if (run.failure) {
     const std::vector<std::string> shrunk = ShrinkFailure(run);

@@ -18,7 +18,8 @@ struct FoundSequence {
 
 const std::vector<FoundSequence> FoundSequences = {
     // The helical page's gain mode: 11 dBi takes about 4.83 turns, below the turns' limit.
-    {"helix turns from the lowest gain", {"6", "Down", "Down", "Down", "Home", "type:11.00", "Enter"}},
+    {"helix turns from the lowest gain",
+     {"6", "Down", "Down", "Down", "Home", "type:11.00", "Enter"}},
     // The dish sets its V X step to 25 mm per metre of diameter: 0.6 mm for the smallest
     // dish at 50 GHz, below the step's limit of 1 mm.
     {"V X step of the smallest dish", {"1", "Space", "type:50.0", "Down", "type:.024", "Enter"}},
@@ -30,10 +31,10 @@ const std::vector<FoundSequence> FoundSequences = {
      {"4", "Down", "Down", "Home", "type:4.000", "Enter"}},
     {"pyramidal frequency from the highest height",
      {"4", "Up", "Home", "type:170", "Del", "Del", "Del", "Enter"}},
-    {"pyramidal frequency below its limit from a width", {"4", "Up", "type:27", "Up", "Right", "-", "Backspace", "Down"}},
+    {"pyramidal frequency below its limit from a width",
+     {"4", "Up", "type:27", "Up", "Right", "-", "Backspace", "Down"}},
     // At 55 GHz the waveguide menu offers WR 15, 3.7592 x 1.8796 mm, below both limits.
-    {"WR 15 chosen from the waveguide menu",
-     {"4", "Up", "Home", "type:2.000", "Enter", "W", "B"}},
+    {"WR 15 chosen from the waveguide menu", {"4", "Up", "Home", "type:2.000", "Enter", "W", "B"}},
 };
 
 // The dish derives its F/D ratio from a typed depth or focal distance and never holds it to
@@ -45,7 +46,8 @@ const std::vector<FoundSequence> DishRatioSequences = {
     {"dish depth typed before Alt+F5",
      {"Enter", "Ins", "Down", "Ins", "5", "Up", "Up", "Alt+F2", "Down", "Down", "1", "Up", "Up",
       "Up", "End", "3", "Alt+F5"}},
-    {"dish focal distance typed before Alt+F5", {"1", "Alt+F2", "Down", "7", "Down", "6", "Alt+F5"}},
+    {"dish focal distance typed before Alt+F5",
+     {"1", "Alt+F2", "Down", "7", "Down", "6", "Alt+F5"}},
     // A depth equal to its shown lower limit (D / 16 rounded down) gives an F/D above 1.0:
     // 0.37 / (16 x 0.023) = 1.005.
     {"dish depth at its rounded lower limit",
@@ -57,8 +59,9 @@ const std::vector<FoundSequence> DishRatioSequences = {
      {"1", "Space", "type:50.0", "Up", "Up", "Up", "type:1.0", "Enter", "Esc", "1", "Down",
       "type:.0258", "Down", "Space", "Down"}},
     {"small dish focal distance at its rounded limit",
-     {"1", "Ins", "Esc", "3", "Ins", "Up", "Up", "Up", "Space", "type:50.0", "Enter", "Esc", "1",
-      "Down", "type:.04", "Enter", "Esc", "type:107", "Up", "Up", "type:0.043", "Enter"}},
+     {"1",     "Ins",       "Esc",   "3",   "Ins",        "Up",   "Up",       "Up",
+      "Space", "type:50.0", "Enter", "Esc", "1",          "Down", "type:.04", "Enter",
+      "Esc",   "type:107",  "Up",    "Up",  "type:0.043", "Enter"}},
 };
 
 void ExpectEveryCheckPassed(const std::vector<FoundSequence>& sequences) {
@@ -81,6 +84,8 @@ TEST(MonkeyRegression, ValuesThePagesDeriveBeyondTheirLimitsPassTheChecks) {
   ExpectEveryCheckPassed(FoundSequences);
 }
 
-TEST(MonkeyRegression, TheDishRatioStaysWithinItsLimits) { ExpectEveryCheckPassed(DishRatioSequences); }
+TEST(MonkeyRegression, TheDishRatioStaysWithinItsLimits) {
+  ExpectEveryCheckPassed(DishRatioSequences);
+}
 
 }  // namespace

@@ -50,15 +50,18 @@ TEST(MonkeyShrink, LeavesOnlyTheKeysTheFailureNeeds) {
 
 TEST(MonkeyShrink, StopsAfterItsTriesWithTheShortestFailingSequence) {
   const Keys keys = {"1", "2", "3", "4", "5", "6", "7", "8"};
-  const Keys shrunk = ShrinkKeys(keys, [](const Keys& k) { return InOrder(k, {"5"}); }, 3);
+  const Keys shrunk = ShrinkKeys(
+      keys, [](const Keys& k) { return InOrder(k, {"5"}); }, 3);
   EXPECT_EQ(shrunk, (Keys{"5", "6", "7", "8"}));
 }
 
 TEST(MonkeyReplay, CommandsTypeRunsOfCharactersAndStartAgainAfterAltX) {
-  const std::string commands = ReplayCommands({"6", "Down", "1", "1", ".", "5", "Enter", "Alt+X", "-", "Esc"});
-  const std::string head = std::string(VELDRAN_HEADLESS_BIN) + " --dir . --clock 2011-07-07T12:00:00 --free-kb 1048576";
-  EXPECT_EQ(commands, "cd \"$(mktemp -d)\"\n" + head +
-                          " 6 Down type:11.5 Enter Alt+X\n" + head + " - Esc dump:failed\n");
+  const std::string commands =
+      ReplayCommands({"6", "Down", "1", "1", ".", "5", "Enter", "Alt+X", "-", "Esc"});
+  const std::string head =
+      std::string(VELDRAN_HEADLESS_BIN) + " --dir . --clock 2011-07-07T12:00:00 --free-kb 1048576";
+  EXPECT_EQ(commands, "cd \"$(mktemp -d)\"\n" + head + " 6 Down type:11.5 Enter Alt+X\n" + head +
+                          " - Esc dump:failed\n");
 }
 
 }  // namespace

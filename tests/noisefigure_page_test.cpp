@@ -10,8 +10,8 @@
 #include "calc/params.h"
 #include "calculators/noisefigure.h"
 #include "pc/vga.h"
-#include "tests/support/headless_run.h"
 #include "tests/support/field_entry.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ const std::vector<std::string> ToLnaGain = {"Down", "Down", "Down"};
 const std::vector<std::string> ToCableLoss = {"Down", "Down", "Down", "Down"};
 
 TEST(NoiseFigurePage, ResultsAndLimits) {
+  // clang-format off
   const struct {
     const char* name;
     std::vector<std::string> keys;
@@ -91,13 +92,15 @@ TEST(NoiseFigurePage, ResultsAndLimits) {
         " 0.000 K  "},
        14.7712f, 0.0f, 0.4000f, 10.0f, 10.0f, 0.0f},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> args = c.keys;
     args.push_back("dump:p");
     HeadlessResult r = RunHeadless(args);
     const std::string& p = r.dumps["p"];
-    for (int row = 21; row <= 27; ++row) EXPECT_EQ(DumpCells(p, row, 30, 10), c.rows[row - 21]) << "row " << row;
+    for (int row = 21; row <= 27; ++row)
+      EXPECT_EQ(DumpCells(p, row, 30, 10), c.rows[row - 21]) << "row " << row;
     EXPECT_NEAR(ParamMax[32], c.yMax, 1e-3f);
     EXPECT_NEAR(ParamMax[34], c.lossMax, 1e-3f);
     EXPECT_NEAR(ParamMax[36], c.nfMax, 1e-3f);
@@ -111,6 +114,7 @@ TEST(NoiseFigurePage, ResultsAndLimits) {
 TEST(NoiseFigurePage, DiagramTextsAndColours) {
   HeadlessResult r = RunHeadless({"9", "dump:p"});
   const std::string& p = r.dumps["p"];
+  // clang-format off
   const struct {
     int row, col;
     const char* text;
@@ -128,6 +132,7 @@ TEST(NoiseFigurePage, DiagramTextsAndColours) {
       {25, 12, "LNA Noise temp.  ", 15}, {26, 12, "LNA Noise Figure ", 15},
       {27, 12, "R.X contribution ", 15},
   };
+  // clang-format on
   for (const auto& t : texts) {
     SCOPED_TRACE(t.text);
     int width = 0;  // cells: UTF-8 characters
@@ -141,6 +146,7 @@ TEST(NoiseFigurePage, DiagramTextsAndColours) {
     EXPECT_EQ(colours, std::set<int>{t.colour});
   }
 
+  // clang-format off
   const struct {
     int x, y;
     int colour;
@@ -150,11 +156,12 @@ TEST(NoiseFigurePage, DiagramTextsAndColours) {
       {480, 71, 15},  {480, 150, 15}, {481, 151, 0},  {568, 100, 15}, {300, 102, 15},
       {300, 103, 15}, {300, 104, 0},  {351, 70, 15},  {351, 136, 15}, {351, 140, 0},
       // the horns: mouth rectangle corners, a flare pixel of each
-      {31, 91, 15},   {128, 180, 15}, {31, 182, 0},   {31, 180, 15},  {56, 230, 15},  {55, 231, 15}, {104, 280, 15},
-      {200, 81, 15},  {175, 270, 15}, {273, 181, 15},
+      {31, 91, 15},   {128, 180, 15}, {31, 182, 0},   {31, 180, 15},  {56, 230, 15},
+      {55, 231, 15},  {104, 280, 15}, {200, 81, 15},  {175, 270, 15}, {273, 181, 15},
       // the needle's arrowhead in colour 4: six pixels wide on top, one at the tip
       {544, 204, 4},  {549, 204, 4},  {543, 204, 0},  {549, 209, 4},  {548, 209, 0},
   };
+  // clang-format on
   for (const auto& px : pixels) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.colour) << "(" << px.x << ", " << px.y << ")";
   }
@@ -164,12 +171,13 @@ TEST(TempToNoiseFigure, StatedValues) {
   const struct {
     long double kelvin, db, tolerance;
   } cases[] = {
-      {0.0L, 0.0L, 0.0L},        {290.0L, 3.0103L, 1e-4L},  {2610.0L, 10.0L, 1e-5L},
+      {0.0L, 0.0L, 0.0L},         {290.0L, 3.0103L, 1e-4L}, {2610.0L, 10.0L, 1e-5L},
       {22.2222L, 0.3207L, 1e-4L}, {-50.0L, 0.0L, 0.0L},     {-1e6L, 0.0L, 0.0L},
   };
   for (const auto& c : cases) {
     long double db = TempToNoiseFigure(c.kelvin);
-    EXPECT_NEAR(static_cast<double>(db), static_cast<double>(c.db), static_cast<double>(c.tolerance))
+    EXPECT_NEAR(static_cast<double>(db), static_cast<double>(c.db),
+                static_cast<double>(c.tolerance))
         << c.kelvin << " K";
     EXPECT_EQ(db, static_cast<long double>(static_cast<float>(db))) << "a Single";
   }

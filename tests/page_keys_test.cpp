@@ -24,6 +24,7 @@ struct MoveCase {
 };
 
 TEST(PageKeys, UpAndDownMoveBetweenTheSelectableFieldsAndWrap) {
+  // clang-format off
   const MoveCase cases[] = {
       {{"1"}, 21},
       {{"1", "Down"}, 22},
@@ -41,6 +42,7 @@ TEST(PageKeys, UpAndDownMoveBetweenTheSelectableFieldsAndWrap) {
       {{"8", "Up"}, 16},
       {{"8", "Down"}, 16},
   };
+  // clang-format on
   for (const MoveCase& c : cases) {
     std::string what;
     for (const std::string& k : c.keys) what += k + " ";
@@ -76,7 +78,8 @@ uint32_t ScreenChanges(const std::vector<std::string>& keys) {
 TEST(PageKeys, EnterWithoutAnEditChangesNothingOnTheScreen) {
   // Q is no key of the page; Enter must leave the screen exactly as Q does.
   EXPECT_EQ(ScreenChanges({"1", "Down", "Enter"}), ScreenChanges({"1", "Down", "Q"}));
-  EXPECT_EQ(ScreenChanges({"1", "Down", "Right", "Enter"}), ScreenChanges({"1", "Down", "Right", "Q"}));
+  EXPECT_EQ(ScreenChanges({"1", "Down", "Right", "Enter"}),
+            ScreenChanges({"1", "Down", "Right", "Q"}));
   // After an edit Enter recalculates and redraws.
   EXPECT_GT(ScreenChanges({"1", "Down", "Home", "Del", "Enter"}),
             ScreenChanges({"1", "Down", "Home", "Del", "Q"}));
@@ -110,7 +113,7 @@ std::vector<std::string> FilesIn(const std::string& dir) {
 TEST(PageKeys, F3AcceptsAndSavesExceptOnTheMeshLeakagePage) {
   struct F3Case {
     const char* page;
-    int valueIndex;     // of the page's first field, typed over with 5
+    int valueIndex;  // of the page's first field, typed over with 5
     float typed;
     bool saves;
   };

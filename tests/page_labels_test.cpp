@@ -27,6 +27,7 @@ struct PageLabels {
 };
 
 TEST(PageLabels, EveryPageLabelsItsRowsAndShowsItsPrompts) {
+  // clang-format off
   const PageLabels pages[] = {
       {"1", 55, 21,
        {"Freqency GHz", "Diameter   m", "Focal dist m", "F/D ratio   ", "Dish depth m", "V X step  mm"},
@@ -53,6 +54,7 @@ TEST(PageLabels, EveryPageLabelsItsRowsAndShowsItsPrompts) {
         "C1 temp.  \u00B0C", "NF of R.X dB"},
        55, Keys, 49, WithSave, false},
   };
+  // clang-format on
   for (const PageLabels& p : pages) {
     SCOPED_TRACE(std::string("page ") + p.page);
     HeadlessResult r = RunHeadless({p.page, "dump:page"});
@@ -63,12 +65,15 @@ TEST(PageLabels, EveryPageLabelsItsRowsAndShowsItsPrompts) {
       const std::string label = p.labels[i];
       const int row = p.firstRow + static_cast<int>(i);
       // Labels count in characters; the degree sign is one cell.
-      const int cells = static_cast<int>(label.size()) - (label.find("\u00B0") != std::string::npos);
+      const int cells =
+          static_cast<int>(label.size()) - (label.find("\u00B0") != std::string::npos);
       EXPECT_EQ(DumpCells(dump, row, p.column, cells), label) << "row " << row;
     }
-    EXPECT_EQ(DumpCells(dump, 27, p.keysColumn, static_cast<int>(p.keys.size()) - (p.oneField ? 8 : 12)),
-              p.keys);
-    EXPECT_EQ(DumpCells(dump, 29, p.exitColumn, static_cast<int>(p.exitPrompt.size())), p.exitPrompt);
+    EXPECT_EQ(
+        DumpCells(dump, 27, p.keysColumn, static_cast<int>(p.keys.size()) - (p.oneField ? 8 : 12)),
+        p.keys);
+    EXPECT_EQ(DumpCells(dump, 29, p.exitColumn, static_cast<int>(p.exitPrompt.size())),
+              p.exitPrompt);
     EXPECT_EQ(FrequencyOnlyInput, p.oneField);
   }
 }

@@ -91,17 +91,19 @@ TEST_P(SetFieldLimitsTest, StoresTheLimitsAndPullsTheValueBack) {
 }
 
 // The mesh wire diameter (page 3, row 25) serves as an ordinary field.
-INSTANTIATE_TEST_SUITE_P(Tolerance, SetFieldLimitsTest, ::testing::Values(
-    LimitCase{"inside stays", 3, 25, 5.0f, 1.0f, 20.0f, 5.0f},
-    LimitCase{"0.05% below min stays", 3, 25, 1.0f, 1.0005f, 20.0f, 1.0f},
-    LimitCase{"0.06% below min goes to min", 3, 25, 1.0f, 1.0006f, 20.0f, 1.0006f},
-    LimitCase{"far below min goes to min", 3, 25, 0.1f, 2.0f, 20.0f, 2.0f},
-    LimitCase{"0.04% above max stays", 3, 25, 20.008f, 1.0f, 20.0f, 20.008f},
-    LimitCase{"0.06% above max goes to max", 3, 25, 20.012f, 1.0f, 20.0f, 20.0f},
-    LimitCase{"min above max: a low value ends at max", 3, 25, 1.0f, 5.0f, 3.0f, 3.0f},
-    LimitCase{"min above max: a middle value ends at max", 3, 25, 4.0f, 5.0f, 3.0f, 3.0f},
-    LimitCase{"negative limits", 9, 25, -300.0f, -273.0f, 1000.0f, -273.0f},
-    LimitCase{"limits of another page's row", 6, 25, 80.0f, 0.1f, 50.0f, 50.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Tolerance, SetFieldLimitsTest,
+    ::testing::Values(
+        LimitCase{"inside stays", 3, 25, 5.0f, 1.0f, 20.0f, 5.0f},
+        LimitCase{"0.05% below min stays", 3, 25, 1.0f, 1.0005f, 20.0f, 1.0f},
+        LimitCase{"0.06% below min goes to min", 3, 25, 1.0f, 1.0006f, 20.0f, 1.0006f},
+        LimitCase{"far below min goes to min", 3, 25, 0.1f, 2.0f, 20.0f, 2.0f},
+        LimitCase{"0.04% above max stays", 3, 25, 20.008f, 1.0f, 20.0f, 20.008f},
+        LimitCase{"0.06% above max goes to max", 3, 25, 20.012f, 1.0f, 20.0f, 20.0f},
+        LimitCase{"min above max: a low value ends at max", 3, 25, 1.0f, 5.0f, 3.0f, 3.0f},
+        LimitCase{"min above max: a middle value ends at max", 3, 25, 4.0f, 5.0f, 3.0f, 3.0f},
+        LimitCase{"negative limits", 9, 25, -300.0f, -273.0f, 1000.0f, -273.0f},
+        LimitCase{"limits of another page's row", 6, 25, 80.0f, 0.1f, 50.0f, 50.0f}));
 
 TEST_F(ParamsTest, DishTooSmallComparesTheValueBeforeClamping) {
   SelectCalculator(1);
@@ -153,8 +155,8 @@ TEST_F(ParamsTest, ConicalHornResetsTheGuideToItsDefaultDiameter) {
   EXPECT_NEAR(defaultDiameter, 20.236, 5e-4);
   const struct {
     float before, after;
-  } cases[] = {{25.0f, defaultDiameter}, {15.0f, defaultDiameter}, {20.0f, 20.0f},
-               {min, min}, {max, max}};
+  } cases[] = {
+      {25.0f, defaultDiameter}, {15.0f, defaultDiameter}, {20.0f, 20.0f}, {min, min}, {max, max}};
   for (const auto& c : cases) {
     ParamValue[25] = c.before;
     SetFieldLimits(24, min, max);

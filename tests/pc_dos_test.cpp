@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(DosNames, ValidEightThreeNames) {
+  // clang-format off
   struct Case {
     const char* name;
     bool valid;
@@ -31,10 +32,12 @@ TEST(DosNames, ValidEightThreeNames) {
       {"../X.CFG", false},    {"SUB/X.CFG", false},    {"C:\\X.CFG", false}, {"A B.TXT", false},
       {"A.B.C", false},       {"*.CFG", false},        {"A?.CFG", false},    {"ÄB.TXT", false},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(DosValidName(c.name), c.valid) << c.name;
 }
 
 TEST(DosNames, WildcardsMatchAsDosDoes) {
+  // clang-format off
   struct Case {
     const char* pattern;
     const char* name;
@@ -49,6 +52,7 @@ TEST(DosNames, WildcardsMatchAsDosDoes) {
       {"A?C", "ABC", true},                   {"A?C", "AC", false},
       {"../*.*", "A.B", false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(DosNameMatches(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
   }
@@ -137,8 +141,15 @@ TEST_F(DosTest, NoNameReachesOutsideTheDirectory) {
   fs::create_directory(dir + "/sub");
   Put("sub/INNER.TXT");
   Put("OUTSIDE.TXT");
-  const char* bad[] = {"../OUTSIDE.TXT", "sub/INNER.TXT", "sub\\INNER.TXT", "..", "*.TXT",
-                       "/etc/passwd",    "",              "TOOLONGNAME.TXT", "sub"};
+  const char* bad[] = {"../OUTSIDE.TXT",
+                       "sub/INNER.TXT",
+                       "sub\\INNER.TXT",
+                       "..",
+                       "*.TXT",
+                       "/etc/passwd",
+                       "",
+                       "TOOLONGNAME.TXT",
+                       "sub"};
   for (const char* name : bad) {
     SCOPED_TRACE(name);
     EXPECT_LT(DosCreate(name), 0);
@@ -217,8 +228,8 @@ TEST_F(DosTest, FreeSpaceInUnitsOfFourKiB) {
   real.freeKiB = -1;
   PcReset(real, &host);
   auto space = fs::space(dir);
-  EXPECT_NEAR(static_cast<double>(DosFreeClusters()),
-              static_cast<double>(space.available / 4096), 1024.0);
+  EXPECT_NEAR(static_cast<double>(DosFreeClusters()), static_cast<double>(space.available / 4096),
+              1024.0);
 }
 
 TEST_F(DosTest, VersionDateAndTimeComeFromTheMachine) {
@@ -240,7 +251,9 @@ TEST_F(DosTest, ProgramImageIsTheRunningExecutable) {
   std::vector<uint8_t> image;
   ASSERT_TRUE(DosReadProgramImage(&image));
   EXPECT_EQ(image.size(), fs::file_size("/proc/self/exe"));
-  EXPECT_EQ(std::string(image.begin(), image.begin() + 4), "\x7F" "ELF");
+  EXPECT_EQ(std::string(image.begin(), image.begin() + 4),
+            "\x7F"
+            "ELF");
 }
 
 }  // namespace

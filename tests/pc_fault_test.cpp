@@ -198,14 +198,18 @@ TEST(Faults, EveryEndingLeavesTheFramesThroughTheirDestructors) {
       {"PcEndRun", EndWith42, 42, false},
       {"PcStopRun", Stop, 0, true},
       {"PcRaiseFault", [] { PcRaiseFault(205); }, 205, false},
-      {"a check of values", [] {
+      {"a check of values",
+       [] {
          const float values[] = {1.0f, std::numeric_limits<float>::infinity()};
          PcCheckValues(values, 2);
-       }, 205, false},
-      {"a break at a key check", [] {
+       },
+       205, false},
+      {"a break at a key check",
+       [] {
          PcRequestBreak();
          BiosKeyWaiting(nullptr);
-       }, 255, false},
+       },
+       255, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ending);
@@ -275,6 +279,7 @@ const uint8_t Text[] = "ab";
 // the fault reaches the host or the screen.
 TEST(Faults, FaultEndsTheRunBeforeAnythingIsShownOrHeard) {
   static FakeHost host;
+  // clang-format off
   const struct {
     const char* then;
     void (*body)();
@@ -291,6 +296,7 @@ TEST(Faults, FaultEndsTheRunBeforeAnythingIsShownOrHeard) {
       {"a mode change", [] { DivideFloats(); BiosSetVideoMode(0x12); }},
       {"the speaker", [] { DivideFloats(); PortOut(0x61, 3); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.then);
     PcReset(PcConfig{}, &host);
@@ -317,6 +323,7 @@ class BreakTest : public ::testing::Test {
 };
 
 TEST_F(BreakTest, BreakEndsTheRunAtTheNextKeyboardOrDosCall) {
+  // clang-format off
   struct Case {
     const char* call;
     void (*body)();
@@ -327,6 +334,7 @@ TEST_F(BreakTest, BreakEndsTheRunAtTheNextKeyboardOrDosCall) {
       {"DOS version", [] { uint8_t a, b; DosGetVersion(&a, &b); }},
       {"DOS time", [] { uint8_t a, b, c, d; DosGetTime(&a, &b, &c, &d); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
     PcPressBreak();

@@ -22,6 +22,7 @@ uint16_t KeyOf(const std::string& name) {
 }
 
 TEST(KeyboardLayout, NamedKeysGiveCharacterAndScan) {
+  // clang-format off
   struct Case {
     const char* name;
     uint16_t key;  // scan << 8 | character
@@ -52,10 +53,12 @@ TEST(KeyboardLayout, NamedKeysGiveCharacterAndScan) {
       {"F13", 0xFFFF},    {"F0", 0xFFFF},      {"Alt+", 0xFFFF},      {"Enterr", 0xFFFF},
       {" ", 0xFFFF},      {"", 0xFFFF},        {"é", 0xFFFF},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(KeyOf(c.name), c.key) << c.name;
 }
 
 TEST(KeyboardLayout, KeypadWithAndWithoutNumLock) {
+  // clang-format off
   struct Case {
     const char* name;
     bool numLock;
@@ -65,6 +68,7 @@ TEST(KeyboardLayout, KeypadWithAndWithoutNumLock) {
       {"KP0", true, 0x5230},  {"KP.", false, 0x5300}, {"KP-", false, 0x4A2D},
       {"KP+", true, 0x4E2B},  {"KP/", true, 0xE02F},  {"KPEnter", false, 0xE00D},
   };
+  // clang-format on
   for (const Case& c : cases) {
     uint8_t ch, scan;
     ASSERT_TRUE(PcKeypadKey(c.name, c.numLock, &ch, &scan)) << c.name;
@@ -121,7 +125,7 @@ TEST_F(KeyboardTest, StoringAKeyWhileAKeyIsHeldGivesTheHostItsTurn) {
     uint16_t shift;
     bool turn;
   } cases[] = {
-      {0x0000, false}, {0x0001, true}, {0x0002, true},  {0x0004, true}, {0x0400, true},
+      {0x0000, false}, {0x0001, true},  {0x0002, true},  {0x0004, true},  {0x0400, true},
       {0x4000, true},  {0x0010, false}, {0x0040, false}, {0x0080, false}, {0x00F0, false},
   };
   for (const Case& c : cases) {
@@ -159,7 +163,7 @@ TEST_F(KeyboardTest, IdleUntilKeyOrTickStopsAtWhicheverComesFirst) {
   EXPECT_EQ(PcKeysWaiting(), 1);
   PcIdleUntilKeyOrTick(static_cast<uint16_t>(host.ticks + 100));  // a key is already there
   EXPECT_EQ(host.ticks, 1004u);
-  PcIdleUntilKeyOrTick(static_cast<uint16_t>(host.ticks));       // the deadline is now
+  PcIdleUntilKeyOrTick(static_cast<uint16_t>(host.ticks));  // the deadline is now
   EXPECT_EQ(host.idleCalls, 5);
 }
 
@@ -180,7 +184,7 @@ TEST_F(KeyboardTest, SpeakerTellsTheHostOfEachSwitch) {
   PortOut(0x61, static_cast<uint8_t>(PortIn(0x61) | 3));  // already on
   PortOut(0x61, static_cast<uint8_t>(PortIn(0x61) & ~3));
   PortOut(0x61, static_cast<uint8_t>(PortIn(0x61) & ~3));  // the off write made anyway
-  PortOut(0x61, 0x01);                                      // gate without data: silent
+  PortOut(0x61, 0x01);                                     // gate without data: silent
   EXPECT_EQ(host.speaker, (std::vector<std::string>{"on 1440", "off"}));
 }
 

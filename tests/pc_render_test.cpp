@@ -16,7 +16,9 @@
 #include "tests/support/headless_run.h"
 
 // Shown in failures as {x,y wxh}.
-void PrintTo(const RenderRect& r, std::ostream* out) { *out << "{" << r.x << "," << r.y << " " << r.w << "x" << r.h << "}"; }
+void PrintTo(const RenderRect& r, std::ostream* out) {
+  *out << "{" << r.x << "," << r.y << " " << r.w << "x" << r.h << "}";
+}
 
 namespace {
 
@@ -72,15 +74,15 @@ TEST_F(RenderTest, TextHasThirtyRowsOfEightyCells) {
 }
 
 TEST_F(RenderTest, CellsReadAsTheGlyphOfOneOfTheirColours) {
-  Write(0x0F, 0, 0, "A");                   // white on colour 0
+  Write(0x0F, 0, 0, "A");  // white on colour 0
   BiosClearWindow(3, 1, 0, 1, 0);
-  Write(0x8C, 0, 1, "B");                   // XOR: 15 on colour 3
-  BiosClearWindow(9, 2, 0, 2, 0);            // one colour
-  Write(0x0F, 0, 3, "\xDC");                 // lower half block: its inverse is a glyph too
-  DrawGlyph(0x08, 0, 4);                     // inverse bullet: its inverse is the bullet
-  VgaWriteByte(5 + 80 * 3, 0x3C);            // a sketch fragment
-  Write(0x0E, 0, 6, "\xC4");                 // box drawing
-  Write(0x0F, 0, 7, "\x0E");                 // the music note, a graphic of the control range
+  Write(0x8C, 0, 1, "B");          // XOR: 15 on colour 3
+  BiosClearWindow(9, 2, 0, 2, 0);  // one colour
+  Write(0x0F, 0, 3, "\xDC");       // lower half block: its inverse is a glyph too
+  DrawGlyph(0x08, 0, 4);           // inverse bullet: its inverse is the bullet
+  VgaWriteByte(5 + 80 * 3, 0x3C);  // a sketch fragment
+  Write(0x0E, 0, 6, "\xC4");       // box drawing
+  Write(0x0F, 0, 7, "\x0E");       // the music note, a graphic of the control range
   EXPECT_EQ(Cell(0, 0), "A");
   EXPECT_EQ(Cell(0, 1), "B");
   EXPECT_EQ(Cell(0, 2), " ");
@@ -93,8 +95,8 @@ TEST_F(RenderTest, CellsReadAsTheGlyphOfOneOfTheirColours) {
 
 TEST_F(RenderTest, CellWithThreeColoursReadsByTheColourThatFormsAGlyph) {
   BiosClearWindow(3, 0, 0, 0, 0);
-  Write(0x8C, 0, 0, "x");           // 15 on 3
-  VgaSetPixel(0, 15, 12);            // a stray pixel of a third colour
+  Write(0x8C, 0, 0, "x");  // 15 on 3
+  VgaSetPixel(0, 15, 12);  // a stray pixel of a third colour
   EXPECT_EQ(Cell(0, 0), "x");
 }
 
@@ -175,9 +177,12 @@ TEST_F(RenderTest, ChangedRectanglesBringTheOldFrameUpToDate) {
     SCOPED_TRACE(round);
     ExpectPatchedFrameIsTheNewFrame([&] {
       for (int i = 0; i < 1 + static_cast<int>(next(12)); ++i) {
-        VgaSetPixel(static_cast<int>(next(640)), static_cast<int>(next(480)), static_cast<uint8_t>(next(16)));
+        VgaSetPixel(static_cast<int>(next(640)), static_cast<int>(next(480)),
+                    static_cast<uint8_t>(next(16)));
       }
-      if (next(2)) Write(static_cast<uint8_t>(next(16)), static_cast<int>(next(30)), static_cast<int>(next(78)), "ab");
+      if (next(2))
+        Write(static_cast<uint8_t>(next(16)), static_cast<int>(next(30)),
+              static_cast<int>(next(78)), "ab");
     });
   }
 }
@@ -192,7 +197,7 @@ TEST_F(TextModeRenderTest, CellsInForegroundAndBackgroundColours) {
   std::vector<uint32_t> pixels(RenderWidth() * RenderHeight());
   ASSERT_EQ(pixels.size(), 640u * 400u);
   RenderFrame(pixels.data());
-  EXPECT_EQ(pixels[0], EgaToRgb(0x01));        // background colour 1, row 0 of 'Z' is blank
+  EXPECT_EQ(pixels[0], EgaToRgb(0x01));            // background colour 1, row 0 of 'Z' is blank
   EXPECT_EQ(pixels[2 * 640 + 0], EgaToRgb(0x3E));  // 'Z' line 2 starts with ink
   EXPECT_EQ(pixels[3 * 640 + 2], EgaToRgb(0x01));  // line 3 of 'Z' is C3h
 }

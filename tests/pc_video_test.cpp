@@ -71,8 +71,8 @@ TEST_F(VideoTest, StringAttributesOnColourThree) {
     uint8_t attr;
     int ink, paper;
   } cases[] = {
-      {0x04, 4, 0},  {0x0F, 15, 0}, {0x0A, 10, 0},   // plain: paper becomes 0
-      {0x87, 4, 3},  {0x8C, 15, 3}, {0x94, 7, 3},    // XOR: 3^7, 3^12, 3^4; paper kept
+      {0x04, 4, 0}, {0x0F, 15, 0}, {0x0A, 10, 0},  // plain: paper becomes 0
+      {0x87, 4, 3}, {0x8C, 15, 3}, {0x94, 7, 3},   // XOR: 3^7, 3^12, 3^4; paper kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.attr));
@@ -108,10 +108,10 @@ TEST_F(VideoTest, StringUsesTheRomGlyphs) {
 }
 
 TEST_F(VideoTest, ReadCharacterRules) {
-  Write(0x0E, 0, 0, "Q");        // drawn on colour 0: reads back as itself
+  Write(0x0E, 0, 0, "Q");  // drawn on colour 0: reads back as itself
   Fill(3, 0, 1);
-  Write(0x8C, 0, 1, "Q");        // XOR 12 on colour 3: ink 15, paper 3, no pixel 0
-  Fill(5, 0, 3);                 // one colour, not 0
+  Write(0x8C, 0, 1, "Q");          // XOR 12 on colour 3: ink 15, paper 3, no pixel 0
+  Fill(5, 0, 3);                   // one colour, not 0
   VgaWriteByte(80 * 4 + 4, 0x18);  // a stray sketch fragment
   EXPECT_EQ(ReadAt(0, 0), 'Q');
   EXPECT_EQ(ReadAt(0, 1), 0xDB);
@@ -132,7 +132,7 @@ TEST_F(VideoTest, ClearWindowFillsCellsAndIsClipped) {
   EXPECT_EQ(VgaPixel(639, 479), 11);
   EXPECT_EQ(VgaPixel(70 * 8 - 1, 479), 0);
   EXPECT_EQ(VgaReadByte(30 * 1280 + 75), 0);  // nothing below the last row
-  BiosClearWindow(3, 10, 5, 9, 5);           // empty rectangle
+  BiosClearWindow(3, 10, 5, 9, 5);            // empty rectangle
   EXPECT_EQ(VgaPixel(72, 80), 0);
 }
 
@@ -178,6 +178,7 @@ TEST_F(VideoTest, GenerationMovesForVisibleChangesOnly) {
   auto text = [this](int row, int col, const std::string& s, uint8_t attr = 0x0F) {
     return [=, this] { Write(attr, row, col, s); };
   };
+  // clang-format off
   const GenerationCase cases[] = {
       {"byte on screen", nullptr, [] { VgaWriteByte(5, 0x81); }, true},
       {"the same byte again", [] { VgaWriteByte(5, 0x81); }, [] { VgaWriteByte(5, 0x81); }, false},
@@ -207,6 +208,7 @@ TEST_F(VideoTest, GenerationMovesForVisibleChangesOnly) {
       {"cursor", nullptr, [] { BiosSetCursor(0, 7, 7); }, false},
       {"mode set", nullptr, [] { BiosSetVideoMode(3); }, true},
   };
+  // clang-format on
   for (const GenerationCase& c : cases) {
     SetUp();
     ExpectGenerationMoves(c);
@@ -219,7 +221,9 @@ class TextModeTest : public VideoTest {
 };
 
 TEST_F(TextModeTest, GenerationMovesForVisibleCellsOnly) {
-  auto text = [this](int row, const std::string& s) { return [=, this] { Write(0x07, row, 0, s); }; };
+  auto text = [this](int row, const std::string& s) {
+    return [=, this] { Write(0x07, row, 0, s); };
+  };
   const GenerationCase cases[] = {
       {"cell", nullptr, text(24, "a"), true},
       {"the same cell again", text(24, "a"), text(24, "a"), false},

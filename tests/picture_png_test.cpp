@@ -20,8 +20,9 @@
 namespace {
 
 // Sixteen different colours, two of them differing in blue alone by one step.
-const uint32_t Palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-                              0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFF54};
+const uint32_t Palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                              0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                              0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFF54};
 
 std::string Saved(const std::vector<uint8_t>& png) {
   std::string path = MakeTempDir() + "/p.png";
@@ -78,7 +79,8 @@ TEST(PngWriter, RefusesAPictureWithoutPixels) {
 size_t ChunkAt(const std::vector<uint8_t>& png, const char* type) {
   for (size_t at = 8; at + 8 <= png.size();) {
     if (std::memcmp(&png[at + 4], type, 4) == 0) return at + 4;
-    at += 12 + (size_t{png[at]} << 24 | size_t{png[at + 1]} << 16 | size_t{png[at + 2]} << 8 | png[at + 3]);
+    at += 12 + (size_t{png[at]} << 24 | size_t{png[at + 1]} << 16 | size_t{png[at + 2]} << 8 |
+                png[at + 3]);
   }
   ADD_FAILURE() << "no " << type << " chunk";
   return 0;

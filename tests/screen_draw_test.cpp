@@ -58,8 +58,8 @@ TEST_F(DrawScreen, DashedLengths) {
   const struct {
     int16_t length;
     bool dashed;
-  } cases[] = {{44, true}, {74, true}, {132, true}, {200, true}, {242, true}, {300, true},
-               {45, false}, {43, false}, {256, false}, {8, false}, {201, false}};
+  } cases[] = {{44, true},  {74, true},  {132, true},  {200, true}, {242, true}, {300, true},
+               {45, false}, {43, false}, {256, false}, {8, false},  {201, false}};
   for (const auto& c : cases) {
     BiosSetVideoMode(0x12);
     DrawLine(300, 10, c.length, 0x55);
@@ -76,6 +76,7 @@ TEST_F(DrawScreen, DashedLengths) {
 
 // The line starts one step after its point: the pixel below it, or the next group.
 TEST_F(DrawScreen, HorizontalRuns) {
+  // clang-format off
   const struct {
     int16_t x, y, length;
     uint8_t pattern;
@@ -87,6 +88,7 @@ TEST_F(DrawScreen, HorizontalRuns) {
       {496, 180, 11, 0xF0, {{504, 507}, {512, 515}, {520, 523}, {528, 531}, {536, 539}, {544, 547},
                             {552, 555}, {560, 563}, {568, 571}, {576, 579}, {584, 587}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     BiosSetVideoMode(0x12);
     DrawLine(c.x, c.y, c.length, c.pattern);

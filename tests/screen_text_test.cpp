@@ -50,12 +50,15 @@ TEST_P(AttributeTest, WritesOnAColour3Cell) {
   EXPECT_TRUE(CellShows(13, 5, RomGlyph(' '), 0, 3)) << "the next cell is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramAttributes, AttributeTest, ::testing::Values(
-    AttributeCase{0x04, 4, 0}, AttributeCase{0x07, 7, 0}, AttributeCase{0x0A, 10, 0},
-    AttributeCase{0x0B, 11, 0}, AttributeCase{0x0C, 12, 0}, AttributeCase{0x0E, 14, 0},
-    AttributeCase{0x0F, 15, 0}, AttributeCase{0x87, 4, 3}, AttributeCase{0x8C, 15, 3},
-    AttributeCase{0x94, 7, 3}, AttributeCase{0x96, 5, 3}, AttributeCase{0x97, 4, 3},
-    AttributeCase{0x9B, 8, 3}, AttributeCase{0x9C, 15, 3}, AttributeCase{0x9D, 14, 3}));
+INSTANTIATE_TEST_SUITE_P(ProgramAttributes, AttributeTest,
+                         ::testing::Values(AttributeCase{0x04, 4, 0}, AttributeCase{0x07, 7, 0},
+                                           AttributeCase{0x0A, 10, 0}, AttributeCase{0x0B, 11, 0},
+                                           AttributeCase{0x0C, 12, 0}, AttributeCase{0x0E, 14, 0},
+                                           AttributeCase{0x0F, 15, 0}, AttributeCase{0x87, 4, 3},
+                                           AttributeCase{0x8C, 15, 3}, AttributeCase{0x94, 7, 3},
+                                           AttributeCase{0x96, 5, 3}, AttributeCase{0x97, 4, 3},
+                                           AttributeCase{0x9B, 8, 3}, AttributeCase{0x9C, 15, 3},
+                                           AttributeCase{0x9D, 14, 3}));
 
 // A clearing attribute gives the same picture whatever was in the cells; a plain XOR one
 // depends on the pixels underneath.
@@ -141,6 +144,7 @@ TEST_F(TextScreen, BigTextDoublesEveryNibble) {
   FontTable[200][8] = 0x09;
   FontTable[200][15] = 0xF0;
   DrawBigText(0, 0, std::string(1, static_cast<char>(200)));
+  // clang-format off
   const struct {
     int glyph, line;
     uint8_t expected;
@@ -149,6 +153,7 @@ TEST_F(TextScreen, BigTextDoublesEveryNibble) {
       {250, 14, 0x00}, {251, 15, 0xFF}, {252, 0, 0x00}, {253, 1, 0xC3},
       {252, 14, 0xFF}, {252, 15, 0xFF}, {253, 15, 0x00},
   };
+  // clang-format on
   for (const auto& l : lines) {
     EXPECT_EQ(FontTable[l.glyph][l.line], l.expected) << "glyph " << l.glyph << " line " << l.line;
   }
@@ -234,8 +239,8 @@ TEST_F(TextScreen, ReadKeyFoldsCaseAndComma) {
     uint8_t character, scan;
     uint8_t returned;
   } keys[] = {
-      {',', 0x33, '.'}, {'.', 0x34, '.'}, {'a', 0x1E, 'A'}, {'A', 0x1E, 'A'}, {'z', 0x2C, 'Z'},
-      {'5', 0x06, '5'}, {0, 0x2D, 0},     {0xE0, 0x48, 0xE0}, {13, 0x1C, 13},  {'{', 0x1A, '{'},
+      {',', 0x33, '.'}, {'.', 0x34, '.'}, {'a', 0x1E, 'A'},   {'A', 0x1E, 'A'}, {'z', 0x2C, 'Z'},
+      {'5', 0x06, '5'}, {0, 0x2D, 0},     {0xE0, 0x48, 0xE0}, {13, 0x1C, 13},   {'{', 0x1A, '{'},
   };
   for (const auto& key : keys) {
     PcPressKey(key.character, key.scan);

@@ -164,13 +164,13 @@ TEST_P(ColourKeyTest, StepsWrapAndShowThroughThePaletteAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     F9ToF12, ColourKeyTest,
-    ::testing::Combine(::testing::Values(StepCase{0x43, 11, 2, 12, 2},   // F9: next background
+    ::testing::Combine(::testing::Values(StepCase{0x43, 11, 2, 12, 2},  // F9: next background
                                          StepCase{0x43, 15, 2, 0, 2},
-                                         StepCase{0x44, 11, 2, 10, 2},   // F10: previous
+                                         StepCase{0x44, 11, 2, 10, 2},  // F10: previous
                                          StepCase{0x44, 0, 2, 15, 2},
-                                         StepCase{0x85, 11, 2, 11, 3},   // F11: next menu colour
+                                         StepCase{0x85, 11, 2, 11, 3},  // F11: next menu colour
                                          StepCase{0x85, 11, 15, 11, 0},
-                                         StepCase{0x86, 11, 2, 11, 1},   // F12: previous
+                                         StepCase{0x86, 11, 2, 11, 1},  // F12: previous
                                          StepCase{0x86, 11, 0, 11, 15}),
                        ::testing::Values(MenuLayout, PageLayout)));
 
@@ -235,7 +235,9 @@ struct StatusCase {
   const char* text;
 };
 
-void PrintTo(const StatusCase& c, std::ostream* os) { *os << "row " << int(c.row) << " " << c.text; }
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << "row " << int(c.row) << " " << c.text;
+}
 
 class FileStatusTest : public ShellScreen,
                        public ::testing::WithParamInterface<std::tuple<StatusCase, Layout>> {};
@@ -429,14 +431,14 @@ TEST_P(ShiftKeyTest, RightHandShiftKeysBelowTheScreenBecomeAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, ShiftKeyTest,
-                         ::testing::Values(ShiftCase{0x0001, 30, true},    // right Shift
-                                           ShiftCase{0x0400, 30, true},    // right Ctrl
-                                           ShiftCase{0x0800, 30, true},    // right Alt
-                                           ShiftCase{0x1000, 30, true},    // Scroll Lock held
-                                           ShiftCase{0x8000, 30, true},    // SysRq held
-                                           ShiftCase{0x0002, 30, false},   // left Shift
-                                           ShiftCase{0x0104, 30, false},   // left Ctrl
-                                           ShiftCase{0x0208, 30, false},   // left Alt
-                                           ShiftCase{0x0001, 29, false})); // on the screen
+                         ::testing::Values(ShiftCase{0x0001, 30, true},     // right Shift
+                                           ShiftCase{0x0400, 30, true},     // right Ctrl
+                                           ShiftCase{0x0800, 30, true},     // right Alt
+                                           ShiftCase{0x1000, 30, true},     // Scroll Lock held
+                                           ShiftCase{0x8000, 30, true},     // SysRq held
+                                           ShiftCase{0x0002, 30, false},    // left Shift
+                                           ShiftCase{0x0104, 30, false},    // left Ctrl
+                                           ShiftCase{0x0208, 30, false},    // left Alt
+                                           ShiftCase{0x0001, 29, false}));  // on the screen
 
 }  // namespace

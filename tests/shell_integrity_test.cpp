@@ -2,10 +2,10 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
-#include <cstdlib>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -90,8 +90,8 @@ TEST(Seal, IntactUnlessASealedImageChanged) {
   EXPECT_TRUE(ImageIntact(Sealed({}))) << "a sealed empty body";
 
   // One flipped bit anywhere but the magic: in the body, in the stored CRC.
-  for (size_t at : {size_t(0), body.size() / 2, body.size() - 1, body.size() + 4,
-                    sealed.size() - 1}) {
+  for (size_t at :
+       {size_t(0), body.size() / 2, body.size() - 1, body.size() + 4, sealed.size() - 1}) {
     std::vector<uint8_t> damaged = sealed;
     damaged[at] ^= 0x10;
     EXPECT_FALSE(ImageIntact(damaged)) << "byte " << at;
@@ -188,9 +188,8 @@ class SealedProgram : public SealTool {
     const std::filesystem::path out = dir_ / "out", work = dir_ / "work";
     std::filesystem::create_directories(out);
     std::filesystem::create_directories(work);
-    const std::string command = "'" + file_.string() + "' --out '" + out.string() +
-                                "' --dir '" + work.string() +
-                                "' --clock 2026-03-14T09:05:07 2>/dev/null";
+    const std::string command = "'" + file_.string() + "' --out '" + out.string() + "' --dir '" +
+                                work.string() + "' --clock 2026-03-14T09:05:07 2>/dev/null";
     *status = std::system(command.c_str());
     std::ifstream in(out / "final.txt", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -45,9 +45,12 @@ bool CellsInColours(const DecodedPng& png, int col, int row, int count, uint32_t
   for (int y = row * 16; y < row * 16 + 16; ++y) {
     for (int x = col * 8; x < (col + count) * 8; ++x) {
       const uint32_t p = Pixel(png, x, y);
-      if (p == ink) sawInk = true;
-      else if (p == paper) sawPaper = true;
-      else return false;
+      if (p == ink)
+        sawInk = true;
+      else if (p == paper)
+        sawPaper = true;
+      else
+        return false;
     }
   }
   return sawInk && sawPaper;
@@ -59,8 +62,10 @@ int HighlightedEntry(const DecodedPng& png) {
   int found = 0;
   for (int entry = 1; entry <= 9; ++entry) {
     const uint32_t p = Pixel(png, 26 * 8, (entry + 11) * 16);
-    if (p == Background && found == 0) found = entry;
-    else if (p != MenuColour) return -1;
+    if (p == Background && found == 0)
+      found = entry;
+    else if (p != MenuColour)
+      return -1;
   }
   return found;
 }
@@ -96,6 +101,7 @@ TEST(MainScreen, ShowsEveryTextAtItsCell) {
   ASSERT_EQ(r.dumps.count("menu"), 1u);
   const std::string& menu = r.dumps.at("menu");
   ASSERT_EQ(Lines(menu).size(), 30u);
+  // clang-format off
   ExpectTexts(menu, {
       {11, 28, "F1 Help/info   Alt+F2 Save..Alt+F5 Load .CFG   Alt+X Quit"},
       {14, 8, "Free software: GNU GPL v2 or later, with NO WARRANTY"},
@@ -119,6 +125,7 @@ TEST(MainScreen, ShowsEveryTextAtItsCell) {
       {69, 2, "\u2551"}, {69, 4, "\u255D"},
       {22, 11, "\u2554\u2550"}, {56, 11, "\u2557"}, {22, 22, "\u2551"}, {56, 23, "\u255D"},
   });
+  // clang-format on
   EXPECT_EQ(CodePoints("VELDRAN V 1.2  -  Copyright (C) 2026 the VELDRAN developers"), 59);
   EXPECT_EQ(CodePoints("Free software: GNU GPL v2 or later, with NO WARRANTY"), 52);
 }
@@ -217,9 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuKeysCase{{"Down", "Enter", "Esc"}, 2}));
 
 TEST(MenuKeys, UnlistedKeysLeaveTheScreenAsItWas) {
-  const HeadlessResult r =
-      RunHeadless({"Q", "dump:before", "Esc", "a", "Space", "F2", "F3", "Alt+F1", "Tab", "0",
-                   "Backspace", "dump:after"});
+  const HeadlessResult r = RunHeadless({"Q", "dump:before", "Esc", "a", "Space", "F2", "F3",
+                                        "Alt+F1", "Tab", "0", "Backspace", "dump:after"});
   const DecodedPng before = Png(r, "before"), after = Png(r, "after");
   EXPECT_EQ(r.dumps.at("before"), r.dumps.at("after"));
   EXPECT_EQ(before.pixels, after.pixels);
@@ -241,8 +247,10 @@ TEST_P(MenuOpensPage, OnItsFirstField) {
   // box's menu colour.
   for (int row = c.firstRow; row <= 26; ++row) {
     const uint32_t p = Pixel(png, 68 * 8, row * 16);
-    if (row == c.selectedRow) EXPECT_EQ(p, Background) << "row " << row;
-    else EXPECT_NE(p, Background) << "row " << row;
+    if (row == c.selectedRow)
+      EXPECT_EQ(p, Background) << "row " << row;
+    else
+      EXPECT_NE(p, Background) << "row " << row;
   }
 }
 
@@ -317,16 +325,16 @@ TEST_P(Refusal, IsReportedOnTheTextScreenAndEndsWithZero) {
   EXPECT_EQ(r.errors, "") << "the key ends the report";
   const std::string& report = r.dumps.at("report");
   ASSERT_EQ(Lines(report).size(), 25u) << "the 80x25 text screen";
-  ExpectTexts(report, {{26, 6, GetParam().message},
-                       {30, 8, "Programme can't run"},
-                       {34, 14, "Press a key"}});
+  ExpectTexts(
+      report,
+      {{26, 6, GetParam().message}, {30, 8, "Programme can't run"}, {34, 14, "Press a key"}});
   auto nonBlank = [](const std::string& text) {
     int n = 0;
     for (char ch : text) n += ch != ' ' && ch != '\n';
     return n;
   };
-  EXPECT_EQ(nonBlank(report),
-            nonBlank(GetParam().message) + nonBlank("Programme can't run") + nonBlank("Press a key"))
+  EXPECT_EQ(nonBlank(report), nonBlank(GetParam().message) + nonBlank("Programme can't run") +
+                                  nonBlank("Press a key"))
       << "nothing else on the screen, the clock's row lying below it";
   // The colours of the default steps: the configuration is not loaded yet.
   const DecodedPng png = Png(r, "report");
@@ -446,21 +454,37 @@ TEST_P(FaultReport, NamesTheFaultAndWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, FaultReport,
-    ::testing::Values(
-        FaultCase{205, true, 0x1234, 0x0010,
-                  {{29, 10, "Error 205"}, {27, 8, "Error Address = 4660 : 16"}},
-                  "Floating point overflow"},
-        FaultCase{200, true, 0x0000, 0x0007,
-                  {{29, 10, "Error 200"}, {27, 8, "Error Address =   0  :  7"}},
-                  "Divide by zero"},
-        // The 16-bit location words are shown signed.
-        FaultCase{207, true, 0xFFFF, 0xF123,
-                  {{29, 10, "Error 207"}, {27, 8, "Error Address =  -1  :-3805"}},
-                  "Invalid floating point operation"},
-        FaultCase{203, true, 0x0042, 0x0100,
-                  {{29, 10, "Error 203"}, {27, 8, "Error Address =  66  :256"}}, nullptr},
-        FaultCase{4, false, 0, 0, {{29, 10, "Error   4"}, {27, 8, "Error Address =   0  :  0"}},
-                  nullptr}));
+    ::testing::Values(FaultCase{205,
+                                true,
+                                0x1234,
+                                0x0010,
+                                {{29, 10, "Error 205"}, {27, 8, "Error Address = 4660 : 16"}},
+                                "Floating point overflow"},
+                      FaultCase{200,
+                                true,
+                                0x0000,
+                                0x0007,
+                                {{29, 10, "Error 200"}, {27, 8, "Error Address =   0  :  7"}},
+                                "Divide by zero"},
+                      // The 16-bit location words are shown signed.
+                      FaultCase{207,
+                                true,
+                                0xFFFF,
+                                0xF123,
+                                {{29, 10, "Error 207"}, {27, 8, "Error Address =  -1  :-3805"}},
+                                "Invalid floating point operation"},
+                      FaultCase{203,
+                                true,
+                                0x0042,
+                                0x0100,
+                                {{29, 10, "Error 203"}, {27, 8, "Error Address =  66  :256"}},
+                                nullptr},
+                      FaultCase{4,
+                                false,
+                                0,
+                                0,
+                                {{29, 10, "Error   4"}, {27, 8, "Error Address =   0  :  0"}},
+                                nullptr}));
 
 TEST(ExitHandler, ANormalEndRestoresTheScreenWithoutWaiting) {
   CapturingHost host;

@@ -78,11 +78,11 @@ State ProgramState() {
       {"dish", Text(DishRadius)},
       {"W2IMU", Text(W2imuDims) + "[" + W2imuFdText + "]"},
       {"horns", Text(HornResults)},
-      {"start-up", Text(static_cast<int>(EntryVideoMode)) + " " + Text(static_cast<int>(ExitFontCode)) +
-                       " " + Text(static_cast<int>(DisplayCode)) + " " + Text(static_cast<int>(DosMajor)) +
-                       "." + Text(static_cast<int>(DosMinor)) + " [" + DosVersionText + "] " +
-                       Text(HaltReason) + Text(FaultHasLocation) + " " + Text(FaultSegment) + ":" +
-                       Text(FaultOffset)},
+      {"start-up",
+       Text(static_cast<int>(EntryVideoMode)) + " " + Text(static_cast<int>(ExitFontCode)) + " " +
+           Text(static_cast<int>(DisplayCode)) + " " + Text(static_cast<int>(DosMajor)) + "." +
+           Text(static_cast<int>(DosMinor)) + " [" + DosVersionText + "] " + Text(HaltReason) +
+           Text(FaultHasLocation) + " " + Text(FaultSegment) + ":" + Text(FaultOffset)},
   };
 }
 
@@ -93,9 +93,9 @@ TEST(FreshStart, ResetProgramForgetsEverySubsystemsRun) {
   // The W2IMU horn from its formulas, the pyramidal horn on a user guide, the helix, a
   // beep turned off, colours stepped, insert mode, a saved configuration, help scrolled,
   // and an edit left half typed.
-  RunHeadless({"2", "S", "Esc", "4", "Down", "Down", "type:30", "Enter", "Esc", "6", "Esc", "8",
-               "F7", "F8", "Esc", "F9", "F11", "Alt+F2", "F1", "PgDn", "Esc", "1", "B", "Ins",
-               "type:5"});
+  RunHeadless({"2",  "S",    "Esc", "4",  "Down", "Down", "type:30", "Enter", "Esc",
+               "6",  "Esc",  "8",   "F7", "F8",   "Esc",  "F9",      "F11",   "Alt+F2",
+               "F1", "PgDn", "Esc", "1",  "B",    "Ins",  "type:5"});
   ASSERT_NE(ProgramState(), fresh) << "the run should leave the program changed";
 
   ResetProgram();

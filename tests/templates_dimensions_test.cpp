@@ -40,14 +40,21 @@ const std::vector<Listing> ConicalListings = {
     {"Waveguide diameter", [] { return ParamValue[25]; }},
     {"Axial length", [] { return HornResults[18]; }}};
 const std::vector<Listing> PyramidalListings = {
-    {"W (waveguide width)", [] { return ParamValue[23]; }},   {"H (waveguide height)", [] { return ParamValue[24]; }},
-    {"HW (aperture width)", [] { return HornResults[19]; }},  {"EH (aperture height)", [] { return HornResults[20]; }},
-    {"S1 (broad-wall height)", [] { return HornResults[22]; }}, {"S2 (narrow-wall height)", [] { return HornResults[23]; }},
-    {"CL (corner length)", [] { return HornResults[21]; }},   {"Axial length", [] { return HornResults[18]; }}};
+    {"W (waveguide width)", [] { return ParamValue[23]; }},
+    {"H (waveguide height)", [] { return ParamValue[24]; }},
+    {"HW (aperture width)", [] { return HornResults[19]; }},
+    {"EH (aperture height)", [] { return HornResults[20]; }},
+    {"S1 (broad-wall height)", [] { return HornResults[22]; }},
+    {"S2 (narrow-wall height)", [] { return HornResults[23]; }},
+    {"CL (corner length)", [] { return HornResults[21]; }},
+    {"Axial length", [] { return HornResults[18]; }}};
 const std::vector<Listing> W2imuListings = {
-    {"Diameter A", [] { return W2imuMm(5); }},   {"Length A", [] { return W2imuMm(6); }},
-    {"Diameter B", [] { return W2imuMm(3); }},   {"Length B", [] { return W2imuMm(4); }},
-    {"Step angle", [] { return W2imuMm(2); }},   {"Probe length", [] { return W2imuMm(7); }},
+    {"Diameter A", [] { return W2imuMm(5); }},
+    {"Length A", [] { return W2imuMm(6); }},
+    {"Diameter B", [] { return W2imuMm(3); }},
+    {"Length B", [] { return W2imuMm(4); }},
+    {"Step angle", [] { return W2imuMm(2); }},
+    {"Probe length", [] { return W2imuMm(7); }},
     {"Probe position (from end cap)", [] { return W2imuMm(8); }}};
 const std::vector<Listing> HelixListings = {
     {"Inside diameter (former tube)", [] { return HelixResults[18]; }},
@@ -58,13 +65,19 @@ const std::vector<Listing> HelixListings = {
     {"Conductor length", [] { return HelixResults[23]; }},
     {"Conductor diameter", [] { return ParamValue[30]; }}};
 const std::vector<Listing> DisconeListings = {
-    {"H (cone height)", [] { return DisconeDimension(21); }},     {"S (disc to cone gap)", [] { return DisconeDimension(22); }},
-    {"L (cone slant length)", [] { return DisconeDimension(23); }}, {"W (cone top diameter)", [] { return DisconeDimension(24); }},
-    {"A (disc diameter)", [] { return DisconeDimension(25); }},   {"B (cone base diameter)", [] { return DisconeDimension(26); }}};
+    {"H (cone height)", [] { return DisconeDimension(21); }},
+    {"S (disc to cone gap)", [] { return DisconeDimension(22); }},
+    {"L (cone slant length)", [] { return DisconeDimension(23); }},
+    {"W (cone top diameter)", [] { return DisconeDimension(24); }},
+    {"A (disc diameter)", [] { return DisconeDimension(25); }},
+    {"B (cone base diameter)", [] { return DisconeDimension(26); }}};
 const std::vector<Listing> CornerListings = {
-    {"D (dipole length)", [] { return CornerRowResult(17); }}, {"H (aperture, edge to edge)", [] { return CornerRowResult(18); }},
-    {"S (apex to dipole)", [] { return CornerRowResult(19); }}, {"L (panel length)", [] { return CornerRowResult(20); }},
-    {"W (panel width)", [] { return CornerRowResult(21); }},  {"A (Vee angle)", [] { return CornerRowResult(24); }}};
+    {"D (dipole length)", [] { return CornerRowResult(17); }},
+    {"H (aperture, edge to edge)", [] { return CornerRowResult(18); }},
+    {"S (apex to dipole)", [] { return CornerRowResult(19); }},
+    {"L (panel length)", [] { return CornerRowResult(20); }},
+    {"W (panel width)", [] { return CornerRowResult(21); }},
+    {"A (Vee angle)", [] { return CornerRowResult(24); }}};
 const std::vector<Listing> DishListings = {
     {"Diameter (rim to rim)", [] { return ParamValue[12] * 1000.0; }},
     {"Focal distance (vertex to focus)", [] { return ParamValue[13] * 1000.0; }},
@@ -76,10 +89,13 @@ TEST(TemplateDimensions, EveryListedDimensionIsThePagesResult) {
     std::vector<std::string> keys;
     const std::vector<Listing>* listings;
   };
+  // clang-format off
   const Design designs[] = {
       {"conical defaults", {"5"}, &ConicalListings},
-      {"conical smallest: 50 GHz, 9 dBi", Keys({{"5"}, EnterField("50.000"), {"Down"}, EnterField("9")}), &ConicalListings},
-      {"conical largest: 0.75 GHz, 30 dBi", Keys({{"5"}, EnterField("0.750"), {"Down"}, EnterField("30")}), &ConicalListings},
+      {"conical smallest: 50 GHz, 9 dBi", Keys({{"5"}, EnterField("50.000"), {"Down"}, EnterField("9")}),
+       &ConicalListings},
+      {"conical largest: 0.75 GHz, 30 dBi", Keys({{"5"}, EnterField("0.750"), {"Down"}, EnterField("30")}),
+       &ConicalListings},
       {"pyramidal defaults", {"4"}, &PyramidalListings},
       {"pyramidal 9 dBi", Keys({{"4", "Down"}, EnterField("9")}), &PyramidalListings},
       {"pyramidal 30 dBi", Keys({{"4", "Down"}, EnterField("30")}), &PyramidalListings},
@@ -89,17 +105,20 @@ TEST(TemplateDimensions, EveryListedDimensionIsThePagesResult) {
       {"W2IMU at 0.1 GHz", Keys({{"2"}, EnterField("0.100")}), &W2imuListings},
       {"helix defaults", {"6"}, &HelixListings},
       {"helix at 5 GHz", Keys({{"6"}, EnterField("5.000")}), &HelixListings},
-      {"helix 0.125 GHz, 35 turns", Keys({{"6"}, EnterField("0.125"), {"Down"}, EnterField("35")}), &HelixListings},
+      {"helix 0.125 GHz, 35 turns", Keys({{"6"}, EnterField("0.125"), {"Down"}, EnterField("35")}),
+       &HelixListings},
       {"discone defaults", {"7"}, &DisconeListings},
       {"discone at 3 GHz", Keys({{"7"}, EnterField("3.000")}), &DisconeListings},
       {"discone at 0.1 GHz", Keys({{"7"}, EnterField("0.100")}), &DisconeListings},
       {"corner defaults", {"8"}, &CornerListings},
       {"corner 3 GHz", Keys({{"8"}, EnterField("3.000")}), &CornerListings},
-      {"corner 0.1 GHz, 45 deg long", Keys({{"8", "F7", "F8"}, EnterField("0.100")}), &CornerListings},
+      {"corner 0.1 GHz, 45 deg long", Keys({{"8", "F7", "F8"}, EnterField("0.100")}),
+       &CornerListings},
       {"dish defaults", {"1"}, &DishListings},
       {"dish at 50 GHz: 4 wavelengths across", Keys({{"1"}, EnterField("50.000")}), &DishListings},
       {"dish 100 m", Keys({{"1", "Down"}, EnterField("100.0")}), &DishListings},
   };
+  // clang-format on
   for (const Design& design : designs) {
     SCOPED_TRACE(design.what);
     const TemplateRun run = RunTemplate(design.keys);
@@ -107,7 +126,8 @@ TEST(TemplateDimensions, EveryListedDimensionIsThePagesResult) {
     ASSERT_FALSE(text.empty()) << run.result.errors;
     for (const Listing& listing : *design.listings) {
       const double result = listing.result();
-      EXPECT_NEAR(Listed(text, listing.label), result, 0.05 + std::fabs(result) * 1e-6) << listing.label;
+      EXPECT_NEAR(Listed(text, listing.label), result, 0.05 + std::fabs(result) * 1e-6)
+          << listing.label;
     }
   }
 }
@@ -125,6 +145,7 @@ TEST(TemplateDimensions, DefaultsGiveTheFiguresWorkedOutByHand) {
   // The horns' and the helix's figures are those of their pages' known designs; the sectors
   // follow from them: a cone rolled from a sector of radius R and angle a has the base
   // diameter R a / 180, and its slant is R minus the inner radius.
+  // clang-format off
   const Design designs[] = {
       {"conical horn", {"5"},
        {{"S2 (apex to mouth)", 197.0, 0.05}, {"S2 - S1 (apex to throat)", 29.8, 0.05},
@@ -137,36 +158,42 @@ TEST(TemplateDimensions, DefaultsGiveTheFiguresWorkedOutByHand) {
       // radii diameter B / (2 sin 30) = diameter B and diameter A.
       {"W2IMU horn", {"2"},
        {{"Diameter A", 164.2, 0.05}, {"Length A", 185.1, 0.05}, {"Diameter B", 300.7, 0.05},
-        {"Length B", 314.6, 0.05}, {"Probe position (from end cap)", 81.0, 0.05}, {"Step sector angle", 180.0, 0.05},
-        {"Step sector outer radius", 300.7, 0.1}, {"Step sector inner radius", 164.2, 0.1}}},
+        {"Length B", 314.6, 0.05}, {"Probe position (from end cap)", 81.0, 0.05},
+        {"Step sector angle", 180.0, 0.05}, {"Step sector outer radius", 300.7, 0.1},
+        {"Step sector inner radius", 164.2, 0.1}}},
       {"helix", {"6"},
        {{"Inside diameter (former tube)", 240.7, 0.05}, {"Turn spacing (c-c)", 179.0, 0.05},
-        {"Ground plane diameter", 689.2, 0.05}, {"Length A to B", 2148, 0.6}, {"Conductor length", 9780, 0.6},
-        {"Former circumference", 3.14159265 * 240.7, 0.2}}},
+        {"Ground plane diameter", 689.2, 0.05}, {"Length A to B", 2148, 0.6},
+        {"Conductor length", 9780, 0.6}, {"Former circumference", 3.14159265 * 240.7, 0.2}}},
       // 0.144 GHz: a wavelength of 2081.9 mm.
       {"discone", {"7"},
-       {{"H (cone height)", 492.0, 0.1}, {"A (disc diameter)", 408.3, 0.1}, {"B (cone base diameter)", 583.3, 0.1},
+       {{"H (cone height)", 492.0, 0.1}, {"A (disc diameter)", 408.3, 0.1},
+        {"B (cone base diameter)", 583.3, 0.1},
         {"Cone sector outer radius", 0.269 * 0.28019 / 0.26898 * 2081.9, 0.2},
         {"Cone sector angle", 180 * 0.26898 / 0.269, 0.05}}},
       // 0.432 GHz: a wavelength of 693.97 mm; 90 deg, short.
       {"corner reflector", {"8"},
-       {{"D (dipole length)", 291.5, 0.1}, {"H (aperture, edge to edge)", 687.0, 0.1}, {"S (apex to dipole)", 242.9, 0.1},
-        {"L (panel length)", 485.8, 0.1}, {"W (panel width)", 416.4, 0.1}, {"A (Vee angle)", 90.0, 0.01}}},
+       {{"D (dipole length)", 291.5, 0.1}, {"H (aperture, edge to edge)", 687.0, 0.1},
+        {"S (apex to dipole)", 242.9, 0.1}, {"L (panel length)", 485.8, 0.1},
+        {"W (panel width)", 416.4, 0.1}, {"A (Vee angle)", 90.0, 0.01}}},
       {"dish", {"1"},
        {{"Focal distance (vertex to focus)", 5000.0, 0.1}, {"Depth (vertex to rim plane)", 1250.0, 0.1},
         {"Radius (axis to rim)", 5000.0, 0.1}}},
   };
+  // clang-format on
   for (const Design& design : designs) {
     SCOPED_TRACE(design.what);
     const std::string text = PdfText(RunTemplate(design.keys).pdf);
-    for (const Figure& f : design.figures) EXPECT_NEAR(Listed(text, f.label), f.value, f.tolerance) << f.label;
+    for (const Figure& f : design.figures)
+      EXPECT_NEAR(Listed(text, f.label), f.value, f.tolerance) << f.label;
   }
 }
 
 TEST(TemplateDimensions, TheDishsCurveTableIsListedPointByPoint) {
   // 3 m at 10 GHz, F/D 0.5: F = 1.5 m, V X step 75 mm: points at 0.004 + 75 k mm to the rim
   // at 1500 mm, 21 in all; the height at x is x^2 / 6000 mm.
-  const TemplateRun run = RunTemplate(Keys({{"1"}, EnterField("10.000"), {"Down"}, EnterField("3.000")}));
+  const TemplateRun run =
+      RunTemplate(Keys({{"1"}, EnterField("10.000"), {"Down"}, EnterField("3.000")}));
   std::string text;  // one blank between words, as the rows are written
   for (char c : PdfText(run.pdf)) {
     if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
@@ -175,7 +202,8 @@ TEST(TemplateDimensions, TheDishsCurveTableIsListedPointByPoint) {
     const char* row;
   } rows[] = {{"0.0 0.0 375.0"}, {"75.0 0.9 374.1"}, {"750.0 93.8 281.2"}, {"1500.0 375.0 0.0"}};
   for (const Point& p : rows) {
-    EXPECT_TRUE(std::regex_search(text, std::regex(std::string("(^|\\s)") + p.row + "(\\s|$)"))) << p.row;
+    EXPECT_TRUE(std::regex_search(text, std::regex(std::string("(^|\\s)") + p.row + "(\\s|$)")))
+        << p.row;
   }
   EXPECT_EQ(text.find("the table stops before the rim"), std::string::npos);
 }

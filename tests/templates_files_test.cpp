@@ -3,8 +3,8 @@
 // results that are not lengths.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -18,7 +18,8 @@ namespace {
 
 std::vector<std::string> FilesIn(const std::string& dir) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -31,7 +32,7 @@ TEST(TemplateFiles, AFileIsWrittenWholeOrNotAtAll) {
     const char* before;  // content already there, or null
     Publish how;
     bool written, taken;
-    const char* after;   // content afterwards
+    const char* after;  // content afterwards
   } cases[] = {
       {"a new file", nullptr, Publish::Replace, true, false, "new"},
       {"replacing", "old", Publish::Replace, true, false, "new"},
@@ -50,7 +51,8 @@ TEST(TemplateFiles, AFileIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"t.pdf"});  // no temporary file left
   }
   std::string error;
-  EXPECT_FALSE(WriteFileAtomically(MakeTempDir() + "/missing/t.pdf", "new", Publish::Replace, &error));
+  EXPECT_FALSE(
+      WriteFileAtomically(MakeTempDir() + "/missing/t.pdf", "new", Publish::Replace, &error));
   EXPECT_NE(error.find("missing/t.pdf"), std::string::npos) << error;
 }
 

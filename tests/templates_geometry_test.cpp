@@ -34,7 +34,8 @@ OnePage RasteriseOnePage(const std::vector<std::string>& keys) {
   if (pages.size() != 1) return one;
   one.page = pages[0];
   const Point origin = OnePageDrawingOrigin(plan);
-  for (Point offset : layout.offsets) one.origins.push_back({origin.x + offset.x, origin.y + offset.y});
+  for (Point offset : layout.offsets)
+    one.origins.push_back({origin.x + offset.x, origin.y + offset.y});
   return one;
 }
 
@@ -44,7 +45,8 @@ bool DarkAt(const GreyImage& page, double xMm, double yMm) {
 
 // Positions (mm from `from`) along the line from `from` in direction (dx, dy) where a dark run
 // is centred, up to `length` mm.
-std::vector<double> RunCentres(const GreyImage& page, Point from, double dx, double dy, double length) {
+std::vector<double> RunCentres(const GreyImage& page, Point from, double dx, double dy,
+                               double length) {
   std::vector<double> centres;
   const double step = PixelsToMm(0.5);
   double start = -1;
@@ -80,7 +82,8 @@ double Extent(const GreyImage& page, Point from, double dx, double dy, double le
 Point At(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 // Degrees round `centre` at `radius` where the circle meets dark pixels, in runs.
-std::vector<std::pair<double, double>> DarkArcs(const GreyImage& page, Point centre, double radius) {
+std::vector<std::pair<double, double>> DarkArcs(const GreyImage& page, Point centre,
+                                                double radius) {
   std::vector<std::pair<double, double>> arcs;
   double start = -1;
   const double step = 0.02;
@@ -88,7 +91,8 @@ std::vector<std::pair<double, double>> DarkArcs(const GreyImage& page, Point cen
     bool dark = false;
     for (double dr : {-0.15, 0.0, 0.15}) {
       const double r = radius + dr;
-      dark |= DarkAt(page, centre.x + r * std::cos(a * Pi / 180), centre.y + r * std::sin(a * Pi / 180));
+      dark |= DarkAt(page, centre.x + r * std::cos(a * Pi / 180),
+                     centre.y + r * std::sin(a * Pi / 180));
     }
     if (dark && start < 0) start = a;
     if (!dark && start >= 0) {
@@ -131,7 +135,8 @@ TEST(TemplateGeometry, TrapezoidHasItsParallelSidesAndHeight) {
   const Point top = one.origins[0];  // the middle of the throat side
   const double w = 22.86, hw = HornResults[19], s1 = HornResults[22];
   EXPECT_NEAR(Extent(one.page, At(top.x - w / 2 - 5, top.y), 1, 0, w + 10), w, LengthTolerance);
-  EXPECT_NEAR(Extent(one.page, At(top.x - hw / 2 - 5, top.y + s1), 1, 0, hw + 10), hw, LengthTolerance);
+  EXPECT_NEAR(Extent(one.page, At(top.x - hw / 2 - 5, top.y + s1), 1, 0, hw + 10), hw,
+              LengthTolerance);
   EXPECT_NEAR(Span(one.page, At(top.x + w / 4, top.y - 2), 0, 1, s1 + 4), s1, LengthTolerance);
   // Hand figure for the mouth: A = exp((15 - 7.1 + 0.36) / 8.685889) wavelengths of 29.979 mm.
   EXPECT_NEAR(hw, std::exp((15 - 7.1 + 0.36) / 8.685889) * 29.979, 0.05);
@@ -146,26 +151,33 @@ TEST(TemplateGeometry, WrapIsTheCircumferenceByTheLengthAndTheDiscItsDiameter) {
   const double circumference = Pi * diameterA;
   const Point wrap = one.origins[0];
   // Along the top edge up to where the tab begins to slope away.
-  EXPECT_NEAR(Extent(one.page, At(wrap.x - 2, wrap.y), 1, 0, circumference + 2), circumference, LengthTolerance);
-  EXPECT_NEAR(Span(one.page, At(wrap.x + circumference / 4, wrap.y - 2), 0, 1, lengthA + 4), lengthA,
+  EXPECT_NEAR(Extent(one.page, At(wrap.x - 2, wrap.y), 1, 0, circumference + 2), circumference,
               LengthTolerance);
+  EXPECT_NEAR(Span(one.page, At(wrap.x + circumference / 4, wrap.y - 2), 0, 1, lengthA + 4),
+              lengthA, LengthTolerance);
   // The end cap: through its centre, from rim to rim.
   const Point cap = one.origins[3];
-  EXPECT_NEAR(Span(one.page, At(cap.x - diameterA, cap.y), 1, 0, 2 * diameterA), diameterA, LengthTolerance);
+  EXPECT_NEAR(Span(one.page, At(cap.x - diameterA, cap.y), 1, 0, 2 * diameterA), diameterA,
+              LengthTolerance);
 }
 
 TEST(TemplateGeometry, RibGaugeIsTheParabolaToTheRimWhereTheTableStopsShort) {
   // A 0.15 m dish at 20 GHz, F/D 0.5, F = 75 mm, depth 0.15^2 / (16 x 0.075) m = 18.75 mm;
   // with a V X step of 1 mm the table's 52 points end at 51 mm, short of the 75 mm rim.
   // Below the rim plane the curve lies (75^2 - x^2) / (4 F) mm at radius x.
-  const OnePage one = RasteriseOnePage(
-      Keys({{"1"}, EnterField("20.000"), {"Down"}, EnterField("0.150"), {"Up", "Up"}, EnterField("1.000")}));
+  const OnePage one = RasteriseOnePage(Keys({{"1"},
+                                             EnterField("20.000"),
+                                             {"Down"},
+                                             EnterField("0.150"),
+                                             {"Up", "Up"},
+                                             EnterField("1.000")}));
   ASSERT_EQ(one.origins.size(), 1u);
   const Point axis = one.origins[0];  // on the rim plane
   const double depth = 18.75;
   for (double x : {60.0, 70.0}) {
     SCOPED_TRACE(x);
-    const std::vector<double> runs = RunCentres(one.page, At(axis.x + x, axis.y - 2), 0, 1, depth + 4);
+    const std::vector<double> runs =
+        RunCentres(one.page, At(axis.x + x, axis.y - 2), 0, 1, depth + 4);
     ASSERT_GE(runs.size(), 2u);
     EXPECT_NEAR(runs[1] - runs[0], (75 * 75 - x * x) / 300, 0.3);
   }

@@ -34,7 +34,8 @@ Bar MeasureBar(const GreyImage& strip) {
     }
   }
   const int longest = *std::max_element(runs.begin(), runs.end());
-  const long rows = std::count_if(runs.begin(), runs.end(), [&](int r) { return r > longest * 9 / 10; });
+  const long rows =
+      std::count_if(runs.begin(), runs.end(), [&](int r) { return r > longest * 9 / 10; });
   return {PixelsToMm(longest), PixelsToMm(static_cast<double>(rows))};
 }
 
@@ -82,7 +83,8 @@ TEST(TemplateSheets, TilePagesAreLabelledAndTheFirstIsTheMap) {
   const TemplateRun run = RunTemplate({"5"});
   const std::string text = PdfText(run.pdf);
   EXPECT_EQ(PdfPageSizes(run.pdf).size(), 3u);
-  for (const char* label : {"Map, page 1 of 3", "A1, page 2 of 3", "A2, page 3 of 3", "Horn wall"}) {
+  for (const char* label :
+       {"Map, page 1 of 3", "A1, page 2 of 3", "A2, page 3 of 3", "Horn wall"}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
 }
@@ -108,7 +110,8 @@ TEST(TemplateSheets, BothSvgRenderersMakeTheWholeDrawingAtFullSize) {
   EXPECT_GT(width, 342.9 + 20);
   EXPECT_LT(width, 342.9 + 20 + 15);
   EXPECT_NEAR(SvgWidthMm(plain), width, 0.01);
-  for (const std::string& line : drawing.dimensions) EXPECT_NE(plain.find(line), std::string::npos) << line;
+  for (const std::string& line : drawing.dimensions)
+    EXPECT_NE(plain.find(line), std::string::npos) << line;
   EXPECT_NE(plain.find("print at 100 % / actual size"), std::string::npos);
 }
 
@@ -116,7 +119,8 @@ TEST(TemplateSheets, PagesWithNothingToBuildWriteNoFileAndTheRunGoesOn) {
   struct Case {
     const char* page;
     const char* says;
-  } cases[] = {{"3", "mesh leakage page has no part to build"}, {"9", "noise figure page has no part to build"}};
+  } cases[] = {{"3", "mesh leakage page has no part to build"},
+               {"9", "noise figure page has no part to build"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     HeadlessResult r = RunHeadless({c.page, "template:t", "Esc", "dump:menu"});

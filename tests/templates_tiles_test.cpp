@@ -30,7 +30,8 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
     std::vector<std::string> keys;
   } cases[] = {{"conical horn, two tiles side by side", {"5"}},
                {"pyramidal horn, three tiles one above the other", {"4"}},
-               {"W2IMU horn at 3 GHz, rows and columns with tiles left out", Keys({{"2"}, EnterField("3.000")})}};
+               {"W2IMU horn at 3 GHz, rows and columns with tiles left out",
+                Keys({{"2"}, EnterField("3.000")})}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const TemplateRun run = RunTemplate(c.keys);
@@ -58,7 +59,8 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
     // overlaps, which hold the alignment crosses; and every line of the whole drawing found
     // on a tile that covers it, overlaps included.
     const int left = MmToPixels(plan.area.left, Dpi), top = MmToPixels(plan.area.top, Dpi);
-    const int width = MmToPixels(plan.area.Width(), Dpi), height = MmToPixels(plan.area.Height(), Dpi);
+    const int width = MmToPixels(plan.area.Width(), Dpi),
+              height = MmToPixels(plan.area.Height(), Dpi);
     const int stepX = MmToPixels(plan.StepX(), Dpi), stepY = MmToPixels(plan.StepY(), Dpi);
     const int overlap = MmToPixels(TileOverlap, Dpi);
     long tileDark = 0, tileOnly = 0, wholeDark = 0, wholeOnly = 0;
@@ -78,7 +80,8 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
         }
       }
     }
-    const int drawingWidth = MmToPixels(layout.width, Dpi), drawingHeight = MmToPixels(layout.height, Dpi);
+    const int drawingWidth = MmToPixels(layout.width, Dpi),
+              drawingHeight = MmToPixels(layout.height, Dpi);
     for (int y = 0; y < drawingHeight; ++y) {
       for (int x = 0; x < drawingWidth; ++x) {
         if (!whole[0].Dark(ox + x, oy + y)) continue;

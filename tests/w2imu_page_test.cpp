@@ -11,15 +11,15 @@
 #include "calculators/w2imu.h"
 #include "pc/fault.h"
 #include "pc/vga.h"
-#include "tests/support/headless_run.h"
 #include "tests/support/field_entry.h"
+#include "tests/support/headless_run.h"
 
 namespace {
 
 struct HornTexts {
-  const char* angle;       // row 4, column 43
-  const char* diameterB;   // row 12, column 13
-  const char* lengthB;     // row 21, column 17
+  const char* angle;      // row 4, column 43
+  const char* diameterB;  // row 12, column 13
+  const char* lengthB;    // row 21, column 17
 };
 
 // Diameter A, length A and the probe are the published values in both designs.
@@ -32,6 +32,7 @@ void ExpectFixedSection(const std::string& p) {
 
 TEST(W2imuPage, DesignsAt1296MHz) {
   const std::vector<std::string> toFd = {"2", "S", "Up"};
+  // clang-format off
   const struct {
     const char* name;
     std::vector<std::string> keys;
@@ -54,6 +55,7 @@ TEST(W2imuPage, DesignsAt1296MHz) {
        {" 34.43 deg", " 299.6 mm", " 312.7 mm"},
        "Output waveguide dimensions from QUELM ", "formulas for a F/D ratio of 0.55", " 0.550", 25},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> args = c.keys;
@@ -86,6 +88,7 @@ TEST(W2imuPage, ScaledDesignTakesTheSelectionToTheFrequency) {
 // the two sections, white on the background; gaps and neighbours stay background.
 TEST(W2imuPage, SketchPixels) {
   RunHeadless({"2", "dump:p"});
+  // clang-format off
   const struct {
     int x, y;
     bool lit;
@@ -103,6 +106,7 @@ TEST(W2imuPage, SketchPixels) {
       {300, 82, true},  {300, 83, false}, {300, 293, true}, {300, 292, false}, {367, 118, true},
       {367, 257, true},
   };
+  // clang-format on
   for (const auto& px : pixels) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.lit ? 15 : 0) << "(" << px.x << ", " << px.y << ")";
   }

@@ -37,6 +37,7 @@ struct MenuCase {
 };
 
 TEST(WaveguideMenu, ListsTheGuidesOfTheFrequency) {
+  // clang-format off
   const std::vector<MenuCase> cases = {
       {"WR 90 at 10 GHz",
        {"4", "W"},
@@ -56,6 +57,7 @@ TEST(WaveguideMenu, ListsTheGuidesOfTheFrequency) {
         "                         ", "A-C to Select, Else exit "},
        "C", UserWaveguide, 7.333f, 3.492f},
   };
+  // clang-format on
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> keys = c.keys;
@@ -80,8 +82,8 @@ TEST(WaveguideMenu, OtherKeysChangeNothing) {
   for (const char* key : {"Esc", "7", "D", "Z", "Down", "F1"}) {
     SCOPED_TRACE(key);
     // Width 30 mm selects the user guide at 7.333 GHz; the menu then lists three guides.
-    HeadlessResult r = RunHeadless(Keys({{"4"}, On(25, "30"), {"W", "dump:menu", key,
-                                                                "dump:after"}}));
+    HeadlessResult r =
+        RunHeadless(Keys({{"4"}, On(25, "30"), {"W", "dump:menu", key, "dump:after"}}));
     ASSERT_TRUE(r.dumps.count("after")) << r.errors;
     EXPECT_EQ(DumpCells(r.dumps["menu"], 27, 50, 25), "A-C to Select, Else exit ");
     EXPECT_FALSE(MenuShown(r.dumps["after"]));
@@ -116,8 +118,8 @@ TEST(PyramidalWaveguideCheck, KeepsFrequencyWidthAndHeightFitting) {
       // The user guide's band is the one of its present size: after the width of 4 mm it
       // reached 45 GHz, but with the height of 3.05 mm it ends at 44.9 GHz, below 55 GHz.
       {"user guide grown past its band",
-       Keys({On(24, "9"), On(25, "4"), On(26, "2.2"), On(25, "5.5"), On(26, "3.05")}),
-       36.07f, 6.405f, 3.05f, UserWaveguide, "User   "},
+       Keys({On(24, "9"), On(25, "4"), On(26, "2.2"), On(25, "5.5"), On(26, "3.05")}), 36.07f,
+       6.405f, 3.05f, UserWaveguide, "User   "},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.name);

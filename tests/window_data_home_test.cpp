@@ -32,7 +32,8 @@ TEST(DataHome, FollowsTheBaseDirectoryRules) {
       {nullptr, "op", ""},
   };
   for (const DataHomeCase& c : cases) {
-    SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+    SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " +
+                 (c.home ? c.home : "(unset)"));
     EXPECT_EQ(DataHomeDirectory(c.xdgDataHome, c.home), c.expected);
   }
 }

@@ -27,8 +27,10 @@ constexpr uint64_t Day = 86400 * Second;
 
 // Around one second, the first midnight, a day's end, and a run of half a year, where a
 // product of nanoseconds and the timer rate no longer fits 64 bits.
-const uint64_t ClockSamples[] = {0, 1, 54925000, 54925493, 54925494, Second, Second + 7, 3600 * Second,
-                                 Day - 1, Day, Day + 123456789, 180 * Day + 987654321, 400 * Day};
+const uint64_t ClockSamples[] = {0,        1,      54925000,        54925493,
+                                 54925494, Second, Second + 7,      3600 * Second,
+                                 Day - 1,  Day,    Day + 123456789, 180 * Day + 987654321,
+                                 400 * Day};
 
 TEST(WindowClock, TicksMatchTheTimerRateExactly) {
   for (uint64_t ns : ClockSamples) EXPECT_EQ(TicksAfterNanoseconds(ns), ReferenceTicks(ns)) << ns;
@@ -45,8 +47,8 @@ TEST(WindowClock, EachTickStartsAtTheMomentComputedForIt) {
 
 struct WaitCase {
   uint64_t now;
-  int untilAhead;     // untilTick relative to the tick counter at `now`
-  uint64_t waitTicks; // how far ahead the deadline lies
+  int untilAhead;      // untilTick relative to the tick counter at `now`
+  uint64_t waitTicks;  // how far ahead the deadline lies
 };
 
 // The deadline is counted forward from the tick at which the wait begins, across the
@@ -54,12 +56,14 @@ struct WaitCase {
 // furthest deadline.
 TEST(WindowClock, WaitsUntilTheDeadlineAndNoLonger) {
   const uint64_t beforeWrap = NanosecondsUntilTicks(0x10000 - 2) + 1000;
+  // clang-format off
   const WaitCase cases[] = {
       {Second / 3, 0, 0},       {Second / 3, 1, 1},          {Second / 3, 18, 18},
       {Second / 3, -1, 65535},  {Second / 3, 32768, 32768},  {beforeWrap, 1, 1},
       {beforeWrap, 2, 2},       {beforeWrap, 5, 5},          {Day + Second / 7, 3, 3},
       {Day + Second / 7, 0, 0}, {180 * Day, 65535, 65535},
   };
+  // clang-format on
   for (const WaitCase& c : cases) {
     uint64_t ticks = TicksAfterNanoseconds(c.now);
     uint16_t until = static_cast<uint16_t>(ticks + c.untilAhead);
@@ -85,11 +89,13 @@ struct ScaleCase {
 };
 
 TEST(WindowLayout, DefaultScaleIsTheLargestThatFitsAndAtLeastTwo) {
+  // clang-format off
   const ScaleCase cases[] = {
       {1920, 1080, 2}, {2560, 1440, 2}, {2560, 1600, 3}, {3840, 2160, 4},
       {1366, 768, 2},  {800, 600, 2},   {640, 480, 2},   {0, 0, 2},
       {16 + 656 * 3, 64 + 496 * 3, 3},  {16 + 656 * 3 - 1, 64 + 496 * 3, 2},
   };
+  // clang-format on
   for (const ScaleCase& c : cases) {
     EXPECT_EQ(ChooseWindowScale(c.desktopWidth, c.desktopHeight, 16, 64), c.expected)
         << c.desktopWidth << "x" << c.desktopHeight;
@@ -119,7 +125,8 @@ TEST(WindowLayout, ScreenIsScaledWholeCentredAndBordered) {
   };
   for (const PlaceCase& c : cases) {
     WindowRect r = PlaceScreen(c.outputWidth, c.outputHeight, c.screenWidth, c.screenHeight);
-    SCOPED_TRACE(testing::Message() << c.outputWidth << "x" << c.outputHeight << " screen " << c.screenHeight);
+    SCOPED_TRACE(testing::Message()
+                 << c.outputWidth << "x" << c.outputHeight << " screen " << c.screenHeight);
     EXPECT_EQ(r.x, c.expected.x);
     EXPECT_EQ(r.y, c.expected.y);
     EXPECT_EQ(r.w, c.expected.w);
@@ -267,6 +274,7 @@ struct ShiftCase {
 // Each held key or lock sets exactly its own bits: Ctrl and Alt of either side also set
 // the combined bit of the low byte.
 TEST(WindowShift, EveryKeySetsItsBits) {
+  // clang-format off
   const ShiftCase cases[] = {
       {&HeldKeys::rightShift, 0x0001},   {&HeldKeys::leftShift, 0x0002},
       {&HeldKeys::leftCtrl, 0x0104},     {&HeldKeys::rightCtrl, 0x0404},
@@ -276,6 +284,7 @@ TEST(WindowShift, EveryKeySetsItsBits) {
       {&HeldKeys::scrollLockKey, 0x1000}, {&HeldKeys::numLockKey, 0x2000},
       {&HeldKeys::capsLockKey, 0x4000},  {&HeldKeys::sysReqKey, 0x8000},
   };
+  // clang-format on
   EXPECT_EQ(ShiftFlags(HeldKeys{}), 0);
   HeldKeys all;
   for (const ShiftCase& c : cases) {
@@ -293,6 +302,7 @@ struct TextCase {
 };
 
 TEST(WindowText, TypedTextBecomesCodePage437) {
+  // clang-format off
   const TextCase cases[] = {
       {"12.5", {'1', '2', '.', '5'}},
       {"-E ,", {'-', 'E', ' ', ','}},
@@ -310,8 +320,10 @@ TEST(WindowText, TypedTextBecomesCodePage437) {
       {"\xC0\xAE\xE0\x80\xAE", {}},                  // overlong forms of '.'
       {"\xF8\x88\x80\x80\x80" "z", {'z'}},
   };
+  // clang-format on
   // Hex escapes are split from a following letter, which would otherwise join them.
-  for (const TextCase& c : cases) EXPECT_EQ(TypedCp437(c.utf8), c.codes) << testing::PrintToString(c.utf8);
+  for (const TextCase& c : cases)
+    EXPECT_EQ(TypedCp437(c.utf8), c.codes) << testing::PrintToString(c.utf8);
 }
 
 // Rising edges of the wave over a stretch of samples.
@@ -362,18 +374,21 @@ TEST(WindowTone, WaveContinuesAcrossBuffers) {
 namespace {
 
 TEST(WindowTitle, AMessageStaysForItsTimeThenThePlainNameComesBack) {
-  const WindowTitleState shown = TitleWithMessage("template written: ./veldran_template_001.pdf", 1000);
+  const WindowTitleState shown =
+      TitleWithMessage("template written: ./veldran_template_001.pdf", 1000);
   EXPECT_EQ(shown.title, "VELDRAN - template written: ./veldran_template_001.pdf");
   struct Case {
     uint64_t now;
     const char* title;
-  } cases[] = {{1000, "VELDRAN - template written: ./veldran_template_001.pdf"},
-               {1000 + WindowMessageMs - 1, "VELDRAN - template written: ./veldran_template_001.pdf"},
-               {1000 + WindowMessageMs, "VELDRAN"},
-               {100000, "VELDRAN"}};
+  } cases[] = {
+      {1000, "VELDRAN - template written: ./veldran_template_001.pdf"},
+      {1000 + WindowMessageMs - 1, "VELDRAN - template written: ./veldran_template_001.pdf"},
+      {1000 + WindowMessageMs, "VELDRAN"},
+      {100000, "VELDRAN"}};
   for (const Case& c : cases) EXPECT_EQ(TitleAfter(shown, c.now).title, c.title) << c.now;
   // A second message replaces the first and has its own time.
-  const WindowTitleState second = TitleWithMessage("picture of the screen saved as ./veldran_001.png", 4000);
+  const WindowTitleState second =
+      TitleWithMessage("picture of the screen saved as ./veldran_001.png", 4000);
   EXPECT_EQ(TitleAfter(second, 1000 + WindowMessageMs).title, second.title);
   EXPECT_EQ(TitleAfter(WindowTitleState{}, 1u << 30).title, "VELDRAN");
 }

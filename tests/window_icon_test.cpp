@@ -20,7 +20,8 @@ int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift
 TEST(WindowIcon, ShowsTheShapesOfTheDesktopIcon) {
   // Half of pixel 18 lies left of the V's arm at 18.4 (a quarter of a pixel per sample
   // column): two of four sample columns are white, the others green.
-  const uint32_t halfWhite = 0xFF000000 | ((0xFF + 0x55) / 2) << 16 | ((0xFF + 0xAA) / 2) << 8 | (0xFF + 0x55) / 2;
+  const uint32_t halfWhite =
+      0xFF000000 | ((0xFF + 0x55) / 2) << 16 | ((0xFF + 0xAA) / 2) << 8 | (0xFF + 0x55) / 2;
   const IconPoint points[] = {
       {0, 0, 0x00000000, "outside the rounded corner"},
       {63, 63, 0x00000000, "outside the opposite corner"},
@@ -44,7 +45,8 @@ TEST(WindowIcon, ShowsTheShapesOfTheDesktopIcon) {
   for (const IconPoint& p : points) {
     SCOPED_TRACE(p.where);
     const uint32_t pixel = pixels[p.y * WindowIconSize + p.x];
-    for (int shift : {24, 16, 8, 0}) EXPECT_LE(std::abs(Channel(pixel, shift) - Channel(p.expected, shift)), 1);
+    for (int shift : {24, 16, 8, 0})
+      EXPECT_LE(std::abs(Channel(pixel, shift) - Channel(p.expected, shift)), 1);
   }
 }
 

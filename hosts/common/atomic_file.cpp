@@ -28,7 +28,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 // to the system, the file itself being complete either way.
 void SyncDirectoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string directory = slash == std::string::npos ? "."
+                                : slash == 0               ? "/"
+                                                           : path.substr(0, slash);
   const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
@@ -37,8 +39,8 @@ void SyncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how, std::string* error,
-                         bool* taken) {
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how,
+                         std::string* error, bool* taken) {
   if (taken != nullptr) *taken = false;
   std::string pattern = path + ".XXXXXX";
   std::vector<char> temporary(pattern.begin(), pattern.end());

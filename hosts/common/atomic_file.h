@@ -8,5 +8,5 @@ enum class Publish { Replace, OnlyIfFree };
 
 // False, with the reason, if the file could not be written; with OnlyIfFree also when a file
 // of that name exists (*taken is then true). No temporary file is left behind.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how, std::string* error,
-                         bool* taken = nullptr);
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how,
+                         std::string* error, bool* taken = nullptr);

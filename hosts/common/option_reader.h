@@ -15,7 +15,8 @@ enum class OptionProblem { None, Unknown, Ambiguous, NeedsValue, TakesNoValue };
 class OptionReader {
  public:
   // shortOptions: getopt's letters ("hV"); longOptions: ends with a zeroed entry.
-  OptionReader(const std::vector<std::string>& args, const char* shortOptions, const option* longOptions);
+  OptionReader(const std::vector<std::string>& args, const char* shortOptions,
+               const option* longOptions);
   // The next option's val; -1 after the last option; '?' for one not understood.
   int Next();
   const std::string& Value() const { return value_; }

@@ -43,9 +43,12 @@ TemplateWrite Written(const std::string& pdf, const std::string& svg) {
 }  // namespace
 
 bool ParsePaper(const std::string& text, Paper* paper) {
-  if (text == "a4") *paper = Paper::A4;
-  else if (text == "letter") *paper = Paper::Letter;
-  else return false;
+  if (text == "a4")
+    *paper = Paper::A4;
+  else if (text == "letter")
+    *paper = Paper::Letter;
+  else
+    return false;
   return true;
 }
 
@@ -64,7 +67,8 @@ TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& b
   return Written(pdf, svg);
 }
 
-TemplateWrite WriteNumberedTemplate(const std::string& directory, Paper paper, const PcDateTime& date) {
+TemplateWrite WriteNumberedTemplate(const std::string& directory, Paper paper,
+                                    const PcDateTime& date) {
   TemplateWrite result;
   TemplateFiles files;
   if (!MakeFiles(paper, date, &files, &result.message)) return result;

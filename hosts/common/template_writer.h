@@ -16,7 +16,8 @@ struct TemplateWrite {
 TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& base, Paper paper,
                               const PcDateTime& date);
 // Into directory as veldran_template_NNN.pdf and .svg, the first number with neither file.
-TemplateWrite WriteNumberedTemplate(const std::string& directory, Paper paper, const PcDateTime& date);
+TemplateWrite WriteNumberedTemplate(const std::string& directory, Paper paper,
+                                    const PcDateTime& date);
 
 // "a4" or "letter".
 bool ParsePaper(const std::string& text, Paper* paper);

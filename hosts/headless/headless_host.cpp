@@ -22,7 +22,11 @@ bool WriteFile(const std::string& path, const void* data, size_t size) {
 
 HeadlessHost::HeadlessHost(VirtualClock clock, std::vector<Token> tokens, std::string outDir,
                            std::string speakerLog, Paper paper, std::ostream* errors)
-    : clock_(clock), tokens_(std::move(tokens)), outDir_(std::move(outDir)), paper_(paper), errors_(errors) {
+    : clock_(clock),
+      tokens_(std::move(tokens)),
+      outDir_(std::move(outDir)),
+      paper_(paper),
+      errors_(errors) {
   if (!speakerLog.empty()) {
     speakerLog_ = std::fopen(speakerLog.c_str(), "a");
     if (speakerLog_ == nullptr) *errors_ << "veldran-headless: cannot open " << speakerLog << "\n";
@@ -58,25 +62,15 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
     }
     const Token& token = tokens_[next_++];
     switch (token.kind) {
-      case Token::Kind::Dump:
-        WriteDump(token.name, Vga);
-        continue;
-      case Token::Kind::Template:
-        WriteTemplate(token.name);
-        continue;
+      case Token::Kind::Dump: WriteDump(token.name, Vga); continue;
+      case Token::Kind::Template: WriteTemplate(token.name); continue;
       case Token::Kind::Wait:
         waitLeft_ = token.ticks;
         if (distance == 0) return;  // the program's deadline has come: let it look
         continue;
-      case Token::Kind::RightShift:
-        PcHoldShiftUntilKeyRead(0x0001);
-        return;
-      case Token::Kind::Break:
-        PcPressBreak();
-        return;
-      case Token::Kind::Key:
-        PcPressKey(token.character, token.scan);
-        return;
+      case Token::Kind::RightShift: PcHoldShiftUntilKeyRead(0x0001); return;
+      case Token::Kind::Break: PcPressBreak(); return;
+      case Token::Kind::Key: PcPressKey(token.character, token.scan); return;
     }
   }
 }
@@ -130,5 +124,6 @@ void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
 // A page with nothing to build, or a fault, is reported and the run goes on.
 void HeadlessHost::WriteTemplate(const std::string& name) {
   const TemplateWrite result = WriteTemplateAs(outDir_, name, paper_, Now());
-  if (!result.written) *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
+  if (!result.written)
+    *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
 }

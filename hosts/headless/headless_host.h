@@ -41,7 +41,7 @@ class HeadlessHost : public PcHost {
   VirtualClock clock_;
   std::vector<Token> tokens_;
   size_t next_ = 0;
-  uint32_t waitLeft_ = 0;     // ticks of the current wait:N not yet passed
+  uint32_t waitLeft_ = 0;  // ticks of the current wait:N not yet passed
   std::string outDir_;
   Paper paper_;
   std::FILE* speakerLog_ = nullptr;

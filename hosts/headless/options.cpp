@@ -4,10 +4,10 @@
 #include "hosts/common/option_reader.h"
 #include "hosts/common/template_writer.h"
 
+#include <sys/stat.h>
 #include <ctime>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 const char* const HeadlessUsage =
     "usage: veldran-headless [OPTION ...] [--] [TOKEN ...]\n"
@@ -80,11 +80,16 @@ bool ParseDos(const std::string& s, PcConfig* config) {
 }
 
 bool ParseDisplay(const std::string& s, PcConfig* config) {
-  if (s == "vga") config->display = PcDisplay::Vga;
-  else if (s == "vga-mono") config->display = PcDisplay::VgaMono;
-  else if (s == "ega") config->display = PcDisplay::Ega;
-  else if (s == "mda") config->display = PcDisplay::Mda;
-  else return false;
+  if (s == "vga")
+    config->display = PcDisplay::Vga;
+  else if (s == "vga-mono")
+    config->display = PcDisplay::VgaMono;
+  else if (s == "ega")
+    config->display = PcDisplay::Ega;
+  else if (s == "mda")
+    config->display = PcDisplay::Mda;
+  else
+    return false;
   return true;
 }
 
@@ -100,14 +105,10 @@ bool ParseKiB(const std::string& s, long long* value) {
 
 std::string OptionError(const OptionReader& reader) {
   switch (reader.Problem()) {
-    case OptionProblem::NeedsValue:
-      return reader.Offender() + " needs a value";
-    case OptionProblem::TakesNoValue:
-      return reader.Offender() + " takes no value";
-    case OptionProblem::Ambiguous:
-      return "ambiguous option: " + reader.Offender();
-    default:
-      return "unknown option: " + reader.Offender();
+    case OptionProblem::NeedsValue: return reader.Offender() + " needs a value";
+    case OptionProblem::TakesNoValue: return reader.Offender() + " takes no value";
+    case OptionProblem::Ambiguous: return "ambiguous option: " + reader.Offender();
+    default: return "unknown option: " + reader.Offender();
   }
 }
 
@@ -118,17 +119,22 @@ bool IsDirectory(const std::string& path) {
 
 enum : int { Dir = 256, Out, Script, Clock, Dos, Display, FreeKiB, SpeakerLog, PaperSize };
 
-const option Options[] = {
-    {"dir", required_argument, nullptr, Dir},         {"out", required_argument, nullptr, Out},
-    {"script", required_argument, nullptr, Script},   {"clock", required_argument, nullptr, Clock},
-    {"dos", required_argument, nullptr, Dos},         {"display", required_argument, nullptr, Display},
-    {"free-kb", required_argument, nullptr, FreeKiB}, {"speaker-log", required_argument, nullptr, SpeakerLog},
-    {"paper", required_argument, nullptr, PaperSize}, {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},           {nullptr, 0, nullptr, 0}};
+const option Options[] = {{"dir", required_argument, nullptr, Dir},
+                          {"out", required_argument, nullptr, Out},
+                          {"script", required_argument, nullptr, Script},
+                          {"clock", required_argument, nullptr, Clock},
+                          {"dos", required_argument, nullptr, Dos},
+                          {"display", required_argument, nullptr, Display},
+                          {"free-kb", required_argument, nullptr, FreeKiB},
+                          {"speaker-log", required_argument, nullptr, SpeakerLog},
+                          {"paper", required_argument, nullptr, PaperSize},
+                          {"help", no_argument, nullptr, 'h'},
+                          {"version", no_argument, nullptr, 'V'},
+                          {nullptr, 0, nullptr, 0}};
 
 // One option with a value.
-bool Apply(int which, const std::string& value, HeadlessOptions* options, std::vector<std::string>* scriptWords,
-           bool* clockGiven, std::string* error) {
+bool Apply(int which, const std::string& value, HeadlessOptions* options,
+           std::vector<std::string>* scriptWords, bool* clockGiven, std::string* error) {
   switch (which) {
     case Dir:
       if (!IsDirectory(value)) {
@@ -176,9 +182,7 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options, std::v
       if (ParsePaper(value, &options->paper)) return true;
       *error = "--paper: one of a4, letter: " + value;
       return false;
-    default:
-      options->speakerLog = value;
-      return true;
+    default: options->speakerLog = value; return true;
   }
 }
 

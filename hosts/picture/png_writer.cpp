@@ -26,8 +26,8 @@ void NoFlush(png_structp) {}
 [[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void Ignore(png_structp, png_const_charp) {}
 
-bool Write(png_structp png, png_infop info, const png_color* colours, const uint8_t* packed, int width,
-           int height) {
+bool Write(png_structp png, png_infop info, const png_color* colours, const uint8_t* packed,
+           int width, int height) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
@@ -44,8 +44,8 @@ bool Write(png_structp png, png_infop info, const png_color* colours, const uint
 
 }  // namespace
 
-bool EncodeSixteenColourPng(const uint8_t* packed, int width, int height, const uint32_t palette[16],
-                            std::vector<uint8_t>* png) {
+bool EncodeSixteenColourPng(const uint8_t* packed, int width, int height,
+                            const uint32_t palette[16], std::vector<uint8_t>* png) {
   png_color colours[16];
   for (int i = 0; i < 16; ++i) {
     colours[i] = {static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),

@@ -10,5 +10,5 @@ constexpr int PackedRowBytes(int width) { return (width + 1) / 2; }
 
 // packed: height rows of colour numbers 0..15 so packed; palette: the 0x00RRGGBB of each
 // number. False, with *png empty, when libpng refuses: no memory, or no pixels at all.
-bool EncodeSixteenColourPng(const uint8_t* packed, int width, int height, const uint32_t palette[16],
-                            std::vector<uint8_t>* png);
+bool EncodeSixteenColourPng(const uint8_t* packed, int width, int height,
+                            const uint32_t palette[16], std::vector<uint8_t>* png);

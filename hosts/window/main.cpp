@@ -39,15 +39,17 @@ int main(int argc, char** argv) {
   switch (line.command) {
     case WindowCommand::Help:
       std::fputs(WindowUsage().c_str(), stdout);
-      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail(1, "cannot write the help");
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0
+                                                              : Fail(1, "cannot write the help");
     case WindowCommand::Version:
       std::fputs(WindowVersion().c_str(), stdout);
-      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail(1, "cannot write the version");
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0
+                                                              : Fail(1, "cannot write the version");
     case WindowCommand::Invalid:
-      std::fprintf(stderr, "veldran: %s\nTry 'veldran --help' for more information.\n", line.error.c_str());
+      std::fprintf(stderr, "veldran: %s\nTry 'veldran --help' for more information.\n",
+                   line.error.c_str());
       return 2;
-    case WindowCommand::Run:
-      break;
+    case WindowCommand::Run: break;
   }
   if (line.options.dataHome) {
     line.options.directory = DataHomeDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

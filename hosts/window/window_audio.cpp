@@ -21,7 +21,8 @@ uint64_t SilentSince = 0;
 SquareWave Wave;  // read by the audio thread under SDL_LockAudioDevice
 
 void FillAudio(void*, Uint8* stream, int length) {
-  FillSquareWave(&Wave, SpeakerLevel, reinterpret_cast<int16_t*>(stream), length / static_cast<int>(sizeof(int16_t)));
+  FillSquareWave(&Wave, SpeakerLevel, reinterpret_cast<int16_t*>(stream),
+                 length / static_cast<int>(sizeof(int16_t)));
 }
 
 // The audio system is started with the device and stopped with it: some of its drivers

@@ -29,7 +29,8 @@ uint64_t TicksAfterNanoseconds(uint64_t nanoseconds) {
   uint64_t scaled = seconds * PitInputHz;
   uint64_t whole = scaled / TickDivisor;
   uint64_t part = scaled % TickDivisor;
-  return whole + (part * NanosecondsPerSecond + rest * PitInputHz) / (TickDivisor * NanosecondsPerSecond);
+  return whole +
+         (part * NanosecondsPerSecond + rest * PitInputHz) / (TickDivisor * NanosecondsPerSecond);
 }
 
 // ns = ceil(ticks * TickDivisor * 1e9 / PitInputHz), split the same way.
@@ -37,7 +38,8 @@ uint64_t NanosecondsUntilTicks(uint64_t ticks) {
   uint64_t scaled = ticks * TickDivisor;
   uint64_t seconds = scaled / PitInputHz;
   uint64_t part = scaled % PitInputHz;
-  return seconds * NanosecondsPerSecond + (part * NanosecondsPerSecond + PitInputHz - 1) / PitInputHz;
+  return seconds * NanosecondsPerSecond +
+         (part * NanosecondsPerSecond + PitInputHz - 1) / PitInputHz;
 }
 
 uint64_t TickDeadline(uint64_t now, uint16_t untilTick) {
@@ -56,13 +58,17 @@ void StartWindowClock() {
   auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(wall.time_since_epoch());
   auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
   std::tm calendar = LocalCalendar(static_cast<std::time_t>(seconds.count()));
-  uint64_t sinceMidnight = static_cast<uint64_t>(calendar.tm_hour * 3600 + calendar.tm_min * 60 + calendar.tm_sec);
-  NanosecondsAtStart = sinceMidnight * NanosecondsPerSecond + static_cast<uint64_t>((sinceEpoch - seconds).count());
+  uint64_t sinceMidnight =
+      static_cast<uint64_t>(calendar.tm_hour * 3600 + calendar.tm_min * 60 + calendar.tm_sec);
+  NanosecondsAtStart =
+      sinceMidnight * NanosecondsPerSecond + static_cast<uint64_t>((sinceEpoch - seconds).count());
 }
 
 uint64_t WindowClockNanoseconds() {
   auto elapsed = std::chrono::steady_clock::now() - ClockStart;
-  return NanosecondsAtStart + static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count());
+  return NanosecondsAtStart +
+         static_cast<uint64_t>(
+             std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count());
 }
 
 uint32_t WindowClockTicks() {

@@ -40,25 +40,24 @@ bool HandleEvent(const SDL_Event& event) {
     return true;
   }
   switch (event.type) {
-    case SDL_QUIT:
-      CloseRequested = true;
-      return true;
+    case SDL_QUIT: CloseRequested = true; return true;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_RESTORED) {
         RepaintWindowVideo();
         PresentWindowVideo();
       }
       return HandleWindowKeyEvent(event);  // keys held or let go while the focus was away
-    default:
-      return HandleWindowKeyEvent(event);
+    default: return HandleWindowKeyEvent(event);
   }
 }
 
 // Takes in every event waiting.
 void TakeEvents() {
   SDL_Event event;
-  while (!CloseRequested && SDL_PollEvent(&event)) InputPending = HandleEvent(event) || InputPending;
+  while (!CloseRequested && SDL_PollEvent(&event))
+    InputPending = HandleEvent(event) || InputPending;
 }
 
 // Closing the window ends the program normally, as Alt+X does; should the program wait
@@ -106,7 +105,9 @@ void WindowHost::Idle(bool keyWait, uint16_t untilTick) {
     // SDL counts the time already waited in whole milliseconds and may end the wait up to
     // one early, before the tick; one more spares a second wake-up for the rest.
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min({wait + 1, WindowAudioWakeMs(), WindowMessageWakeMs() + 1}))) != 0) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min({wait + 1, WindowAudioWakeMs(),
+                                                                WindowMessageWakeMs() + 1}))) !=
+        0) {
       InputPending = HandleEvent(event) || InputPending;
     }
   }
@@ -115,8 +116,6 @@ void WindowHost::Idle(bool keyWait, uint16_t untilTick) {
 // The program goes round a loop of its own (it turns a held Shift into a key and reads it
 // at once); resting until the next tick or the next input keeps that from taking a whole
 // core, and what it sees is the same.
-void WindowHost::ProgramPolling() {
-  Idle(true, static_cast<uint16_t>(Ticks() + 1));
-}
+void WindowHost::ProgramPolling() { Idle(true, static_cast<uint16_t>(Ticks() + 1)); }
 
 void WindowHost::SpeakerChanged(bool on, uint16_t divisor) { SetWindowSpeaker(on, divisor); }

@@ -67,8 +67,10 @@ uint32_t Pixel(int x, int y) {
     }
   }
   if (sum[0] == 0) return 0;
-  uint32_t pixel = static_cast<uint32_t>(std::lround(sum[0] * 255 / (SamplesPerSide * SamplesPerSide))) << 24;
-  for (int c = 1; c < 4; ++c) pixel |= static_cast<uint32_t>(std::lround(sum[c] / sum[0])) << (24 - 8 * c);
+  uint32_t pixel =
+      static_cast<uint32_t>(std::lround(sum[0] * 255 / (SamplesPerSide * SamplesPerSide))) << 24;
+  for (int c = 1; c < 4; ++c)
+    pixel |= static_cast<uint32_t>(std::lround(sum[c] / sum[0])) << (24 - 8 * c);
   return pixel;
 }
 

@@ -30,6 +30,7 @@ struct NamedScancode {
   const char* name;
 };
 
+// clang-format off
 const NamedScancode CursorAndEditKeys[] = {
     {SDL_SCANCODE_RETURN, "Enter"}, {SDL_SCANCODE_ESCAPE, "Esc"},  {SDL_SCANCODE_BACKSPACE, "Backspace"},
     {SDL_SCANCODE_TAB, "Tab"},      {SDL_SCANCODE_UP, "Up"},        {SDL_SCANCODE_DOWN, "Down"},
@@ -37,7 +38,9 @@ const NamedScancode CursorAndEditKeys[] = {
     {SDL_SCANCODE_END, "End"},      {SDL_SCANCODE_PAGEUP, "PgUp"},  {SDL_SCANCODE_PAGEDOWN, "PgDn"},
     {SDL_SCANCODE_INSERT, "Ins"},   {SDL_SCANCODE_DELETE, "Del"},
 };
+// clang-format on
 
+// clang-format off
 const NamedScancode KeypadKeys[] = {
     {SDL_SCANCODE_KP_0, "KP0"},          {SDL_SCANCODE_KP_1, "KP1"},        {SDL_SCANCODE_KP_2, "KP2"},
     {SDL_SCANCODE_KP_3, "KP3"},          {SDL_SCANCODE_KP_4, "KP4"},        {SDL_SCANCODE_KP_5, "KP5"},
@@ -46,6 +49,7 @@ const NamedScancode KeypadKeys[] = {
     {SDL_SCANCODE_KP_MINUS, "KP-"},      {SDL_SCANCODE_KP_MULTIPLY, "KP*"}, {SDL_SCANCODE_KP_DIVIDE, "KP/"},
     {SDL_SCANCODE_KP_ENTER, "KPEnter"},
 };
+// clang-format on
 
 template <size_t N>
 const char* NameOf(const NamedScancode (&table)[N], SDL_Scancode code) {
@@ -58,7 +62,8 @@ const char* NameOf(const NamedScancode (&table)[N], SDL_Scancode code) {
 // The main block: letters, digits, punctuation and the space bar.
 bool TypingKey(SDL_Scancode code) {
   return (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_0) || code == SDL_SCANCODE_SPACE ||
-         (code >= SDL_SCANCODE_MINUS && code <= SDL_SCANCODE_SLASH) || code == SDL_SCANCODE_NONUSBACKSLASH;
+         (code >= SDL_SCANCODE_MINUS && code <= SDL_SCANCODE_SLASH) ||
+         code == SDL_SCANCODE_NONUSBACKSLASH;
 }
 
 // The character a main-block key stands for with Ctrl or Alt: for letters and digits the
@@ -163,7 +168,8 @@ bool UpdateShiftState() {
   keys.scrollLockKey = held[SDL_SCANCODE_SCROLLLOCK];
   keys.numLockKey = held[SDL_SCANCODE_NUMLOCKCLEAR];
   keys.capsLockKey = held[SDL_SCANCODE_CAPSLOCK];
-  keys.sysReqKey = held[SDL_SCANCODE_SYSREQ] || (held[SDL_SCANCODE_PRINTSCREEN] && (mods & KMOD_ALT));
+  keys.sysReqKey =
+      held[SDL_SCANCODE_SYSREQ] || (held[SDL_SCANCODE_PRINTSCREEN] && (mods & KMOD_ALT));
   keys.scrollLockOn = (mods & KMOD_SCROLL) != 0;
   keys.numLockOn = (mods & KMOD_NUM) != 0;
   keys.capsLockOn = (mods & KMOD_CAPS) != 0;
@@ -178,7 +184,8 @@ bool UpdateShiftState() {
 bool KeyDown(const SDL_KeyboardEvent& event) {
   const SDL_Keysym& key = event.keysym;
   uint16_t mods = key.mod;
-  if ((mods & KMOD_ALT) && (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER)) {
+  if ((mods & KMOD_ALT) &&
+      (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER)) {
     SwallowText = true;
     if (!event.repeat) ToggleWindowFullscreen();
     return false;
@@ -227,17 +234,10 @@ void SetTemplatePaper(Paper paper) { TemplatePaper = paper; }
 
 bool HandleWindowKeyEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_KEYDOWN:
-      SwallowText = false;
-      return KeyDown(event.key);
-    case SDL_KEYUP:
-      SwallowText = false;
-      return UpdateShiftState();
-    case SDL_TEXTINPUT:
-      return Text(event.text.text);
-    case SDL_WINDOWEVENT:
-      return UpdateShiftState();
-    default:
-      return false;
+    case SDL_KEYDOWN: SwallowText = false; return KeyDown(event.key);
+    case SDL_KEYUP: SwallowText = false; return UpdateShiftState();
+    case SDL_TEXTINPUT: return Text(event.text.text);
+    case SDL_WINDOWEVENT: return UpdateShiftState();
+    default: return false;
   }
 }

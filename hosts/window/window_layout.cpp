@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-int ChooseWindowScale(int desktopWidth, int desktopHeight, int decorationWidth, int decorationHeight) {
+int ChooseWindowScale(int desktopWidth, int desktopHeight, int decorationWidth,
+                      int decorationHeight) {
   int across = (desktopWidth - decorationWidth) / WindowFrameWidth;
   int down = (desktopHeight - decorationHeight) / WindowFrameHeight;
   return std::max(2, std::min(across, down));

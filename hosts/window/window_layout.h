@@ -16,7 +16,8 @@ struct WindowRect {
 
 // The largest whole scale at which the frame, with room for the window's decorations,
 // fits the usable desktop area; never below 2.
-int ChooseWindowScale(int desktopWidth, int desktopHeight, int decorationWidth, int decorationHeight);
+int ChooseWindowScale(int desktopWidth, int desktopHeight, int decorationWidth,
+                      int decorationHeight);
 // The screen (screenWidth x screenHeight, 640x480 or 640x400) in an output of this size:
 // the largest whole scale at which the 640x480 frame fits, centred; an output smaller than
 // one frame is shrunk to fit with the aspect kept.

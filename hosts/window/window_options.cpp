@@ -24,14 +24,10 @@ bool ParseScale(std::string_view text, int* scale) {
 
 std::string OptionError(const OptionReader& reader) {
   switch (reader.Problem()) {
-    case OptionProblem::NeedsValue:
-      return "option " + reader.Offender() + " needs a value";
-    case OptionProblem::TakesNoValue:
-      return "option " + reader.Offender() + " takes no value";
-    case OptionProblem::Ambiguous:
-      return "option '" + reader.Offender() + "' is ambiguous";
-    default:
-      return "unknown option '" + reader.Offender() + "'";
+    case OptionProblem::NeedsValue: return "option " + reader.Offender() + " needs a value";
+    case OptionProblem::TakesNoValue: return "option " + reader.Offender() + " takes no value";
+    case OptionProblem::Ambiguous: return "option '" + reader.Offender() + "' is ambiguous";
+    default: return "unknown option '" + reader.Offender() + "'";
   }
 }
 
@@ -60,27 +56,21 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
   for (int c; (c = reader.Next()) != -1;) {
     const std::string& value = reader.Value();
     switch (c) {
-      case 'h':
-        line.command = WindowCommand::Help;
-        break;
+      case 'h': line.command = WindowCommand::Help; break;
       case 'V':
         if (line.command != WindowCommand::Help) line.command = WindowCommand::Version;
         break;
-      case Fullscreen:
-        line.options.fullscreen = true;
-        break;
+      case Fullscreen: line.options.fullscreen = true; break;
       case Dir:
         if (value.empty()) return Invalid("option --dir needs a directory");
         line.options.directory = value;
         directoryGiven = true;
         break;
-      case DataHome:
-        line.options.dataHome = true;
-        break;
+      case DataHome: line.options.dataHome = true; break;
       case Scale:
         if (!ParseScale(value, &line.options.scale)) {
-          return Invalid("option --scale needs a whole number from 1 to " + std::to_string(WindowMaxScale) +
-                         ", not '" + value + "'");
+          return Invalid("option --scale needs a whole number from 1 to " +
+                         std::to_string(WindowMaxScale) + ", not '" + value + "'");
         }
         break;
       case PaperSize:
@@ -88,12 +78,12 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
           return Invalid("option --paper needs a4 or letter, not '" + value + "'");
         }
         break;
-      default:
-        return Invalid(OptionError(reader));
+      default: return Invalid(OptionError(reader));
     }
   }
   std::vector<std::string> rest = reader.Rest();
-  if (!rest.empty()) return Invalid("unexpected argument '" + rest[0] + "' (the program takes no arguments)");
+  if (!rest.empty())
+    return Invalid("unexpected argument '" + rest[0] + "' (the program takes no arguments)");
   if (directoryGiven) line.options.dataHome = false;
   return line;
 }

@@ -21,7 +21,8 @@ std::string ScreenshotName(int number) {
   return name;
 }
 
-std::string SaveScreenshot(const std::string& directory, const VgaState& screen, std::string* error) {
+std::string SaveScreenshot(const std::string& directory, const VgaState& screen,
+                           std::string* error) {
   std::vector<uint8_t> png;
   if (!ScreenPicture(screen, &png)) {
     *error = "no memory for the picture";

@@ -11,4 +11,5 @@ struct VgaState;
 std::string ScreenshotName(int number);
 // Saves the screen into directory under the first free name. Returns the path written, or
 // an empty string with the reason in *error.
-std::string SaveScreenshot(const std::string& directory, const VgaState& screen, std::string* error);
+std::string SaveScreenshot(const std::string& directory, const VgaState& screen,
+                           std::string* error);

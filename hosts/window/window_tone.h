@@ -6,8 +6,8 @@
 
 struct SquareWave {
   uint32_t sampleRate = 48000;
-  uint32_t divisor = 0;      // 0 = 65536
-  uint64_t phase = 0;        // in timer counts times sampleRate
+  uint32_t divisor = 0;  // 0 = 65536
+  uint64_t phase = 0;    // in timer counts times sampleRate
 };
 
 // Fills count samples of the wave, amplitude +-level, and keeps the phase for the next call.

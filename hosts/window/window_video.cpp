@@ -24,7 +24,7 @@ constexpr int DecorationWidth = 16;
 constexpr int DecorationHeight = 64;
 
 SDL_Window* Window = nullptr;
-std::vector<uint32_t> Frame(FrameWidth * FrameHeight);
+std::vector<uint32_t> Frame(FrameWidth* FrameHeight);
 SDL_Surface* FrameSurface = nullptr;  // Frame as a surface to blit from
 // The adapter as it was last shown, to find what changed since.
 VgaState Shown;
@@ -76,9 +76,14 @@ void ChooseFramebuffer() {
 
 // Where the frame's rectangle goes in the window; the same scale across and down.
 SDL_Rect Scaled(const RenderRect& r, const WindowRect& place, int width, int height) {
-  auto across = [&](int x) { return place.x + static_cast<int>(static_cast<long long>(x) * place.w / width); };
-  auto down = [&](int y) { return place.y + static_cast<int>(static_cast<long long>(y) * place.h / height); };
-  return SDL_Rect{across(r.x), down(r.y), across(r.x + r.w) - across(r.x), down(r.y + r.h) - down(r.y)};
+  auto across = [&](int x) {
+    return place.x + static_cast<int>(static_cast<long long>(x) * place.w / width);
+  };
+  auto down = [&](int y) {
+    return place.y + static_cast<int>(static_cast<long long>(y) * place.h / height);
+  };
+  return SDL_Rect{across(r.x), down(r.y), across(r.x + r.w) - across(r.x),
+                  down(r.y + r.h) - down(r.y)};
 }
 
 // What the picture is drawn into: the X11 picture, or SDL's window surface.
@@ -114,9 +119,9 @@ std::vector<RenderRect> FewRects(std::vector<RenderRect> rects) {
 
 void SetIcon(SDL_Window* window) {
   std::vector<uint32_t> pixels = WindowIconPixels();
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), WindowIconSize, WindowIconSize, 32,
-                                                         WindowIconSize * static_cast<int>(sizeof(uint32_t)),
-                                                         SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), WindowIconSize, WindowIconSize, 32,
+      WindowIconSize * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
   if (icon == nullptr) return;  // the window works without one
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
@@ -144,9 +149,9 @@ bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
                             WindowFrameWidth * scale, WindowFrameHeight * scale, flags);
   if (Window != nullptr) {
     SetIcon(Window);
-    FrameSurface = SDL_CreateRGBSurfaceWithFormatFrom(Frame.data(), FrameWidth, FrameHeight, 32,
-                                                      FrameWidth * static_cast<int>(sizeof(uint32_t)),
-                                                      SDL_PIXELFORMAT_RGB888);
+    FrameSurface = SDL_CreateRGBSurfaceWithFormatFrom(
+        Frame.data(), FrameWidth, FrameHeight, 32, FrameWidth * static_cast<int>(sizeof(uint32_t)),
+        SDL_PIXELFORMAT_RGB888);
   }
   if (FrameSurface != nullptr) OpenX11Picture(Window);
   if (FrameSurface == nullptr || Canvas() == nullptr) {
@@ -179,8 +184,8 @@ void PresentWindowVideo() {
   if (!WindowStale && Vga.generation == ShownGeneration) return;
   int width = RenderWidth(), height = RenderHeight();
   bool whole = WindowStale || Vga.border != Shown.border;
-  std::vector<RenderRect> changed =
-      whole ? std::vector<RenderRect>{RenderRect{0, 0, width, height}} : FewRects(RenderChangedRects(Shown, Vga));
+  std::vector<RenderRect> changed = whole ? std::vector<RenderRect>{RenderRect{0, 0, width, height}}
+                                          : FewRects(RenderChangedRects(Shown, Vga));
   if (changed.empty()) {
     ShownGeneration = Vga.generation;
     return;
@@ -198,7 +203,9 @@ void PresentWindowVideo() {
   if (place.w < width) changed = {RenderRect{0, 0, width, height}};
   if (whole) {
     uint32_t border = RenderBorderRgb();
-    SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, (border >> 16) & 0xFF, (border >> 8) & 0xFF, border & 0xFF));
+    SDL_FillRect(
+        canvas, nullptr,
+        SDL_MapRGB(canvas->format, (border >> 16) & 0xFF, (border >> 8) & 0xFF, border & 0xFF));
   }
   std::vector<SDL_Rect> targets;
   for (const RenderRect& r : changed) {
@@ -213,7 +220,8 @@ void PresentWindowVideo() {
 
 void ToggleWindowFullscreen() {
   if (Window == nullptr) return;
-  bool full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  bool full =
+      (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   RepaintWindowVideo();
   PresentWindowVideo();

@@ -14,7 +14,8 @@ namespace {
 struct Xlib {
   GC (*CreateGC)(Display*, Drawable, unsigned long, XGCValues*);
   int (*FreeGC)(Display*, GC);
-  XImage* (*CreateImage)(Display*, Visual*, unsigned int, int, int, char*, unsigned int, unsigned int, int, int);
+  XImage* (*CreateImage)(Display*, Visual*, unsigned int, int, int, char*, unsigned int,
+                         unsigned int, int, int);
   int (*PutImage)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned int, unsigned int);
   int (*Flush)(Display*);
   Status (*GetWindowAttributes)(Display*, ::Window, XWindowAttributes*);
@@ -40,9 +41,9 @@ bool Find(F* function, const char* name) {
 bool LoadXlib() {
   Library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
   if (Library == nullptr) return false;
-  return Find(&X.CreateGC, "XCreateGC") && Find(&X.FreeGC, "XFreeGC") && Find(&X.CreateImage, "XCreateImage") &&
-         Find(&X.PutImage, "XPutImage") && Find(&X.Flush, "XFlush") &&
-         Find(&X.GetWindowAttributes, "XGetWindowAttributes");
+  return Find(&X.CreateGC, "XCreateGC") && Find(&X.FreeGC, "XFreeGC") &&
+         Find(&X.CreateImage, "XCreateImage") && Find(&X.PutImage, "XPutImage") &&
+         Find(&X.Flush, "XFlush") && Find(&X.GetWindowAttributes, "XGetWindowAttributes");
 }
 
 void FreeImage() {
@@ -68,8 +69,9 @@ bool OpenX11Picture(SDL_Window* window) {
   Connection = info.info.x11.display;
   Target = info.info.x11.window;
   XWindowAttributes attributes;
-  if (X.GetWindowAttributes(Connection, Target, &attributes) == 0 || attributes.visual->red_mask != 0xFF0000 ||
-      attributes.visual->green_mask != 0xFF00 || attributes.visual->blue_mask != 0xFF) {
+  if (X.GetWindowAttributes(Connection, Target, &attributes) == 0 ||
+      attributes.visual->red_mask != 0xFF0000 || attributes.visual->green_mask != 0xFF00 ||
+      attributes.visual->blue_mask != 0xFF) {
     CloseX11Picture();
     return false;
   }
@@ -98,8 +100,9 @@ SDL_Surface* X11PictureSurface(int width, int height) {
   FreeImage();
   Pixels.assign(static_cast<size_t>(width) * height, 0);
   char* data = reinterpret_cast<char*>(Pixels.data());
-  Image = X.CreateImage(Connection, TargetVisual, static_cast<unsigned int>(TargetDepth), ZPixmap, 0, data,
-                        static_cast<unsigned int>(width), static_cast<unsigned int>(height), 32, width * 4);
+  Image = X.CreateImage(Connection, TargetVisual, static_cast<unsigned int>(TargetDepth), ZPixmap,
+                        0, data, static_cast<unsigned int>(width),
+                        static_cast<unsigned int>(height), 32, width * 4);
   if (Image == nullptr || Image->bits_per_pixel != 32) {
     FreeImage();
     return nullptr;
@@ -107,7 +110,8 @@ SDL_Surface* X11PictureSurface(int width, int height) {
   // The pixels are in this machine's byte order; Xlib reorders them for the server.
   const uint32_t one = 1;
   Image->byte_order = *reinterpret_cast<const uint8_t*>(&one) == 1 ? LSBFirst : MSBFirst;
-  Surface = SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_RGB888);
+  Surface = SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4,
+                                               SDL_PIXELFORMAT_RGB888);
   if (Surface == nullptr) FreeImage();
   return Surface;
 }
@@ -116,8 +120,8 @@ void ShowX11Picture(const std::vector<SDL_Rect>& rects) {
   if (Image == nullptr) return;
   for (const SDL_Rect& r : rects) {
     if (r.w <= 0 || r.h <= 0) continue;
-    X.PutImage(Connection, Target, Context, Image, r.x, r.y, r.x, r.y, static_cast<unsigned int>(r.w),
-               static_cast<unsigned int>(r.h));
+    X.PutImage(Connection, Target, Context, Image, r.x, r.y, r.x, r.y,
+               static_cast<unsigned int>(r.w), static_cast<unsigned int>(r.h));
   }
   X.Flush(Connection);
 }

@@ -97,7 +97,8 @@ void CairoCanvas::FillBox(const Box& box, float grey) {
   cairo_fill(cr_);
 }
 
-void CairoCanvas::Write(Point at, const std::string& text, float size, Anchor anchor, float degrees) {
+void CairoCanvas::Write(Point at, const std::string& text, float size, Anchor anchor,
+                        float degrees) {
   if (text.empty()) return;
   cairo_save(cr_);
   cairo_set_source_rgb(cr_, 0, 0, 0);

@@ -3,7 +3,8 @@
 
 #include "templates/cairo/cairo_canvas.h"
 
-bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper, TemplateFiles* files) {
+bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper,
+                         TemplateFiles* files) {
   CairoCanvas pdf(CairoCanvas::Kind::Pdf), svg(CairoCanvas::Kind::Svg);
   RenderPages(drawing, date, paper, &pdf);
   RenderWholeSheet(drawing, date, &svg);

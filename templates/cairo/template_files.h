@@ -12,4 +12,5 @@ struct TemplateFiles {
 };
 
 // False if cairo failed; nothing is then in *files.
-bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper, TemplateFiles* files);
+bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper,
+                         TemplateFiles* files);

@@ -28,6 +28,7 @@ struct ValueCells {
   int page, column, width, firstRow, lastRow, rowStep;
 };
 
+// clang-format off
 const ValueCells PageValues[] = {
     {1, 68, 6, 21, 26, 1}, {1, 67, 6, 4, 16, 2}, {1, 10, 31, 7, 28, 1},
     {2, 68, 6, 25, 26, 1}, {2, 43, 6, 4, 4, 1}, {2, 61, 6, 4, 4, 1}, {2, 70, 6, 9, 9, 1},
@@ -41,6 +42,7 @@ const ValueCells PageValues[] = {
     {8, 68, 6, 16, 25, 1}, {8, 70, 5, 26, 26, 1},
     {9, 68, 6, 20, 26, 1}, {9, 30, 6, 21, 27, 1},
 };
+// clang-format on
 
 // Values that a page may show outside the limits of their fields, as the pages derive
 // them. The turns that the helical page's gain mode finds for the lowest gain it takes
@@ -159,7 +161,8 @@ std::optional<ShownNumber> ParseShown(const std::string& cells) {
   shown.value = std::strtod(text.c_str(), &end);
   if (end != text.c_str() + text.size() || !std::isfinite(shown.value)) return std::nullopt;
   const size_t point = text.find('.');
-  if (point != std::string::npos) shown.unit = std::pow(10.0, -static_cast<double>(text.size() - point - 1));
+  if (point != std::string::npos)
+    shown.unit = std::pow(10.0, -static_cast<double>(text.size() - point - 1));
   return shown;
 }
 
@@ -205,12 +208,14 @@ std::optional<MonkeyFailure> CheckSettings() {
     const char* name;
     int value, low, high;
   };
+  // clang-format off
   const Range ranges[] = {
       {"VeeAngleChoice", VeeAngleChoice, 0, 2},       {"LengthChoice", LengthChoice, 0, 1},
       {"CurrentWaveguide", CurrentWaveguide, 3, 25},  {"ForegroundStep", ForegroundStep, 0, 15},
       {"BackgroundStep", BackgroundStep, 0, 15},      {"MenuChoice", MenuChoice, 1, 9},
       {"HelpTopLine", HelpTopLine, 0, 300},
   };
+  // clang-format on
   for (const Range& r : ranges) {
     if (r.value < r.low || r.value > r.high) {
       return Failure("setting out of its range", r.name, std::to_string(r.value));
@@ -267,13 +272,15 @@ std::optional<MonkeyFailure> CheckInput(const Screen& screen, int c, int row, bo
 
 std::optional<MonkeyFailure> CheckPage(const Screen& screen, int c, bool limits) {
   const std::string where = "page " + std::to_string(c);
-  if (CurrentRow < FirstFieldRow || CurrentRow > 26 || FirstFieldRow < CalculatorOf(c).inputs.firstRow) {
+  if (CurrentRow < FirstFieldRow || CurrentRow > 26 ||
+      FirstFieldRow < CalculatorOf(c).inputs.firstRow) {
     return Failure("selected row out of range", where,
                    "CurrentRow " + std::to_string(CurrentRow) + ", FirstFieldRow " +
                        std::to_string(FirstFieldRow));
   }
   if (CursorColumn < 68 || CursorColumn > 74) {
-    return Failure("cursor outside the field", where, "CursorColumn " + std::to_string(CursorColumn));
+    return Failure("cursor outside the field", where,
+                   "CursorColumn " + std::to_string(CursorColumn));
   }
   for (const ValueCells& v : PageValues) {
     if (v.page != c) continue;
@@ -305,9 +312,9 @@ std::string ShownCells(int row, int column, int count) {
 std::optional<MonkeyFailure> CheckProgram(bool inputLimits) {
   if (HaltReason != 0 || FaultHasLocation) {
     const Screen& screen = ReadScreen();
-    return Failure("fault report", "code " + std::to_string(HaltReason),
-                   Trimmed(Utf8(Cells(screen, 10, 0, 80))) + " / " +
-                       Trimmed(Utf8(Cells(screen, 8, 0, 80))));
+    return Failure(
+        "fault report", "code " + std::to_string(HaltReason),
+        Trimmed(Utf8(Cells(screen, 10, 0, 80))) + " / " + Trimmed(Utf8(Cells(screen, 8, 0, 80))));
   }
   if (Vga.mode != 0x12) return Failure("not in the graphics mode", "", std::to_string(Vga.mode));
   if (auto f = CheckSettings()) return f;

@@ -49,7 +49,8 @@ void ReportFailure(const MonkeyFailure& f) {
 }
 
 void OnHang(int) {
-  static const char line[] = "F no answer to a key\t\tstill computing after 20 s of processor time\n";
+  static const char line[] =
+      "F no answer to a key\t\tstill computing after 20 s of processor time\n";
   (void)!write(ReportFd, line, sizeof line - 1);
   _exit(0);
 }
@@ -76,7 +77,8 @@ class MonkeyHost final : public ScriptedHost {
  private:
   void AfterTimedWait(uint32_t ticksSinceKey) override {
     if (ticksSinceKey > MaxTicksWithoutKeyWait) {
-      Fail({"no answer to a key", "", "timed waits of " + std::to_string(ticksSinceKey) + " ticks"});
+      Fail(
+          {"no answer to a key", "", "timed waits of " + std::to_string(ticksSinceKey) + " ticks"});
     }
   }
 
@@ -154,7 +156,8 @@ class MonkeyHost final : public ScriptedHost {
 
 }  // namespace
 
-void RunMonkeySession(const std::string& directory, const MonkeyKeySource& next, long count, int fd) {
+void RunMonkeySession(const std::string& directory, const MonkeyKeySource& next, long count,
+                      int fd) {
   ReportFd = fd;
   std::signal(SIGPROF, OnHang);
   MonkeyHost host(next, count, directory);

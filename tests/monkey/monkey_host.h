@@ -21,7 +21,8 @@ using MonkeyKeySource = std::function<std::vector<std::string>(const MonkeyScree
 
 // Runs the program in directory with count keys from next, restarting it after Alt+X,
 // and reports to fd. Returns when the keys are used up or a check failed.
-void RunMonkeySession(const std::string& directory, const MonkeyKeySource& next, long count, int fd);
+void RunMonkeySession(const std::string& directory, const MonkeyKeySource& next, long count,
+                      int fd);
 
 // The free space the test's drive reports, in KiB, and the start of its clock.
 inline constexpr long long MonkeyFreeKiB = 1 << 20;

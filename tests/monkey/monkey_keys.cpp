@@ -10,6 +10,7 @@ struct WeightedKey {
   int weight;
 };
 
+// clang-format off
 const WeightedKey Keys[] = {
     // field editing
     {"0", 30}, {"1", 30}, {"2", 30}, {"3", 30}, {"4", 30}, {"5", 30}, {"6", 30}, {"7", 30},
@@ -31,6 +32,7 @@ const WeightedKey Keys[] = {
     {"Shift+F3", 1}, {"Alt+A", 1}, {"Ctrl+C", 1}, {"Ctrl+Home", 1}, {"Alt+Del", 1},
     {"x", 1}, {"q", 1}, {"/", 1}, {"=", 1}, {"Ctrl+Enter", 1},
 };
+// clang-format on
 
 const char* const MenuDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
@@ -40,7 +42,8 @@ std::vector<std::string> TypeOverField(const std::string& text, bool stepUp) {
   std::string typed = text;
   if (stepUp) {
     const size_t last = typed.find_last_of("0123456789");
-    if (last != std::string::npos) typed[last] = typed[last] == '9' ? '0' : static_cast<char>(typed[last] + 1);
+    if (last != std::string::npos)
+      typed[last] = typed[last] == '9' ? '0' : static_cast<char>(typed[last] + 1);
   }
   std::vector<std::string> keys = {"Home"};
   for (char c : typed) keys.push_back(c == ' ' ? "Space" : std::string(1, c));

@@ -24,9 +24,7 @@ void ParseReport(const std::string& line, MonkeyResult* result) {
   if (line.size() < 2) return;
   const std::string rest = line.substr(2);
   switch (line[0]) {
-    case 'K':
-      result->keys.push_back(rest);
-      break;
+    case 'K': result->keys.push_back(rest); break;
     case 'F': {
       MonkeyFailure f;
       const size_t a = rest.find('\t'), b = rest.find('\t', a + 1);
@@ -36,11 +34,8 @@ void ParseReport(const std::string& line, MonkeyResult* result) {
       result->failure = f;
       break;
     }
-    case 'S':
-      result->screen += rest + "\n";
-      break;
-    default:
-      break;
+    case 'S': result->screen += rest + "\n"; break;
+    default: break;
   }
 }
 
@@ -76,7 +71,8 @@ MonkeyResult RunInChild(const MonkeyKeySource& next, long count) {
   if (!result.failure && WIFSIGNALED(status)) {
     result.failure = MonkeyFailure{"crash", "signal " + std::to_string(WTERMSIG(status)), ""};
   } else if (!result.failure && WEXITSTATUS(status) != 0) {
-    result.failure = MonkeyFailure{"crash", "exit status " + std::to_string(WEXITSTATUS(status)), ""};
+    result.failure =
+        MonkeyFailure{"crash", "exit status " + std::to_string(WEXITSTATUS(status)), ""};
   }
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);
@@ -100,8 +96,9 @@ MonkeyResult RunRandomKeys(uint32_t seed, long count) {
 
 MonkeyResult ReplayKeys(const std::vector<std::string>& keys) {
   size_t next = 0;
-  return RunInChild([&keys, next](const MonkeyScreen&) mutable { return std::vector<std::string>{keys[next++]}; },
-                    static_cast<long>(keys.size()));
+  return RunInChild(
+      [&keys, next](const MonkeyScreen&) mutable { return std::vector<std::string>{keys[next++]}; },
+      static_cast<long>(keys.size()));
 }
 
 std::vector<std::string> ShrinkKeys(std::vector<std::string> keys, const KeysFail& stillFails,
@@ -172,7 +169,8 @@ std::string ReplayCommands(const std::vector<std::string>& keys) {
   bool startRun = true;
   for (size_t i = 0; i < keys.size(); ++i) {
     if (startRun) {
-      out << VELDRAN_HEADLESS_BIN << " --dir . --clock " << MonkeyClock << " --free-kb " << MonkeyFreeKiB;
+      out << VELDRAN_HEADLESS_BIN << " --dir . --clock " << MonkeyClock << " --free-kb "
+          << MonkeyFreeKiB;
       startRun = false;
     }
     if (TypedAsText(keys[i]) && i + 1 < keys.size() && TypedAsText(keys[i + 1])) {

@@ -9,11 +9,11 @@
 #include "tests/support/png_decode.h"
 
 struct HeadlessResult {
-  int exitStatus;                               // as the program would exit
-  std::string errors;                           // what the runner wrote to stderr
-  std::map<std::string, std::string> dumps;     // dump name -> NAME.txt content ("final" included)
-  std::string outDir;                           // where NAME.png files are
-  std::string speakerLog;                       // content of the speaker log (always recorded)
+  int exitStatus;                            // as the program would exit
+  std::string errors;                        // what the runner wrote to stderr
+  std::map<std::string, std::string> dumps;  // dump name -> NAME.txt content ("final" included)
+  std::string outDir;                        // where NAME.png files are
+  std::string speakerLog;                    // content of the speaker log (always recorded)
 };
 
 // Runs veldran-headless in-process with these arguments (options then tokens). Unless the

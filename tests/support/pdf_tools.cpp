@@ -33,25 +33,27 @@ GreyImage ReadPgm(const std::string& path) {
   in.get();
   if (magic != "P5" || maxValue != 255) return GreyImage{};
   image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
+  in.read(reinterpret_cast<char*>(image.pixels.data()),
+          static_cast<std::streamsize>(image.pixels.size()));
   return image;
 }
 
 }  // namespace
 
-std::vector<GreyImage> RasterisePdf(const std::string& pdf, int dpi, int first, int last, int x, int y, int w,
-                                    int h) {
+std::vector<GreyImage> RasterisePdf(const std::string& pdf, int dpi, int first, int last, int x,
+                                    int y, int w, int h) {
   const std::string dir = MakeTempDir();
-  std::string command = "pdftoppm -gray -r " + std::to_string(dpi) + " -f " + std::to_string(first) + " -l " +
-                        std::to_string(last);
+  std::string command = "pdftoppm -gray -r " + std::to_string(dpi) + " -f " +
+                        std::to_string(first) + " -l " + std::to_string(last);
   if (w > 0) {
-    command += " -x " + std::to_string(x) + " -y " + std::to_string(y) + " -W " + std::to_string(w) + " -H " +
-               std::to_string(h);
+    command += " -x " + std::to_string(x) + " -y " + std::to_string(y) + " -W " +
+               std::to_string(w) + " -H " + std::to_string(h);
   }
   command += " '" + pdf + "' '" + dir + "/p'";
   if (std::system(command.c_str()) != 0) return {};
   std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) files.push_back(entry.path().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    files.push_back(entry.path().string());
   // p-1.pgm .. p-9.pgm sort before p-10.pgm when the numbers are padded, which poppler does.
   std::sort(files.begin(), files.end());
   std::vector<GreyImage> pages;
@@ -69,7 +71,8 @@ std::vector<PageSize> PdfPageSizes(const std::string& pdf) {
     // "Page    3 size: 595.276 x 841.89 pts (A4)"
     int page = 0;
     double w = 0, h = 0;
-    if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &w, &h) == 3) sizes.push_back({w, h});
+    if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &w, &h) == 3)
+      sizes.push_back({w, h});
   }
   return sizes;
 }

@@ -19,11 +19,13 @@ constexpr uint16_t RightShiftFlag = 0x0001;
 bool ParseScriptedKey(const std::string& token, ScriptedKey* key, std::string* error) {
   std::vector<Token> tokens;
   if (!ParseToken(token, &tokens, error)) return false;
-  if (tokens.size() != 1 || (tokens[0].kind != Token::Kind::Key && tokens[0].kind != Token::Kind::RightShift)) {
+  if (tokens.size() != 1 ||
+      (tokens[0].kind != Token::Kind::Key && tokens[0].kind != Token::Kind::RightShift)) {
     *error = "not one key";
     return false;
   }
-  *key = ScriptedKey{tokens[0].character, tokens[0].scan, tokens[0].kind == Token::Kind::RightShift};
+  *key =
+      ScriptedKey{tokens[0].character, tokens[0].scan, tokens[0].kind == Token::Kind::RightShift};
   return true;
 }
 

@@ -14,7 +14,8 @@ struct TemplateRun {
   std::string pdf, svg;
 };
 
-inline TemplateRun RunTemplate(const std::vector<std::string>& keys, const std::string& paper = "a4") {
+inline TemplateRun RunTemplate(const std::vector<std::string>& keys,
+                               const std::string& paper = "a4") {
   std::vector<std::string> args = {"--paper", paper};
   args.insert(args.end(), keys.begin(), keys.end());
   args.push_back("template:t");
@@ -32,11 +33,13 @@ struct DesignKeys {
 };
 inline const std::vector<DesignKeys>& DefaultDesigns() {
   static const std::vector<DesignKeys> designs = {
-      {"dish", {"1"}},    {"W2IMU horn", {"2"}}, {"pyramidal horn", {"4"}}, {"conical horn", {"5"}},
-      {"helix", {"6"}},   {"discone", {"7"}},    {"corner reflector", {"8"}}};
+      {"dish", {"1"}},  {"W2IMU horn", {"2"}}, {"pyramidal horn", {"4"}},  {"conical horn", {"5"}},
+      {"helix", {"6"}}, {"discone", {"7"}},    {"corner reflector", {"8"}}};
   return designs;
 }
 
 constexpr int RasterDpi = 300;
 inline double PixelsToMm(double px, int dpi = RasterDpi) { return px * MmPerInch / dpi; }
-inline int MmToPixels(double mm, int dpi = RasterDpi) { return static_cast<int>(mm / MmPerInch * dpi + 0.5); }
+inline int MmToPixels(double mm, int dpi = RasterDpi) {
+  return static_cast<int>(mm / MmPerInch * dpi + 0.5);
+}

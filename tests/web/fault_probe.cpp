@@ -38,10 +38,14 @@ int main() {
   const struct {
     const char* name;
     void (*body)();
-  } cases[] = {{"float-division", FloatDivision}, {"long-double-division", LongDoubleDivision},
-               {"integer-division", IntegerDivision}, {"integer-remainder", IntegerRemainder},
-               {"zero-by-zero", ZeroByZero}, {"overflow-into-float", OverflowIntoFloat},
-               {"invalid", Invalid}, {"fine", Fine}};
+  } cases[] = {{"float-division", FloatDivision},
+               {"long-double-division", LongDoubleDivision},
+               {"integer-division", IntegerDivision},
+               {"integer-remainder", IntegerRemainder},
+               {"zero-by-zero", ZeroByZero},
+               {"overflow-into-float", OverflowIntoFloat},
+               {"invalid", Invalid},
+               {"fine", Fine}};
   for (const auto& c : cases) {
     Stored = 0.0f;
     PcRunResult result = PcRunGuarded(c.body);
