@@ -18,13 +18,19 @@ namespace {
 // The page's settings: the ?clock= of its address (empty for the local clock), the
 // directory of the program's files, the file holding the module's bytes and the free
 // space of the storage in KiB (-1 when unknown).
+// clang-format off
 EM_JS(char*, WebSetting, (const char* name), {
   return allocateUTF8(String(VeldranPage.setting(UTF8ToString(name))));
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, WebMessage, (const char* text), { VeldranPage.showMessage(UTF8ToString(text)); });
+// clang-format on
 
+// clang-format off
 EM_ASYNC_JS(void, WebProgramEnded, (int code), { await VeldranPage.programEnded(code); });
+// clang-format on
 
 std::string Setting(const char* name) {
   char* value = WebSetting(name);

@@ -7,7 +7,9 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, WebSpeaker, (int on, double hertz), { VeldranPage.speaker(on !== 0, hertz); });
+// clang-format on
 
 }  // namespace
 

@@ -13,9 +13,11 @@
 namespace {
 
 // Draws a rectangle of RGBA pixels at (x, y) of a canvas of width x height.
+// clang-format off
 EM_JS(void, WebDrawRect, (const uint8_t* rgba, int x, int y, int w, int h, int width, int height), {
   VeldranPage.drawRect(HEAPU8.subarray(rgba, rgba + w * h * 4), x, y, w, h, width, height);
 });
+// clang-format on
 
 // What the canvas shows: the adapter's state it was drawn from, and its pixels.
 std::unique_ptr<VgaState> Shown;

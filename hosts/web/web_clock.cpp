@@ -11,6 +11,7 @@ constexpr long double TicksPerMillisecond = PitInputHz / 65536.0L / 1000.0L;
 
 // The browser's local date and time: year, month, day, weekday, hour, minute, second and
 // millisecond into fields; returns the milliseconds since local midnight.
+// clang-format off
 EM_JS(double, WebLocalTime, (int* fields), {
   const now = new Date();
   const values = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getDay(),
@@ -18,6 +19,7 @@ EM_JS(double, WebLocalTime, (int* fields), {
   for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
   return ((values[4] * 60 + values[5]) * 60 + values[6]) * 1000 + values[7];
 });
+// clang-format on
 
 }  // namespace
 

@@ -13,8 +13,10 @@
 namespace {
 
 // The page's "Start again" is offered while a report waits for its key, and taken after any wait.
+// clang-format off
 EM_JS(void, WebOfferRestart, (), { VeldranPage.offerRestart(); });
 EM_JS(int, WebRestartAsked, (), { return VeldranPage.takeRestart() ? 1 : 0; });
+// clang-format on
 
 bool ReportOnScreen() { return HaltReason != 0 || FaultHasLocation; }
 

@@ -15,23 +15,34 @@ namespace {
 
 // What the page queued; see takeInput in the page's script.
 enum InputKind {
-  NoInput = 0, NamedKey = 1, KeypadNumLock = 2, KeypadCursor = 3, Shift = 4, Break = 5, Template = 6
+  NoInput = 0,
+  NamedKey = 1,
+  KeypadNumLock = 2,
+  KeypadCursor = 3,
+  Shift = 4,
+  Break = 5,
+  Template = 6
 };
 
+// clang-format off
 EM_JS(int, WebTakeInput, (char* name, int size, int* flags), {
   return VeldranPage.takeInput(name, size, flags);
 });
+// clang-format on
 
+// clang-format off
 EM_ASYNC_JS(void, WebWait, (int milliseconds, int keysWake), {
   await VeldranPage.wait(milliseconds, keysWake !== 0);
 });
+// clang-format on
 
 void PressNamed(const std::string& name) {
   uint8_t character = 0, scan = 0;
   bool found = name.size() == 1 ? PcKeyForCharacter(name[0], &character, &scan)
                                 : PcKeyByName(name, &character, &scan);
   // Shift leaves the cursor and editing keys as they are where the BIOS has no code for it.
-  if (!found && name.rfind("Shift+", 0) == 0) found = PcKeyByName(name.substr(6), &character, &scan);
+  if (!found && name.rfind("Shift+", 0) == 0)
+    found = PcKeyByName(name.substr(6), &character, &scan);
   if (found) PcPressKey(character, scan);
 }
 
@@ -47,24 +58,18 @@ bool TakeWebInput() {
     any = true;
     uint8_t character = 0, scan = 0;
     switch (kind) {
-      case NamedKey:
-        PressNamed(name);
-        break;
+      case NamedKey: PressNamed(name); break;
       case KeypadNumLock:
       case KeypadCursor:
-        if (PcKeypadKey(name, kind == KeypadNumLock, &character, &scan)) PcPressKey(character, scan);
+        if (PcKeypadKey(name, kind == KeypadNumLock, &character, &scan))
+          PcPressKey(character, scan);
         break;
-      case Shift:
-        PcSetShiftState(static_cast<uint16_t>(flags));
-        break;
-      case Break:
-        PcPressBreak();
-        break;
+      case Shift: PcSetShiftState(static_cast<uint16_t>(flags)); break;
+      case Break: PcPressBreak(); break;
       case Template:
         if (PcCurrentHost() != nullptr) OfferWebTemplate(PcCurrentHost()->Now());
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

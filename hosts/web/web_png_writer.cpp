@@ -56,8 +56,8 @@ std::vector<uint8_t> Stored(const std::vector<uint8_t>& raw) {
 
 }  // namespace
 
-bool EncodeSixteenColourPng(const uint8_t* packed, int width, int height, const uint32_t palette[16],
-                            std::vector<uint8_t>* png) {
+bool EncodeSixteenColourPng(const uint8_t* packed, int width, int height,
+                            const uint32_t palette[16], std::vector<uint8_t>* png) {
   png->clear();
   if (width <= 0 || height <= 0) return false;
   static const uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -5,9 +5,11 @@
 
 namespace {
 
+// clang-format off
 EM_ASYNC_JS(int, WebSyncFiles, (), {
   return (await VeldranPage.syncFiles()) ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 

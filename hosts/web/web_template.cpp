@@ -11,11 +11,15 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, WebOfferDownload, (const char* name, const char* text, const char* message), {
   VeldranPage.offerDownload(UTF8ToString(name), UTF8ToString(text), UTF8ToString(message));
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, WebTemplateMessage, (const char* text), { VeldranPage.showMessage(UTF8ToString(text)); });
+// clang-format on
 
 }  // namespace
 
