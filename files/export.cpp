@@ -39,10 +39,10 @@ bool SaveNumberedFile(FileKind kind, const std::string& header) {
   return false;
 }
 
-bool ReplaceWholeFile(void (*writeContent)()) {
+bool ReplaceWholeFile(void (*writeContent)(LineWriter)) {
   if (!CreateDataFile(ReplacementName)) return false;
   if (writeContent != nullptr) {
-    writeContent();
+    writeContent(WriteDataLine);
   } else {
     WriteConfigLines();
   }
@@ -51,7 +51,7 @@ bool ReplaceWholeFile(void (*writeContent)()) {
   return false;
 }
 
-void SaveFile(FileKind kind, void (*writeContent)()) {
+void SaveFile(FileKind kind, void (*writeContent)(LineWriter)) {
   const int k = static_cast<int>(kind);
   const long long freeClusters = DosFreeClusters();
   uint16_t year = 0;
@@ -81,7 +81,7 @@ void SaveFile(FileKind kind, void (*writeContent)()) {
 
 void SaveDataFile(FileKind kind) { SaveFile(kind, nullptr); }
 
-void SaveHelpDocument(void (*writeDocument)()) { SaveFile(FileKind::HelpDocument, writeDocument); }
+void SaveHelpDocument(void (*writeDocument)(LineWriter)) { SaveFile(FileKind::HelpDocument, writeDocument); }
 
 void ResetExport() {
   FileName.clear();

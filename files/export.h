@@ -20,8 +20,8 @@ extern const char* const DayNames[7];
 // screen to show. A design-data file takes the next free number; the configuration file and
 // the help document replace the old one only when whole.
 void SaveDataFile(FileKind kind);
-// The help document, whose lines writeDocument gives.
-void SaveHelpDocument(void (*writeDocument)());
+// The help document, whose lines writeDocument hands to the writer it is given.
+void SaveHelpDocument(void (*writeDocument)(LineWriter));
 // One line (CR LF added) to the open design-data file.
 void WriteDataLine(const std::string& line);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "help/helpdoc.h"
 
-#include "files/export.h"
 
 // clang-format off
 const char* const HelpHeadings[14] = {
@@ -67,6 +66,6 @@ void AssembleHelp() {
   }
 }
 
-void WriteHelpDocument() {
-  for (int i = 0; i < 328; ++i) WriteDataLine(HelpLines[i]);
+void WriteHelpDocument(LineWriter write) {
+  for (int i = 0; i < 328; ++i) write(HelpLines[i]);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "calc/filekinds.h"
+
 extern const char* const HelpText[292];
 extern const char* const HelpHeadings[14];
 extern std::string* HelpLines;  // 328 lines of 77 characters
@@ -12,5 +14,5 @@ extern std::string* HelpLines;  // 328 lines of 77 characters
 extern const std::array<int, 14> HeadingLines;
 
 void AssembleHelp();
-// The assembled document, line by line, to the open data file.
-void WriteHelpDocument();
+// The assembled document, line by line, to write.
+void WriteHelpDocument(LineWriter write);

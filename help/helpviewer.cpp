@@ -5,7 +5,6 @@
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calculators/calculator.h"
-#include "files/export.h"
 #include "help/helpdoc.h"
 #include "screen/colours.h"
 #include "screen/keyboard.h"
@@ -57,17 +56,17 @@ bool MoveHelpTopLine(uint8_t key) {
 
 }  // namespace
 
-void RunHelpViewer() {
+void RunHelpViewer(const HelpFileActions& files) {
   if (FieldEdited) Recalculate();
   SetColours(0, 3);
   DrawText(12, 29, "Use Page Up/Down, Home/End \x18\x19 or Space Bar, other key to exit");
   for (;;) {
     ShowHelpPage();
-    ShowFileStatus(28);
+    files.showFileStatus(28);
     WaitForKey(0, 30);
     const uint8_t key = ReadKey();
     if (key == 'S' || key == 'W') {
-      SaveHelpDocument(WriteHelpDocument);
+      files.saveDocument();
     } else if (!MoveHelpTopLine(key)) {
       break;
     }

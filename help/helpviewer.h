@@ -5,6 +5,12 @@
 
 extern int16_t HelpTopLine;
 
-void RunHelpViewer();
+// What the viewer asks of the file layer above it: to save the document (S or W) and to
+// show the status of the last save at a row.
+struct HelpFileActions {
+  void (*saveDocument)();
+  void (*showFileStatus)(uint8_t row);
+};
+void RunHelpViewer(const HelpFileActions& files);
 
 void ResetHelpViewer();

@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Each folder of the program may include only the folders before it in LAYERS (the layers
-# below it); prints every include that reaches up and fails if there is one.
+# Each folder of the program may include only the folders of the layers before its own in
+# LAYERS; folders of one layer (quoted together) do not include each other. Prints every
+# include that reaches up or sideways and fails if there is one.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-LAYERS=(pc screen calc calculators templates files help shell hosts)
+LAYERS=(pc screen calc calculators "templates files help" shell hosts)
 
 rank() {
   local i
   for i in "${!LAYERS[@]}"; do
-    if [ "${LAYERS[$i]}" = "$1" ]; then echo "$i"; return; fi
+    if [[ " ${LAYERS[$i]} " == *" $1 "* ]]; then echo "$i"; return; fi
   done
   echo -1
 }
 
 upward=0
-for layer in "${LAYERS[@]}"; do
+for layer in ${LAYERS[*]}; do
   [ -d "$ROOT/$layer" ] || continue
   own=$(rank "$layer")
   while IFS= read -r line; do
@@ -25,8 +26,11 @@ for layer in "${LAYERS[@]}"; do
     if [ "$(rank "$included")" -gt "$own" ]; then
       echo "${file#"$ROOT"/} includes $included/, a layer above $layer/"
       upward=1
+    elif [ "$(rank "$included")" -eq "$own" ] && [ "$included" != "$layer" ]; then
+      echo "${file#"$ROOT"/} includes $included/, beside $layer/ in its layer"
+      upward=1
     fi
   done < <(grep -rHE '^#include "[a-z_]+/' "$ROOT/$layer" --include='*.cpp' --include='*.h' || true)
 done
-if [ "$upward" -eq 0 ]; then echo "every layer includes only those below it"; fi
+if [ "$upward" -eq 0 ]; then echo "every folder includes only the layers below its own"; fi
 exit "$upward"

@@ -6,13 +6,22 @@
 #include "calculators/calculator.h"
 #include "files/config.h"
 #include "files/export.h"
+#include "help/helpdoc.h"
 #include "help/helpviewer.h"
 #include "screen/keys.h"
 #include "shell/startup.h"
 
+namespace {
+
+void SaveHelp() { SaveHelpDocument(WriteHelpDocument); }
+
+const HelpFileActions HelpFiles = {SaveHelp, ShowFileStatus};
+
+}  // namespace
+
 bool ActOnGlobalKey(uint8_t scan) {
   switch (scan) {
-    case ScanF1: RunHelpViewer(); return true;
+    case ScanF1: RunHelpViewer(HelpFiles); return true;
     case ScanAltF2: SaveDataFile(FileKind::Config); return true;
     case ScanAltF5:
       LoadConfig();
