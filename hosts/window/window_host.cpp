@@ -13,6 +13,7 @@
 #include "hosts/window/window_signals.h"
 #include "hosts/window/window_video.h"
 #include "pc/fault.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void TakeEvents() {
 void EndIfClosed() {
   if (!CloseRequested || !PcRunActive()) return;
   HideWindowVideo();
-  PcEndRun(0);
+  PcEndRun(HaltNormalEnd);
 }
 
 }  // namespace
