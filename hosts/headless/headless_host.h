@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "hosts/common/screen_before_mode_change.h"
+#include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "pc/vga.h"
 #include "templates/paper.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "templates/paper.h"
 

@@ -81,7 +81,7 @@ uint32_t WindowHost::Ticks() {
     TakeEvents();
     EndIfClosed();
   }
-  return static_cast<uint32_t>(TicksAfterNanoseconds(now));
+  return TickCountOfDay(TicksAfterNanoseconds(now));
 }
 
 PcDateTime WindowHost::Now() { return WindowLocalTime(); }
