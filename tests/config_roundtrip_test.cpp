@@ -19,7 +19,9 @@
 #include "files/config.h"
 #include "files/export.h"
 #include "tests/support/export_support.h"
+#include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/page_helpers.h"
 
 namespace {
 
@@ -173,5 +175,51 @@ INSTANTIATE_TEST_SUITE_P(EveryLine, SavedLineTest, ::testing::ValuesIn(Lines),
                          [](const ::testing::TestParamInfo<LineRange>& info) {
                            return "Line" + std::to_string(info.param.line);
                          });
+
+// On each page a value at an end of its field's limits, saved with Alt+F2, is what the page
+// shows when the program starts again in the same directory.
+struct PageValue {
+  const char* page;
+  std::vector<std::string> keys;  // after the page opened
+  int row;
+  std::string shown;  // columns 68 to 74
+};
+
+// The value cells of a row as a dump of the run just ended shows them; on the selected row
+// the cell under the blinking cursor reads '_'.
+std::string ShownValue(const HeadlessResult& run, const std::string& dump, int row) {
+  return FieldCells(run.dumps.at(dump), row, row == CurrentRow ? CursorColumn : 0);
+}
+std::string Expected(std::string shown, int row) {
+  if (row == CurrentRow) shown[CursorColumn - 68] = '_';
+  return shown;
+}
+
+TEST(SavedPage, ShowsTheSavedValueAfterAStartAgain) {
+  const std::vector<PageValue> pages = {
+      {"1", EnterField("0.1"), 21, " 0.100 "},                    // the lowest frequency
+      {"2", Keys({{"Down"}, EnterField("0.1")}), 26, " 0.100 "},  // the lowest frequency
+      {"3", EnterField("0.1"), 24, " 0.100 "},                    // the lowest frequency
+      {"4", Keys({{"Down", "Down", "Down"}, EnterField("9.144")}), 25, " 22.86 "},  // 2.5 x 9.144
+      {"5", EnterField("0.75"), 25, " 0.750 "},                            // the lowest frequency
+      {"6", EnterField("5"), 23, " 5.000 "},                               // the highest frequency
+      {"7", EnterField("0.1"), 20, " 0.100 "},                             // the lowest frequency
+      {"8", EnterField("0.1"), 16, " 0.100 "},                             // the lowest frequency
+      {"9", Keys({{"Down", "Down"}, EnterField("0.01")}), 22, " 0.010 "},  // the lowest Y factor
+  };
+  for (const PageValue& p : pages) {
+    SCOPED_TRACE(std::string("page ") + p.page);
+    const std::string dir = MakeTempDir();
+    std::vector<std::string> keys = {"--dir", dir, p.page};
+    keys.insert(keys.end(), p.keys.begin(), p.keys.end());
+    keys.insert(keys.end(), {"Alt+F2", "dump:saved"});
+    const HeadlessResult saved = RunHeadless(keys);
+    ASSERT_EQ(ShownValue(saved, "saved", p.row), Expected(p.shown, p.row)) << saved.errors;
+
+    const HeadlessResult again = RunHeadless({"--dir", dir, "dump:menu", p.page, "dump:page"});
+    EXPECT_EQ(DumpCells(again.dumps.at("menu"), 25, 30, 20), "VELDRAN_.CFG loaded ");
+    EXPECT_EQ(ShownValue(again, "page", p.row), Expected(p.shown, p.row));
+  }
+}
 
 }  // namespace
