@@ -53,9 +53,9 @@ const char* const MenuPrompt = "A-C to Select, Else exit";
 // may come back from it rounded to their last shown decimal.
 constexpr Real SavedDimensionTolerance = 0.001L;
 
-float& Frequency() { return ParamValue[21]; }
-float& Width() { return ParamValue[23]; }
-float& Height() { return ParamValue[24]; }
+float& Frequency() { return ParamValue[PyramidalFrequencyParam]; }
+float& Width() { return ParamValue[PyramidalWidthParam]; }
+float& Height() { return ParamValue[PyramidalHeightParam]; }
 
 void SetCurrentWaveguide(int16_t k) {
   CurrentWaveguide = k;

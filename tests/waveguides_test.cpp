@@ -71,9 +71,9 @@ TEST(WaveguideMenu, ListsTheGuidesOfTheFrequency) {
     EXPECT_FALSE(MenuShown(r.dumps["after"]));
     EXPECT_EQ(DumpCells(r.dumps["after"], 23, 50, 17), "Design Freq.  GHz");
     EXPECT_EQ(CurrentWaveguide, c.guide);
-    EXPECT_EQ(ParamValue[3], c.guide);
-    EXPECT_NEAR(ParamValue[23], c.width, 0.0005f);
-    EXPECT_NEAR(ParamValue[24], c.height, 0.0005f);
+    EXPECT_EQ(ParamValue[WaveguideParam], c.guide);
+    EXPECT_NEAR(ParamValue[PyramidalWidthParam], c.width, 0.0005f);
+    EXPECT_NEAR(ParamValue[PyramidalHeightParam], c.height, 0.0005f);
   }
 }
 
@@ -88,9 +88,9 @@ TEST(WaveguideMenu, OtherKeysChangeNothing) {
     EXPECT_EQ(DumpCells(r.dumps["menu"], 27, 50, 25), "A-C to Select, Else exit ");
     EXPECT_FALSE(MenuShown(r.dumps["after"]));
     EXPECT_EQ(CurrentWaveguide, UserWaveguide);
-    EXPECT_NEAR(ParamValue[23], 30.0f, 0.0005f);
-    EXPECT_NEAR(ParamValue[24], 14.286f, 0.0005f);
-    EXPECT_NEAR(ParamValue[21], 7.333f, 0.0005f);
+    EXPECT_NEAR(ParamValue[PyramidalWidthParam], 30.0f, 0.0005f);
+    EXPECT_NEAR(ParamValue[PyramidalHeightParam], 14.286f, 0.0005f);
+    EXPECT_NEAR(ParamValue[PyramidalFrequencyParam], 7.333f, 0.0005f);
   }
 }
 
@@ -135,13 +135,13 @@ TEST(PyramidalWaveguideCheck, KeepsFrequencyWidthAndHeightFitting) {
     HeadlessResult r = RunHeadless(keys);
     ASSERT_TRUE(r.dumps.count("p")) << r.errors;
     EXPECT_FALSE(MenuShown(r.dumps["p"]));
-    EXPECT_NEAR(ParamValue[21], c.frequency, 0.005f);
-    EXPECT_NEAR(ParamValue[23], c.width, 0.005f);
-    EXPECT_NEAR(ParamValue[24], c.height, 0.005f);
+    EXPECT_NEAR(ParamValue[PyramidalFrequencyParam], c.frequency, 0.005f);
+    EXPECT_NEAR(ParamValue[PyramidalWidthParam], c.width, 0.005f);
+    EXPECT_NEAR(ParamValue[PyramidalHeightParam], c.height, 0.005f);
     EXPECT_EQ(CurrentWaveguide, c.guide);
-    EXPECT_EQ(ParamValue[3], c.guide);
+    EXPECT_EQ(ParamValue[WaveguideParam], c.guide);
     EXPECT_EQ(DumpCells(r.dumps["p"], 10, 1, 7), c.shownName);
-    EXPECT_GT(HornResults[19], ParamValue[23]);
+    EXPECT_GT(LastPyramidalHornResults().apertureWidthMm, ParamValue[PyramidalWidthParam]);
   }
 }
 
