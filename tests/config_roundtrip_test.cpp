@@ -114,7 +114,7 @@ void StoreDishShape(int line, double value) {
   }
   ParamValue[DishFrequencyParam] = 50.0f;
   ParamValue[DishDiameterParam] = static_cast<float>(diameter);
-  ParamValue[14] = static_cast<float>(ratio);
+  ParamValue[DishFdRatioParam] = static_cast<float>(ratio);
   SelectCalculator(DishCalculator);
   CurrentRow = 21;
   FieldEdited = false;
@@ -214,7 +214,9 @@ TEST(SavedPage, ShowsTheSavedValueAfterAStartAgain) {
     keys.insert(keys.end(), p.keys.begin(), p.keys.end());
     keys.insert(keys.end(), {"Alt+F2", "dump:saved"});
     const HeadlessResult saved = RunHeadless(keys);
-    ASSERT_EQ(ShownValue(saved, "saved", p.row), Expected(p.shown, p.row)) << saved.errors;
+    const std::string typed = ShownValue(saved, "saved", p.row);
+    EXPECT_EQ(typed, Expected(p.shown, p.row)) << saved.errors;
+    if (typed != Expected(p.shown, p.row)) continue;
 
     const HeadlessResult again = RunHeadless({"--dir", dir, "dump:menu", p.page, "dump:page"});
     EXPECT_EQ(DumpCells(again.dumps.at("menu"), 25, 30, 20), "VELDRAN_.CFG loaded ");
