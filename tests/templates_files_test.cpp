@@ -81,7 +81,8 @@ TEST(TemplateFiles, ResultsThatAreNoLengthsGiveNoTemplate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RunHeadless({"5"});
-    HornResults[23] = c.value;  // S2, as a damaged computation could leave it
+    // S2, as a damaged computation could leave it (the results themselves are not const).
+    const_cast<ConicalHornResults&>(LastConicalHornResults()).slantS2Mm = c.value;
     Drawing drawing;
     std::string message;
     EXPECT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::NotFinite);
