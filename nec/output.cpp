@@ -16,12 +16,15 @@ bool Finite(std::initializer_list<double> values) {
   return true;
 }
 
-// "FREQUENCY : 4.3500E+02 MHz" (or with '='): the number after the mark.
-bool ReadFrequency(const std::string& line, float* mhz) {
+// "FREQUENCY : 4.3500E+02 MHz" (or with '='), the heading of each frequency's results.
+bool FrequencyLine(const std::string& line, size_t* mark) {
   const size_t at = line.find("FREQUENCY");
   if (at == std::string::npos) return false;
-  const size_t mark = line.find_first_of(":=", at);
-  if (mark == std::string::npos) return false;
+  *mark = line.find_first_of(":=", at);
+  return *mark != std::string::npos;
+}
+
+bool ReadFrequency(const std::string& line, size_t mark, float* mhz) {
   char* end = nullptr;
   const double value = std::strtod(line.c_str() + mark + 1, &end);
   if (end == line.c_str() + mark + 1 || !Finite({value})) return false;
@@ -69,9 +72,15 @@ bool ReadPatternPoint(const std::string& line, NecPatternPoint* p) {
   for (int i = 0; i < 11; ++i) {
     if (!Number(words[i], &v[i])) return false;
   }
-  *p = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[4]),
-        static_cast<float>(v[5]), sense, static_cast<float>(v[7]), static_cast<float>(v[8]),
-        static_cast<float>(v[9]), static_cast<float>(v[10])};
+  *p = {static_cast<float>(v[0]),
+        static_cast<float>(v[1]),
+        static_cast<float>(v[4]),
+        static_cast<float>(v[5]),
+        sense,
+        static_cast<float>(v[7]),
+        static_cast<float>(v[8]),
+        static_cast<float>(v[9]),
+        static_cast<float>(v[10])};
   return true;
 }
 
@@ -112,7 +121,9 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
   float mhz = 0.0f;
   bool haveFrequency = false;
   while (std::getline(lines, line)) {
-    if (ReadFrequency(line, &mhz)) {
+    size_t mark;
+    if (FrequencyLine(line, &mark)) {
+      if (!ReadFrequency(line, mark, &mhz)) return false;
       haveFrequency = true;
     } else if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
       NecImpedance z;
@@ -121,6 +132,7 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
       }
       if (!haveFrequency || !ReadInput(line, mhz, &z)) return false;
       out.impedances.push_back(z);
+      haveFrequency = false;
     } else if (line.find("RADIATION PATTERNS") != std::string::npos) {
       NecPatternPoint p;
       // Headings until the first point; the block ends at the first line that is not one.

@@ -10,13 +10,18 @@
 #include "nec/deck.h"
 #include "nec/request.h"
 
-NecOutput RunNec(const NecModel& model, const NecRun& run) {
+std::string RunNecText(const NecModel& model, const NecRun& run) {
   HelperProcess process(DefaultHelperTimeLimit);
   PcHelperResult result = process.Start(NecRequest(NecDeckText(model, run)));
   while (result.state == PcHelperState::Running) result = process.Poll(std::chrono::seconds(1));
-  NecOutput output;
   EXPECT_EQ(result.state, PcHelperState::Finished) << result.detail;
-  EXPECT_TRUE(ParseNecOutput(result.output, run, &output)) << "nec2c's output did not parse";
+  return result.output;
+}
+
+NecOutput RunNec(const NecModel& model, const NecRun& run) {
+  NecOutput output;
+  EXPECT_TRUE(ParseNecOutput(RunNecText(model, run), run, &output))
+      << "nec2c's output did not parse";
   return output;
 }
 

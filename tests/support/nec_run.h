@@ -4,6 +4,10 @@
 #include "nec/output.h"
 #include "nec/wire_model.h"
 
+#include <string>
+
+// nec2c's output text; a failed run fails the test.
+std::string RunNecText(const NecModel& model, const NecRun& run);
 // The parsed output; a failed run or an output that does not parse fails the test.
 NecOutput RunNec(const NecModel& model, const NecRun& run);
 // The largest total gain among the points.
