@@ -20,7 +20,7 @@ const char* const HeadlessUsage =
     "  --free-kb N        free space of the drive in KiB (default: the real one)\n"
     "  --speaker-log FILE append 'on TICK' / 'off TICK' per speaker switch\n"
     "  --paper a4|letter  paper of the templates' PDF pages (default a4)\n"
-    "  --helper-limit S   seconds a helper program (nec2c) may run (default 60)\n"
+    "  --sim-limit S      seconds a simulation (nec2c) may run (default 60)\n"
     "  -h, --help         show this summary and exit\n"
     "  -V, --version      show the version and exit\n"
     "A value may also follow an equals sign (--dos=6.22), and a long option may be shortened\n"
@@ -140,7 +140,7 @@ const option Options[] = {{"dir", required_argument, nullptr, Dir},
                           {"free-kb", required_argument, nullptr, FreeKiB},
                           {"speaker-log", required_argument, nullptr, SpeakerLog},
                           {"paper", required_argument, nullptr, PaperSize},
-                          {"helper-limit", required_argument, nullptr, HelperLimit},
+                          {"sim-limit", required_argument, nullptr, HelperLimit},
                           {"help", no_argument, nullptr, 'h'},
                           {"version", no_argument, nullptr, 'V'},
                           {nullptr, 0, nullptr, 0}};
@@ -201,7 +201,7 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options,
         options->helperLimit = std::chrono::seconds(seconds);
         return true;
       }
-      *error = "--helper-limit: not a number of seconds from 1 to 3600: " + value;
+      *error = "--sim-limit: not a number of seconds from 1 to 3600: " + value;
       return false;
     }
     default: options->speakerLog = value; return true;
