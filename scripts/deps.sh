@@ -20,6 +20,7 @@ VELDRAN_PACKAGES=(
   # The program runs it to simulate the wire antennas (F4 on the helix, discone and corner
   # reflector pages); the tests check the models with it.
   nec2c
+  clang-format
 )
 # The page in a web browser (scripts/web) and its browser tests.
 VELDRAN_WEB_PACKAGES=(
@@ -41,6 +42,7 @@ VELDRAN_TEST_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   poppler-utils
+  clang-format
 )
 
 # What scripts/package and the package stage of scripts/test need besides the build.

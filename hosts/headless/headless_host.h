@@ -4,13 +4,13 @@
 #pragma once
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "hosts/common/helper_process.h"
+#include "hosts/common/screen_before_mode_change.h"
 #include "hosts/headless/tokens.h"
 #include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
@@ -55,7 +55,7 @@ class HeadlessHost : public PcHost {
   Paper paper_;
   std::FILE* speakerLog_ = nullptr;
   std::ostream* errors_;
-  std::unique_ptr<VgaState> beforeModeChange_;
+  ScreenBeforeModeChange beforeModeChange_;
   std::vector<std::string> dumpNames_;
   bool dumpsOk_ = true;
   std::optional<HelperProcess> helper_;
