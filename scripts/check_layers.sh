@@ -8,7 +8,7 @@
 set -euo pipefail
 
 ROOT=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
-LAYERS=(pc screen calc calculators "templates files help" shell hosts)
+LAYERS=(pc screen calc "radiation nec" calculators patterns "templates files help" shell hosts)
 HOST_SHARED=(common picture)
 
 rank() {
