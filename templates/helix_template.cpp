@@ -80,22 +80,22 @@ bool HelixDrawing(Drawing* drawing) {
                                LengthLine("A: feed end, GS", spacing) + " above it.",
                                "Top edge: B. Right-hand: the turns rise to the right."};
   for (int i = 0; i < 3; ++i) {
-    former.shapes.push_back(
-        Text{{circumference / 2, length + spacing + 2 + (1 + 1.6f * i) * noteSize},
-             below[i],
-             noteSize,
-             Anchor::Centre});
+    AddLabel(&former, {circumference / 2, length + spacing + 2 + (0.65f + 1.6f * i) * noteSize},
+             below[i], noteSize, circumference / 2);
   }
-  former.shapes.push_back(
+  AddDimension(
+      &former,
       Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x inside diameter", circumference)});
-  former.shapes.push_back(Dimension{{0, 0}, {0, length}, -3, LengthLine("Length A to B", length)});
+  AddDimension(&former, Dimension{{0, 0}, {0, length}, -3, LengthLine("Length A to B", length)});
   drawing->parts.push_back(former);
 
   Part reflector{"Reflector (ground plane)", {}};
   AddDisc(&reflector, plane);
   reflector.shapes.push_back(Arc{{0, 0}, inside / 2, 0, 360, Stroke::Mark});
-  reflector.shapes.push_back(Dimension{
-      {-plane / 2, 0}, {plane / 2, 0}, plane / 2 + 3, LengthLine("Ground plane diameter", plane)});
+  AddDimension(&reflector, Dimension{{-plane / 2, 0},
+                                     {plane / 2, 0},
+                                     plane / 2 + 3,
+                                     LengthLine("Ground plane diameter", plane)});
   AddLabel(&reflector, {0, plane / 4}, "Reflector", std::clamp(plane / 20, 1.5f, 3.5f));
   drawing->parts.push_back(reflector);
   return true;

@@ -26,16 +26,17 @@ OnePage RasteriseOnePage(const std::vector<std::string>& keys) {
   Drawing drawing;
   std::string message;
   EXPECT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
-  const Layout layout = PlaceParts(drawing);
-  const PagePlan plan = PlanPages(drawing, layout, Paper::A4);
-  EXPECT_TRUE(plan.onePage);
+  const PagePlan plan = PlanPages(drawing, Paper::A4);
+  EXPECT_TRUE(plan.OnePage());
   OnePage one;
   const std::vector<GreyImage> pages = RasterisePdf(run.pdf, RasterDpi, 1, 1);
   if (pages.size() != 1) return one;
   one.page = pages[0];
-  const Point origin = OnePageDrawingOrigin(plan);
-  for (Point offset : layout.offsets)
-    one.origins.push_back({origin.x + offset.x, origin.y + offset.y});
+  one.origins.resize(drawing.parts.size());
+  for (const PlacedPart& placed : plan.placed) {
+    EXPECT_FALSE(placed.transform.turned);
+    one.origins[placed.part] = {placed.transform.dx, placed.transform.dy};
+  }
   return one;
 }
 
