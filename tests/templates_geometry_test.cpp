@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "calculators/helical.h"
 #include "calculators/horns.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
@@ -200,6 +201,45 @@ TEST(TemplateGeometry, VeeGaugeOpensAtTheVeeAngle) {
   const double first = crossings[0], second = crossings[1];
   EXPECT_NEAR(second - first, 90.0, 0.5);
   EXPECT_NEAR((first + second) / 2, 90.0, 0.5);  // the bisector points straight down the page
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TemplateGeometry, HelixFormerWindsRightHanded) {
+  // Wrapped printed side out, a right-hand helix rises to the right on the sheet: from the
+  // feed end's line A at the foot of the former each turn climbs one pitch across the
+  // circumference. A quarter of the way across the first turn is a quarter pitch above A,
+  // three quarters across three quarters of a pitch; a left-hand former has these swapped.
+  const TemplateRun run = RunTemplate(Keys({{"6"}, EnterField("5.000")}));
+  Drawing drawing;
+  std::string message;
+  ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+  const PagePlan plan = PlanPages(drawing, Paper::A4);
+  ASSERT_FALSE(plan.placed.empty());
+  const PlacedPart& former = plan.placed[0];
+  ASSERT_EQ(former.part, 0u);
+  ASSERT_FALSE(former.transform.turned);
+  const std::vector<GreyImage> pages =
+      RasterisePdf(run.pdf, RasterDpi, former.page + 1, former.page + 1);
+  ASSERT_EQ(pages.size(), 1u);
+  const double circumference = Pi * HelixResults[18], pitch = HelixResults[19];
+  const double lineA = HelixResults[22];  // from the top edge B down to A
+  const Point origin{former.transform.dx, former.transform.dy};
+  struct Case {
+    double across, above;  // fractions of the circumference and of the pitch
+  } cases[] = {{0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.across);
+    // Upwards from just below A: the first run is A itself, the next the first turn.
+    const std::vector<double> runs =
+        RunCentres(pages[0], At(origin.x + c.across * circumference, origin.y + lineA + 2), 0, -1,
+                   pitch * 1.5);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_NEAR(runs[0], 2, 0.3);
+    EXPECT_NEAR(runs[1] - runs[0], c.above * pitch, 0.4);
+  }
 }
 
 }  // namespace
