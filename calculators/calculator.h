@@ -9,6 +9,7 @@
 
 #include "calc/filekinds.h"
 #include "calc/params.h"
+#include "calculators/named_results.h"
 #include "screen/box.h"
 
 // The calculators in menu order; the number is the menu key and the page's CurrentCalc.
@@ -47,6 +48,9 @@ struct Calculator {
 
   void (*sketch)();   // drawn once, when the page is drawn whole
   void (*compute)();  // computes and shows the results from the inputs
+  // The results of the last compute, by name; the calculator's header has them as a structure
+  // (DishResults, W2imuResults, ...), which is what a reader of one calculator uses.
+  NamedResults (*results)();
   // After a field of the page is taken (or refused), before the page is computed.
   void (*fieldTaken)() = nullptr;
   // The page's own keys: a character, or 0 and the scan code of an extended key.

@@ -12,19 +12,16 @@
 #include "pc/fault.h"
 #include "screen/text.h"
 
-float HornResults[28];
-
 namespace {
+
+PyramidalHornResults Pyramidal;
+ConicalHornResults Conical;
 
 constexpr float ConicalLossTerms[4] = {0.8037581f, -0.9859142f, 19.893229f, -8.033082f};
 
 constexpr int16_t FirstResultRow = 18, LastResultRow = 27;
 // FormatValue modes of rows 18..27; the pyramidal horn's row 21 is a length.
 constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
-
-constexpr int PyramidalGainParam = 22, PyramidalWidthParam = 23, PyramidalHeightParam = 24;
-constexpr int PyramidalGainLimit = 23;
-constexpr int ConicalGuideParam = 25, ConicalGainParam = 27;
 
 // Every named value is kept as a Single before it is used again.
 Real Single(Real x) { return static_cast<float>(x); }
@@ -38,7 +35,7 @@ void DesignPyramidalHorn() {
   const Real g = ParamValue[PyramidalGainParam], w = ParamValue[PyramidalWidthParam],
              h = ParamValue[PyramidalHeightParam];
   // The upper limit of the gain field.
-  const Real q = Single(Sq(std::fabs(ParamMax[PyramidalGainLimit] - g) / 25.0f));
+  const Real q = Single(Sq(std::fabs(ParamMax[HornGainLimit] - g) / 25.0f));
   const Real a = Single(std::exp((g - 7.1f + q) / TwentyOverLn10));
   const Real b = Single(std::exp((g - 9.02L - q) / TwentyOverLn10));
   const Real hw = Single(a * lambda);
@@ -51,17 +48,22 @@ void DesignPyramidalHorn() {
   const Real rh = Single(std::sqrt(lh * lh - Sq(hw / 2)));
   const Real dw = Single(Sq(hw - w) / 4);
 
-  HornResults[18] = al;
-  HornResults[19] = hw;
-  HornResults[20] = eh;
-  HornResults[26] = (std::log(hw * eh / (lambda * lambda)) * TenOverLn10 + 9.113L) -
-                    (std::exp(((lh - rh) / lambda) * std::log(9.45L)) - 1.306f);
-  HornResults[27] = (lh - rh) / lambda * 360;
-  HornResults[22] = std::sqrt(Sq(eh - h) / 4 + al2);
-  HornResults[23] = std::sqrt(al2 + dw);
-  HornResults[21] = std::sqrt(Sq(HornResults[22]) + dw);
-  HornResults[24] = 70.0f / a;
-  HornResults[25] = 51 / b;
+  PyramidalHornResults& r = Pyramidal;
+  r.frequencyGhz = ParamValue[PyramidalFrequencyParam];
+  r.requiredGainDbi = ParamValue[PyramidalGainParam];
+  r.guideWidthMm = ParamValue[PyramidalWidthParam];
+  r.guideHeightMm = ParamValue[PyramidalHeightParam];
+  r.axialLengthMm = al;
+  r.apertureWidthMm = hw;
+  r.apertureHeightMm = eh;
+  r.gainDbi = (std::log(hw * eh / (lambda * lambda)) * TenOverLn10 + 9.113L) -
+              (std::exp(((lh - rh) / lambda) * std::log(9.45L)) - 1.306f);
+  r.phaseErrorDeg = (lh - rh) / lambda * 360;
+  r.slantS1Mm = std::sqrt(Sq(eh - h) / 4 + al2);
+  r.slantS2Mm = std::sqrt(al2 + dw);
+  r.cornerLengthMm = std::sqrt(Sq(r.slantS1Mm) + dw);
+  r.hPlaneBeamwidthDeg = 70.0f / a;
+  r.ePlaneBeamwidthDeg = 51 / b;
 }
 
 void DesignConicalHorn() {
@@ -77,23 +79,28 @@ void DesignConicalHorn() {
     loss = Single(std::exp(i * std::log(phase)) * ConicalLossTerms[i] + loss);
   }
 
-  HornResults[19] = l;
-  HornResults[20] = d;
-  HornResults[23] = s;
-  HornResults[26] = std::log(Pi * d / lambda) * TwentyOverLn10 - loss;
-  HornResults[21] = 180 * d / s;
-  HornResults[18] = (1 - dwg / d) * l;
-  HornResults[22] = HornResults[18] / l * s;
-  HornResults[27] = std::atan((d / 2) / l) * DegreesPerRadian * 2;
-  HornResults[24] = 70.0f * lambda / d;
-  HornResults[25] = 60 * lambda / d;
+  ConicalHornResults& r = Conical;
+  r.frequencyGhz = ParamValue[ConicalFrequencyParam];
+  r.requiredGainDbi = ParamValue[ConicalGainParam];
+  r.guideDiameterMm = ParamValue[ConicalGuideParam];
+  r.apexLengthMm = l;
+  r.diameterMm = d;
+  r.slantS2Mm = s;
+  r.gainDbi = std::log(Pi * d / lambda) * TwentyOverLn10 - loss;
+  r.developedAngleDeg = 180 * d / s;
+  r.axialLengthMm = (1 - dwg / d) * l;
+  r.slantS1Mm = r.axialLengthMm / l * s;
+  r.flareAngleDeg = std::atan((d / 2) / l) * DegreesPerRadian * 2;
+  r.hPlaneBeamwidthDeg = 70.0f * lambda / d;
+  r.ePlaneBeamwidthDeg = 60 * lambda / d;
 }
 
-void ShowHornResults() {
+// The values of rows 18..27; the pyramidal horn's row 21 is a length.
+void ShowHornResults(const float (&rows)[10], bool lengthInRow21) {
   for (int16_t j = FirstResultRow; j <= LastResultRow; ++j) {
     uint8_t mode = ResultModes[j - FirstResultRow];
-    if (j == 21 && CurrentCalc == PyramidalHornCalculator) mode += 2;
-    DrawText(20, j, FormatValue(HornResults[j], mode));
+    if (j == 21 && lengthInRow21) mode += 2;
+    DrawText(20, j, FormatValue(rows[j - FirstResultRow], mode));
   }
 }
 
@@ -138,14 +145,26 @@ void DesignOptimumPyramidalHorn() {
   // fit it; with a guide that fits, the aperture is always wider and higher than the guide.
   RepairPyramidalWaveguide();
   DesignPyramidalHorn();
-  ShowHornResults();
+  const PyramidalHornResults& r = Pyramidal;
+  ShowHornResults(
+      {r.axialLengthMm, r.apertureWidthMm, r.apertureHeightMm, r.cornerLengthMm, r.slantS1Mm,
+       r.slantS2Mm, r.hPlaneBeamwidthDeg, r.ePlaneBeamwidthDeg, r.gainDbi, r.phaseErrorDeg},
+      true);
 }
 
 void DesignOptimumConicalHorn() {
   DesignConicalHorn();
-  ShowHornResults();
+  const ConicalHornResults& r = Conical;
+  ShowHornResults(
+      {r.axialLengthMm, r.apexLengthMm, r.diameterMm, r.developedAngleDeg, r.slantS1Mm, r.slantS2Mm,
+       r.hPlaneBeamwidthDeg, r.ePlaneBeamwidthDeg, r.gainDbi, r.flareAngleDeg},
+      false);
 }
 
+const PyramidalHornResults& LastPyramidalHornResults() { return Pyramidal; }
+const ConicalHornResults& LastConicalHornResults() { return Conical; }
+
 void ResetHorns() {
-  for (float& r : HornResults) r = 0;
+  Pyramidal = {};
+  Conical = {};
 }

@@ -18,6 +18,7 @@ VELDRAN_PACKAGES=(
   libcairo2-dev
   poppler-utils
   nec2c
+  clang-format
 )
 # The page in a web browser (scripts/web) and its browser tests.
 VELDRAN_WEB_PACKAGES=(
@@ -40,6 +41,7 @@ VELDRAN_TEST_PACKAGES=(
   libbenchmark-dev
   nec2c
   poppler-utils
+  clang-format
 )
 
 # What scripts/package and the package stage of scripts/test need besides the build.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/page.h"
-#include "calc/params.h"
 #include "calculators/corner.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -18,14 +16,15 @@ constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 }  // namespace
 
 bool CornerDrawing(Drawing* drawing) {
-  const float d = CornerRowResult(17), h = CornerRowResult(18), s = CornerRowResult(19);
-  const float l = CornerRowResult(20), w = CornerRowResult(21), vee = CornerRowResult(24);
+  const CornerResults& corner = LastCornerResults();
+  const float d = corner.dipoleLengthDMm, h = corner.heightHMm, s = corner.spacingSMm;
+  const float l = corner.lengthLMm, w = corner.widthWMm, vee = corner.veeAngleDeg;
   if (!UsableLengths({d, h, s, l, w, vee}) || vee >= 180) return false;
-  const char* length = LengthChoice == 0 ? "short" : "long";
+  const char* length = corner.longReflector ? "long" : "short";
 
-  drawing->title =
-      "Corner reflector " + Fixed(ParamValue[40], 3) + " GHz " + Fixed(vee, 0) + " deg " + length;
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[40], 3) + " GHz",
+  drawing->title = "Corner reflector " + Fixed(corner.frequencyGhz, 3) + " GHz " + Fixed(vee, 0) +
+                   " deg " + length;
+  drawing->inputs = {"Frequency = " + Fixed(corner.frequencyGhz, 3) + " GHz",
                      AngleLine("Vee angle", vee), std::string("Reflector: ") + length};
   drawing->dimensions = {
       LengthLine("D (dipole length)", d),  LengthLine("H (aperture, edge to edge)", h),

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/params.h"
 #include "calculators/dish.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -19,13 +18,13 @@ constexpr float PointTick = 2;
 
 // The curve table's radii along the vertex plane, mm: from the vertex (0.004, as the table
 // has it) in steps of V X, ending with one row at the rim, as many as the table holds.
-std::vector<float> TableRadii(float rimMm) {
+std::vector<float> TableRadii(float rimMm, float stepMm) {
   std::vector<float> radii;
   float x = 0.004f;
   for (int row = 0; row < MostTablePoints; ++row) {
     radii.push_back(x);
     if (x == rimMm) break;
-    x = static_cast<float>(static_cast<Ext>(x) + ParamValue[16]);
+    x = static_cast<float>(static_cast<Ext>(x) + stepMm);
     if (!(x < rimMm)) x = rimMm;
   }
   return radii;
@@ -41,25 +40,26 @@ float ArcFromVertex(float x, float focal) {
 }  // namespace
 
 bool DishDrawing(Drawing* drawing) {
-  const float focal = static_cast<float>(static_cast<Ext>(ParamValue[13]) * 1000.0L);
-  const float depth = static_cast<float>(static_cast<Ext>(ParamValue[15]) * 1000.0L);
-  const float diameter = static_cast<float>(static_cast<Ext>(ParamValue[12]) * 1000.0L);
-  const float rim = static_cast<float>(static_cast<Ext>(DishRadius) * 1000.0L);
-  if (!UsableLengths({focal, depth, diameter, rim, ParamValue[14], ParamValue[16]})) return false;
+  const DishResults& dish = LastDishResults();
+  const float focal = static_cast<float>(static_cast<Ext>(dish.focalDistanceM) * 1000.0L);
+  const float depth = static_cast<float>(static_cast<Ext>(dish.depthM) * 1000.0L);
+  const float diameter = static_cast<float>(static_cast<Ext>(dish.diameterM) * 1000.0L);
+  const float rim = static_cast<float>(static_cast<Ext>(dish.radiusM) * 1000.0L);
+  if (!UsableLengths({focal, depth, diameter, rim, dish.fdRatio, dish.curveStepMm})) return false;
   auto height = [&](Ext x) { return x * x / (4.0L * focal); };  // above the vertex plane
   const float rimY = static_cast<float>(depth - height(rim));   // the rim plane on the gauge
 
-  drawing->title = "Parabolic dish " + Fixed(ParamValue[11], 3) + " GHz " +
-                   Fixed(ParamValue[12], 3) + " m F/D " + Fixed(ParamValue[14], 3);
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[11], 3) + " GHz",
-                     "Diameter = " + Fixed(ParamValue[12], 3) + " m",
-                     "F/D ratio = " + Fixed(ParamValue[14], 3),
-                     "V X step = " + Fixed(ParamValue[16], 2) + " mm"};
+  drawing->title = "Parabolic dish " + Fixed(dish.frequencyGhz, 3) + " GHz " +
+                   Fixed(dish.diameterM, 3) + " m F/D " + Fixed(dish.fdRatio, 3);
+  drawing->inputs = {"Frequency = " + Fixed(dish.frequencyGhz, 3) + " GHz",
+                     "Diameter = " + Fixed(dish.diameterM, 3) + " m",
+                     "F/D ratio = " + Fixed(dish.fdRatio, 3),
+                     "V X step = " + Fixed(dish.curveStepMm, 2) + " mm"};
   drawing->dimensions = {LengthLine("Diameter (rim to rim)", diameter),
                          LengthLine("Radius (axis to rim)", rim),
                          LengthLine("Focal distance (vertex to focus)", focal),
                          LengthLine("Depth (vertex to rim plane)", depth)};
-  const std::vector<float> radii = TableRadii(rim);
+  const std::vector<float> radii = TableRadii(rim, dish.curveStepMm);
   drawing->table.title = "Curve table, mm:";
   drawing->table.header = {"V X", "V R", "XX", "RR"};
   for (float x : radii) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/params.h"
 #include "calculators/helical.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -18,21 +17,23 @@ constexpr Ext Pi = 3.141592653589793238463L;
 }  // namespace
 
 bool HelixDrawing(Drawing* drawing) {
-  const float inside = HelixResults[18], pitch = HelixResults[19], plane = HelixResults[20];
-  const float spacing = HelixResults[21], length = HelixResults[22],
-              conductorLength = HelixResults[23];
-  const float conductor = ParamValue[30], turns = ParamValue[29];
+  const HelicalResults& helix = LastHelicalResults();
+  const float inside = helix.insideDiameterMm, pitch = helix.turnSpacingMm,
+              plane = helix.groundPlaneDiameterMm;
+  const float spacing = helix.groundPlaneSpacingMm, length = helix.lengthMm,
+              conductorLength = helix.conductorLengthMm;
+  const float conductor = helix.conductorDiameterMm, turns = helix.turns;
   if (!UsableLengths({inside, pitch, plane, spacing, length, conductorLength, conductor, turns}))
     return false;
   const float circumference = static_cast<float>(Pi * inside);
   const float tab = TabWidth(circumference);
 
-  drawing->title = "Helix " + Fixed(ParamValue[28], 3) + " GHz " + Fixed(turns, 2) + " turns " +
-                   Fixed(ParamValue[31], 2) + " dBi";
-  drawing->inputs = {"Design frequency = " + Fixed(ParamValue[28], 3) + " GHz",
+  drawing->title = "Helix " + Fixed(helix.frequencyGhz, 3) + " GHz " + Fixed(turns, 2) + " turns " +
+                   Fixed(helix.gainDbi, 2) + " dBi";
+  drawing->inputs = {"Design frequency = " + Fixed(helix.frequencyGhz, 3) + " GHz",
                      "Number of turns = " + Fixed(turns, 2),
                      "Conductor diameter = " + Fixed(conductor, 2) + " mm",
-                     "Antenna gain = " + Fixed(ParamValue[31], 2) + " dBi"};
+                     "Antenna gain = " + Fixed(helix.gainDbi, 2) + " dBi"};
   drawing->dimensions = {LengthLine("Inside diameter (former tube)", inside),
                          LengthLine("Turn spacing (c-c)", pitch),
                          LengthLine("Ground plane diameter", plane),

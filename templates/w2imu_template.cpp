@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/page.h"
-#include "calc/params.h"
 #include "calculators/w2imu.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -16,8 +14,6 @@ using Ext = long double;
 
 constexpr Ext Pi = 3.141592653589793238463L;
 constexpr Ext DegreesPerRadian = 57.295779513082320877L;
-
-float Mm(int k) { return static_cast<float>(static_cast<Ext>(W2imuDims[k]) * WavelengthMm); }
 
 Part Wrap(const std::string& name, const std::string& diameterName, float diameter,
           const std::string& lengthName, float length, float tab) {
@@ -37,8 +33,10 @@ Part Wrap(const std::string& name, const std::string& diameterName, float diamet
 }  // namespace
 
 bool W2imuDrawing(Drawing* drawing) {
-  const float angle = Mm(2), diameterB = Mm(3), lengthB = Mm(4), diameterA = Mm(5), lengthA = Mm(6);
-  const float probeLength = Mm(7), probePosition = Mm(8);
+  const W2imuResults& horn = LastW2imuResults();
+  const float angle = horn.flareAngleDeg, diameterB = horn.diameterBMm, lengthB = horn.lengthBMm,
+              diameterA = horn.diameterAMm, lengthA = horn.lengthAMm;
+  const float probeLength = horn.probeLengthMm, probePosition = horn.probePositionMm;
   if (!UsableLengths({angle, diameterB, lengthB, diameterA, lengthA, probeLength, probePosition}) ||
       diameterB <= diameterA || angle >= 90) {
     return false;
@@ -51,10 +49,10 @@ bool W2imuDrawing(Drawing* drawing) {
   const float tab = TabWidth(static_cast<float>(Pi * diameterB));
 
   drawing->title =
-      "W2IMU feed horn " + Fixed(ParamValue[18], 3) + " GHz F/D " + Fixed(ParamValue[17], 2);
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[18], 3) + " GHz",
-                     "F/D ratio = " + Fixed(ParamValue[17], 2),
-                     std::string("Design: ") + (W2imuScaled ? "scaled" : "formulas")};
+      "W2IMU feed horn " + Fixed(horn.frequencyGhz, 3) + " GHz F/D " + Fixed(horn.fdRatio, 2);
+  drawing->inputs = {"Frequency = " + Fixed(horn.frequencyGhz, 3) + " GHz",
+                     "F/D ratio = " + Fixed(horn.fdRatio, 2),
+                     std::string("Design: ") + (horn.scaled ? "scaled" : "formulas")};
   drawing->dimensions = {LengthLine("Diameter A", diameterA),
                          LengthLine("Length A", lengthA),
                          LengthLine("Diameter B", diameterB),

@@ -135,7 +135,8 @@ TEST(TemplateGeometry, TrapezoidHasItsParallelSidesAndHeight) {
   const OnePage one = RasteriseOnePage(Keys({{"4", "Down"}, EnterField("15")}));
   ASSERT_EQ(one.origins.size(), 4u);
   const Point top = one.origins[0];  // the middle of the throat side
-  const double w = 22.86, hw = HornResults[19], s1 = HornResults[22];
+  const PyramidalHornResults& horn = LastPyramidalHornResults();
+  const double w = 22.86, hw = horn.apertureWidthMm, s1 = horn.slantS1Mm;
   EXPECT_NEAR(Extent(one.page, At(top.x - w / 2 - 5, top.y), 1, 0, w + 10), w, LengthTolerance);
   EXPECT_NEAR(Extent(one.page, At(top.x - hw / 2 - 5, top.y + s1), 1, 0, hw + 10), hw,
               LengthTolerance);
@@ -224,8 +225,9 @@ TEST(TemplateGeometry, HelixFormerWindsRightHanded) {
   const std::vector<GreyImage> pages =
       RasterisePdf(run.pdf, RasterDpi, former.page + 1, former.page + 1);
   ASSERT_EQ(pages.size(), 1u);
-  const double circumference = Pi * HelixResults[18], pitch = HelixResults[19];
-  const double lineA = HelixResults[22];  // from the top edge B down to A
+  const HelicalResults& helix = LastHelicalResults();
+  const double circumference = Pi * helix.insideDiameterMm, pitch = helix.turnSpacingMm;
+  const double lineA = helix.lengthMm;  // from the top edge B down to A
   const Point origin{former.transform.dx, former.transform.dy};
   struct Case {
     double across, above;  // fractions of the circumference and of the pitch

@@ -3,11 +3,11 @@
 // the tokens, which are handed over one by one each time the program waits.
 #pragma once
 #include <cstdio>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "hosts/common/screen_before_mode_change.h"
 #include "hosts/headless/tokens.h"
 #include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
@@ -46,7 +46,7 @@ class HeadlessHost : public PcHost {
   Paper paper_;
   std::FILE* speakerLog_ = nullptr;
   std::ostream* errors_;
-  std::unique_ptr<VgaState> beforeModeChange_;
+  ScreenBeforeModeChange beforeModeChange_;
   std::vector<std::string> dumpNames_;
   bool dumpsOk_ = true;
 };
