@@ -17,6 +17,8 @@ VELDRAN_PACKAGES=(
   zlib1g-dev
   libcairo2-dev
   poppler-utils
+  # The program runs it to simulate the wire antennas (F4 on the helix, discone and corner
+  # reflector pages); the tests check the models with it.
   nec2c
   clang-format
 )
@@ -39,7 +41,6 @@ VELDRAN_PACKAGES+=("${VELDRAN_WEB_PACKAGES[@]}")
 VELDRAN_TEST_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
-  nec2c
   poppler-utils
   clang-format
 )

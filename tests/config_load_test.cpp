@@ -124,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadedLine{29, "4.827", 4.827f, 0},  // turns for 11 dBi
                       LoadedLine{31, "17.87", 17.87f, 0}));
 
+// A range's end written as text loads though its Single lies a hair beyond the number
+// (0.1f and 0.2f and 0.001f above, 0.77f and 17.9f below); a hair further it is refused.
+INSTANTIATE_TEST_SUITE_P(
+    RangeEnds, LoadedLineTest,
+    ::testing::Values(LoadedLine{11, " 0.100 ", 0.1f, 0}, LoadedLine{39, "0.1", 0.1f, 0},
+                      LoadedLine{14, "0.200", 0.2f, 0}, LoadedLine{20, "0.001", 0.001f, 0},
+                      LoadedLine{17, " 0.770", 0.77f, 0}, LoadedLine{31, "17.90", 17.9f, 0},
+                      LoadedLine{11, "0.0999", 1.296f, 0}, LoadedLine{17, "0.7701", 0.55f, 0},
+                      LoadedLine{31, "17.901", 14.55f, 0}));
+
 // A focal distance or a depth that does not fit the diameter is derived from the F/D ratio
 // as the dish page does it.
 TEST(LoadedDish, FocalDistanceAndDepthMustFitTheDiameter) {

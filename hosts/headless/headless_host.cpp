@@ -129,3 +129,21 @@ void HeadlessHost::WriteTemplate(const std::string& name) {
   if (!result.Written())
     *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
 }
+
+PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {
+  if (!helper_) helper_.emplace(DefaultHelperTimeLimit);
+  return helper_->Start(request);
+}
+
+PcHelperResult HeadlessHost::PollHelper() {
+  if (!helper_) return {};
+  PcHelperResult result;
+  do {
+    result = helper_->Poll(std::chrono::seconds(1));
+  } while (result.state == PcHelperState::Running);
+  return result;
+}
+
+void HeadlessHost::StopHelper() {
+  if (helper_) helper_->Stop();
+}

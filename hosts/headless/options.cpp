@@ -20,6 +20,7 @@ const char* const HeadlessUsage =
     "  --free-kb N        free space of the drive in KiB (default: the real one)\n"
     "  --speaker-log FILE append 'on TICK' / 'off TICK' per speaker switch\n"
     "  --paper a4|letter  paper of the templates' PDF pages (default a4)\n"
+    "  --sim-limit S      seconds a simulation (nec2c) may run (default 60)\n"
     "  -h, --help         show this summary and exit\n"
     "  -V, --version      show the version and exit\n"
     "A value may also follow an equals sign (--dos=6.22), and a long option may be shortened\n"
@@ -117,7 +118,18 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-enum : int { Dir = 256, Out, Script, Clock, Dos, Display, FreeKiB, SpeakerLog, PaperSize };
+enum : int {
+  Dir = 256,
+  Out,
+  Script,
+  Clock,
+  Dos,
+  Display,
+  FreeKiB,
+  SpeakerLog,
+  PaperSize,
+  HelperLimit
+};
 
 const option Options[] = {{"dir", required_argument, nullptr, Dir},
                           {"out", required_argument, nullptr, Out},
@@ -128,6 +140,7 @@ const option Options[] = {{"dir", required_argument, nullptr, Dir},
                           {"free-kb", required_argument, nullptr, FreeKiB},
                           {"speaker-log", required_argument, nullptr, SpeakerLog},
                           {"paper", required_argument, nullptr, PaperSize},
+                          {"sim-limit", required_argument, nullptr, HelperLimit},
                           {"help", no_argument, nullptr, 'h'},
                           {"version", no_argument, nullptr, 'V'},
                           {nullptr, 0, nullptr, 0}};
@@ -182,6 +195,15 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options,
       if (ParsePaper(value, &options->paper)) return true;
       *error = "--paper: one of a4, letter: " + value;
       return false;
+    case HelperLimit: {
+      long long seconds;
+      if (ParseKiB(value, &seconds) && seconds >= 1 && seconds <= 3600) {
+        options->helperLimit = std::chrono::seconds(seconds);
+        return true;
+      }
+      *error = "--sim-limit: not a number of seconds from 1 to 3600: " + value;
+      return false;
+    }
     default: options->speakerLog = value; return true;
   }
 }
