@@ -4,9 +4,21 @@
 #include <cstdint>
 #include <string>
 
-extern float W2imuDims[9];  // 2..8, in wavelengths (entry 2: degrees / WavelengthMm)
-extern std::string W2imuFdText;
 extern const char* const W2imuSketchLabels[10];
+
+// What the last design of the horn gave: the dimensions of the sketch in millimetres.
+struct W2imuResults {
+  float frequencyGhz;
+  float fdRatio;  // the dish F/D the horn is designed for (0.55 for the scaled design)
+  bool scaled;    // the published design scaled to the wavelength, not the formulas
+  float flareAngleDeg;
+  float diameterBMm, lengthBMm;  // the section at the throat
+  float diameterAMm, lengthAMm;  // the section at the mouth
+  float probeLengthMm, probePositionMm;
+};
+const W2imuResults& LastW2imuResults();
+// The F/D as the page and the file show it: two decimals, five characters wide.
+std::string W2imuFdText(float fdRatio);
 
 void DesignW2imuHorn(uint8_t mode);  // 2 = compute and show, 1 = compute only
 void ActOnW2imuKey(uint8_t ch, uint8_t scan);
