@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calc/filekinds.h"
 #include "calc/params.h"
@@ -59,10 +60,10 @@ struct Calculator {
   bool (*valuesFixed)() = nullptr;
 
   FileKind fileKind;
-  // The file's input lines are rows firstRow..lastFileRow; the result block is read off the
-  // screen from resultsFirstRow to row 27 at resultsColumn (row 28: no block).
+  // The file's input lines are rows firstRow..lastFileRow; the result list follows them, as
+  // the page shows it (null: the file has none).
   uint8_t lastFileRow;
-  uint8_t resultsColumn, resultsFirstRow;
+  std::vector<std::string> (*resultList)() = nullptr;
 };
 
 constexpr bool IsCalculator(int16_t id) { return id >= FirstCalculator && id <= LastCalculator; }

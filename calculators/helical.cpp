@@ -3,6 +3,7 @@
 // gain, then its construction and performance figures.
 #include "calculators/helical.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -10,6 +11,8 @@
 #include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/helical_sketch.h"
+#include "calculators/result_list.h"
 #include "pc/fault.h"
 #include "screen/text.h"
 
@@ -48,7 +51,8 @@ struct ResultLine {
   uint8_t mode;
 };
 
-// Rows 18..27.
+// Rows 18..27: the label at one column, the value at the other.
+constexpr uint8_t LabelColumn = 9, ResultColumn = 26;
 // clang-format off
 const ResultLine ResultLines[10] = {
     {"Inside diameter ", 6}, {"Turn c-c spacing", 6}, {"Ground plane dia", 6},
@@ -89,9 +93,30 @@ void ComputeResults(const HelixShape& h, float n) {
   r.feedImpedanceOhm = static_cast<float>(140.0L * h.c);
 }
 
+using ResultRows = std::array<float, 10>;
+
+ResultRows Rows() {
+  const HelicalResults& r = Results;
+  return {r.insideDiameterMm, r.turnSpacingMm,     r.groundPlaneDiameterMm, r.groundPlaneSpacingMm,
+          r.lengthMm,         r.conductorLengthMm, r.beamwidthDeg,          r.lowFrequencyGhz,
+          r.highFrequencyGhz, r.feedImpedanceOhm};
+}
+
 }  // namespace
 
 const HelicalResults& LastHelicalResults() { return Results; }
+
+std::vector<std::string> HelicalResultList() {
+  std::vector<std::string> lines = {
+      ResultListLine(LabelColumn, {{HelicalDataHeading.col, HelicalDataHeading.text}})};
+  const ResultRows rows = Rows();
+  for (int i = 0; i < 10; ++i) {
+    lines.push_back(
+        ResultListLine(LabelColumn, {{LabelColumn, ResultLines[i].label},
+                                     {ResultColumn, FormatValue(rows[i], ResultLines[i].mode)}}));
+  }
+  return lines;
+}
 
 void ResetHelical() { Results = {}; }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The axial-mode helical antenna.
 #pragma once
+#include <string>
+#include <vector>
 
 // What the last computation of the helix gave; the ten values of rows 18..27 follow the turns
 // and the gain (one of them typed, the other found from it).
@@ -20,6 +22,8 @@ struct HelicalResults {
   float feedImpedanceOhm;
 };
 const HelicalResults& LastHelicalResults();
+// The heading and rows 18..27 of the page's result list, as the design-data file holds them.
+std::vector<std::string> HelicalResultList();
 
 void CalcHelical();
 void ResetHelical();

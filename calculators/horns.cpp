@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "calculators/horns.h"
 
+#include <array>
 #include <cmath>
 
 #include "calc/format.h"
@@ -8,6 +9,8 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
+#include "calculators/hornsketch.h"
+#include "calculators/result_list.h"
 #include "calculators/waveguides.h"
 #include "pc/fault.h"
 #include "screen/text.h"
@@ -20,6 +23,7 @@ ConicalHornResults Conical;
 constexpr float ConicalLossTerms[4] = {0.8037581f, -0.9859142f, 19.893229f, -8.033082f};
 
 constexpr int16_t FirstResultRow = 18, LastResultRow = 27;
+constexpr uint8_t ResultColumn = 20;
 // FormatValue modes of rows 18..27; the pyramidal horn's row 21 is a length.
 constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
 
@@ -95,13 +99,43 @@ void DesignConicalHorn() {
   r.ePlaneBeamwidthDeg = 60 * lambda / d;
 }
 
-// The values of rows 18..27; the pyramidal horn's row 21 is a length.
-void ShowHornResults(const float (&rows)[10], bool lengthInRow21) {
+// The values of rows 18..27.
+using ResultRows = std::array<float, 10>;
+
+ResultRows RowsOf(const PyramidalHornResults& r) {
+  return {r.axialLengthMm, r.apertureWidthMm, r.apertureHeightMm,   r.cornerLengthMm,
+          r.slantS1Mm,     r.slantS2Mm,       r.hPlaneBeamwidthDeg, r.ePlaneBeamwidthDeg,
+          r.gainDbi,       r.phaseErrorDeg};
+}
+
+ResultRows RowsOf(const ConicalHornResults& r) {
+  return {r.axialLengthMm, r.apexLengthMm, r.diameterMm,         r.developedAngleDeg,
+          r.slantS1Mm,     r.slantS2Mm,    r.hPlaneBeamwidthDeg, r.ePlaneBeamwidthDeg,
+          r.gainDbi,       r.flareAngleDeg};
+}
+
+// The pyramidal horn's row 21 is a length.
+std::string RowText(const ResultRows& rows, int16_t row, bool conical) {
+  uint8_t mode = ResultModes[row - FirstResultRow];
+  if (row == 21 && !conical) mode += 2;
+  return FormatValue(rows[row - FirstResultRow], mode);
+}
+
+void ShowHornResults(const ResultRows& rows, bool conical) {
   for (int16_t j = FirstResultRow; j <= LastResultRow; ++j) {
-    uint8_t mode = ResultModes[j - FirstResultRow];
-    if (j == 21 && lengthInRow21) mode += 2;
-    DrawText(20, j, FormatValue(rows[j - FirstResultRow], mode));
+    DrawText(ResultColumn, j, RowText(rows, j, conical));
   }
+}
+
+// The heading and the rows as the page shows them, from the labels' column on.
+std::vector<std::string> ResultList(const ResultRows& rows, bool conical) {
+  std::vector<std::string> lines = {
+      ResultListLine(HornLabelColumn, {{HornDataHeading.col, HornDataHeading.text}})};
+  for (int16_t j = FirstResultRow; j <= LastResultRow; ++j) {
+    lines.push_back(ResultListLine(HornLabelColumn, {{HornLabelColumn, HornResultLabel(conical, j)},
+                                                     {ResultColumn, RowText(rows, j, conical)}}));
+  }
+  return lines;
 }
 
 // A fault inside a search ends the run here: a NaN never meets the end condition.
@@ -145,24 +179,19 @@ void DesignOptimumPyramidalHorn() {
   // fit it; with a guide that fits, the aperture is always wider and higher than the guide.
   RepairPyramidalWaveguide();
   DesignPyramidalHorn();
-  const PyramidalHornResults& r = Pyramidal;
-  ShowHornResults(
-      {r.axialLengthMm, r.apertureWidthMm, r.apertureHeightMm, r.cornerLengthMm, r.slantS1Mm,
-       r.slantS2Mm, r.hPlaneBeamwidthDeg, r.ePlaneBeamwidthDeg, r.gainDbi, r.phaseErrorDeg},
-      true);
+  ShowHornResults(RowsOf(Pyramidal), false);
 }
 
 void DesignOptimumConicalHorn() {
   DesignConicalHorn();
-  const ConicalHornResults& r = Conical;
-  ShowHornResults(
-      {r.axialLengthMm, r.apexLengthMm, r.diameterMm, r.developedAngleDeg, r.slantS1Mm, r.slantS2Mm,
-       r.hPlaneBeamwidthDeg, r.ePlaneBeamwidthDeg, r.gainDbi, r.flareAngleDeg},
-      false);
+  ShowHornResults(RowsOf(Conical), true);
 }
 
 const PyramidalHornResults& LastPyramidalHornResults() { return Pyramidal; }
 const ConicalHornResults& LastConicalHornResults() { return Conical; }
+
+std::vector<std::string> PyramidalHornResultList() { return ResultList(RowsOf(Pyramidal), false); }
+std::vector<std::string> ConicalHornResultList() { return ResultList(RowsOf(Conical), true); }
 
 void ResetHorns() {
   Pyramidal = {};

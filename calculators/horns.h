@@ -2,6 +2,8 @@
 // Optimum-gain pyramidal and conical horns.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // What the last design of each horn gave: the inputs it was designed from, then the results
 // in the order of the rows 18..27. Lengths in millimetres; S1 and S2 are the slant lengths of
@@ -34,6 +36,9 @@ struct ConicalHornResults {
 };
 const PyramidalHornResults& LastPyramidalHornResults();
 const ConicalHornResults& LastConicalHornResults();
+// The heading and rows 18..27 of the page's result list, as the design-data file holds them.
+std::vector<std::string> PyramidalHornResultList();
+std::vector<std::string> ConicalHornResultList();
 
 void DesignOptimumPyramidalHorn();
 void DesignOptimumConicalHorn();

@@ -15,6 +15,14 @@ namespace {
 
 NoiseFigureResults Results;
 
+// The value of result row 21..27 as the page shows it.
+std::string RowText(int16_t row) {
+  const NoiseFigureResults& r = Results;
+  const float rows[7] = {r.cableLossDb, r.cableTempK,       r.systemTempK,  r.systemNoiseFigureDb,
+                         r.lnaTempK,    r.lnaNoiseFigureDb, r.receiverTempK};
+  return FormatValue(rows[row - 21], NoiseFigureResultModes[row - 21]);
+}
+
 }  // namespace
 
 Real TempToNoiseFigure(Real kelvin) {
@@ -61,13 +69,20 @@ void CalcNoiseFigure() {
   float tl = static_cast<float>((DbToRatio(nl) - 1.0f) * 290.0f);
 
   Results = {lc1, tc1, tsys, nsys, tl, nl, trx};
-  const NoiseFigureResults& r = Results;
-  const float rows[7] = {r.cableLossDb, r.cableTempK,       r.systemTempK,  r.systemNoiseFigureDb,
-                         r.lnaTempK,    r.lnaNoiseFigureDb, r.receiverTempK};
-  for (int row = 21; row <= 27; ++row)
-    DrawText(30, row, FormatValue(rows[row - 21], NoiseFigureResultModes[row - 21]));
+  for (int16_t row = 21; row <= 27; ++row) DrawText(NoiseFigureValueColumn, row, RowText(row));
 }
 
 const NoiseFigureResults& LastNoiseFigureResults() { return Results; }
+
+std::vector<std::string> NoiseFigureResultList() {
+  std::vector<std::string> lines = {
+      ResultListLine(NoiseFigureLabelColumn, {{SystemDataHeading.col, SystemDataHeading.text}})};
+  for (int16_t row = 21; row <= 27; ++row) {
+    lines.push_back(ResultListLine(NoiseFigureLabelColumn,
+                                   {{NoiseFigureLabelColumn, NoiseFigureLabels[row - 21]},
+                                    {NoiseFigureValueColumn, RowText(row)}}));
+  }
+  return lines;
+}
 
 void ResetNoiseFigure() { Results = {}; }

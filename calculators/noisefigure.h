@@ -2,6 +2,9 @@
 // Noise figure from a hot/cold Y-factor measurement.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "calc/maths.h"
 
 // What the last computation gave for the measurement of the page, in the order of rows 21..27.
@@ -15,6 +18,8 @@ struct NoiseFigureResults {
   float receiverTempK;  // the receiver's contribution, referred to the amplifier's input
 };
 const NoiseFigureResults& LastNoiseFigureResults();
+// The heading and rows 21..27 of the page's result list, as the design-data file holds them.
+std::vector<std::string> NoiseFigureResultList();
 
 void CalcNoiseFigure();
 void ResetNoiseFigure();
