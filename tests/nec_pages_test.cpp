@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "hosts/common/helper_process.h"
+#include "hosts/common/nec_writer.h"
+#include "hosts/common/template_writer.h"
 #include "nec/request.h"
 #include "patterns/wire_designs.h"
 #include "tests/support/headless_run.h"
@@ -52,6 +54,26 @@ TEST(NecPages, APageWithoutAWireAntennaHasNoDeck) {
   EXPECT_NE(r.errors.find("nec:model: no NEC-2 model: this page has no wire antenna"),
             std::string::npos)
       << r.errors;
+}
+
+TEST(NecPages, TheNumberedTemplateOfAWirePageTakesItsDeckAlong) {
+  // Someone else's deck holds number 1: the drawings and the deck all take number 2.
+  RunHeadless({"8"});
+  const std::string dir = MakeTempDir();
+  std::ofstream(dir + "/veldran_template_001.nec") << "someone else's";
+  const TemplateWrite w = WriteNumberedTemplate(dir, Paper::A4, {2011, 7, 7, 4, 12, 0, 0, 0});
+  ASSERT_TRUE(w.Written()) << w.message;
+  EXPECT_EQ(w.pdfPath, dir + "/veldran_template_002.pdf");
+  EXPECT_EQ(w.necPath, dir + "/veldran_template_002.nec");
+  EXPECT_EQ(ReadFile(w.necPath), CurrentNecDeck());
+  EXPECT_NE(w.message.find(w.necPath), std::string::npos) << w.message;
+  EXPECT_EQ(ReadFile(dir + "/veldran_template_001.nec"), "someone else's");
+
+  RunHeadless({"5"});
+  const TemplateWrite horn = WriteNumberedTemplate(dir, Paper::A4, {2011, 7, 7, 4, 12, 0, 0, 0});
+  ASSERT_TRUE(horn.Written()) << horn.message;
+  EXPECT_TRUE(horn.necPath.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir + "/veldran_template_003.nec"));
 }
 
 }  // namespace
