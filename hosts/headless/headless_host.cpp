@@ -49,7 +49,7 @@ PcDateTime HeadlessHost::Now() { return ClockNow(clock_); }
 void HeadlessHost::Advance(uint32_t ticks) { clock_.ticks += ticks; }
 
 void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
-  uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
+  const uint32_t distance = ClockTicksUntil(clock_, untilTick);
   if (!keyWait) {
     Advance(distance);
     return;

@@ -11,8 +11,8 @@
 
 #include "hosts/common/helper_process.h"
 #include "hosts/common/screen_before_mode_change.h"
+#include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "pc/vga.h"
 #include "templates/paper.h"
