@@ -51,14 +51,16 @@ void ShowSimulationNotice(const std::string& text) {
 bool SimulateDeck(const std::string& deck, std::string* output, std::string* message) {
   ShowSimulationNotice("Simulating with nec2c ...     Esc stops");
   PcHelperResult r = PcStartHelper(NecRequest(deck));
+  // A host that waits the run out returns from the first poll with its end.
   while (r.state == PcHelperState::Running) {
+    r = PcPollHelper();
+    if (r.state != PcHelperState::Running) break;
     if (EscPressed()) {
       PcStopHelper();
       r = {PcHelperState::Stopped, "", ""};
       break;
     }
     PcIdleUntilKeyOrTick(static_cast<uint16_t>(ReadTickCounter() + 1));
-    r = PcPollHelper();
   }
   if (r.state != PcHelperState::Finished) {
     *message = Why(r);

@@ -9,6 +9,7 @@
 #include "calculators/discone.h"
 #include "calculators/helical.h"
 #include "nec/deck.h"
+#include "patterns/nec_simulation.h"
 
 namespace {
 
@@ -93,3 +94,19 @@ bool WireReport(const WireDesign& design, const std::string& output, NecReport* 
 }
 
 const char* WireName(const WireDesign& design) { return std::visit(Name{}, design); }
+
+bool SimulateCurrentWireAntenna(WireDesign* design, NecReport* report, std::string* message) {
+  const std::optional<WireDesign> page = CurrentWireDesign();
+  if (!page) {
+    *message = "No simulation: this page has no wire antenna";
+    return false;
+  }
+  std::string output;
+  if (!SimulateDeck(WireDeck(*page), &output, message)) return false;
+  if (!WireReport(*page, output, report)) {
+    *message = "The simulation failed: nec2c's output could not be read";
+    return false;
+  }
+  *design = *page;
+  return true;
+}

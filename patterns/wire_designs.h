@@ -18,3 +18,7 @@ std::string WireDeck(const WireDesign& design);
 bool WireReport(const WireDesign& design, const std::string& output, NecReport* report);
 // "helix", "discone", "corner": the calculator's name in the pattern file.
 const char* WireName(const WireDesign& design);
+
+// Simulates the page's wire antenna with nec2c (nec_simulation.h): true with the design and
+// its report; false with why not in *message.
+bool SimulateCurrentWireAntenna(WireDesign* design, NecReport* report, std::string* message);
