@@ -96,6 +96,23 @@ void DrawDishSketch() {
   DrawText(1, 15, "V");
 }
 
+float DishRatioOfFocus(float diameterM, float focalDistanceM) {
+  return static_cast<float>(static_cast<Real>(focalDistanceM) / diameterM);
+}
+
+float DishRatioOfDepth(float diameterM, float depthM) {
+  return static_cast<float>(diameterM / (Sixteen * depthM));
+}
+
+float DishFocalDistanceM(float diameterM, float fdRatio) {
+  return static_cast<float>(static_cast<Real>(fdRatio) * diameterM);
+}
+
+float DishDepthM(float diameterM, float focalDistanceM) {
+  const Real d = diameterM;
+  return static_cast<float>(d * d / (Sixteen * focalDistanceM));
+}
+
 void CalcDish(uint8_t mode) {
   // The diameter must span at least four wavelengths (this also sets DishTooSmall).
   SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Real>(WavelengthM)),
@@ -105,11 +122,11 @@ void CalcDish(uint8_t mode) {
   // computes the dish from the W2IMU page, where row 25 is the horn's F/D.
   if (CurrentCalc == DishCalculator) {
     if (CurrentRow == 25) {
-      ParamValue[DishFdRatioParam] = static_cast<float>(ParamValue[DishDiameterParam] /
-                                                        (Sixteen * ParamValue[DishDepthParam]));
+      ParamValue[DishFdRatioParam] =
+          DishRatioOfDepth(ParamValue[DishDiameterParam], ParamValue[DishDepthParam]);
     } else if (CurrentRow == 23) {
-      ParamValue[DishFdRatioParam] = static_cast<float>(
-          static_cast<Real>(ParamValue[DishFocalDistanceParam]) / ParamValue[DishDiameterParam]);
+      ParamValue[DishFdRatioParam] =
+          DishRatioOfFocus(ParamValue[DishDiameterParam], ParamValue[DishFocalDistanceParam]);
     }
     // A depth or focal distance accepted at its rounded limit, or against the limits of the
     // diameter before a reload, can give an F/D outside the ratio's own limits; it is held
@@ -123,9 +140,11 @@ void CalcDish(uint8_t mode) {
 
   const Real d = ParamValue[DishDiameterParam];
   const float radius = static_cast<float>(d / 2.0f);
-  ParamValue[DishFocalDistanceParam] = static_cast<float>(ParamValue[DishFdRatioParam] * d);
+  ParamValue[DishFocalDistanceParam] =
+      DishFocalDistanceM(ParamValue[DishDiameterParam], ParamValue[DishFdRatioParam]);
   const Real f = ParamValue[DishFocalDistanceParam];
-  ParamValue[DishDepthParam] = static_cast<float>(d * d / (Sixteen * f));
+  ParamValue[DishDepthParam] =
+      DishDepthM(ParamValue[DishDiameterParam], ParamValue[DishFocalDistanceParam]);
 
   const Real r = radius;
   const Real lambda = WavelengthM;

@@ -34,7 +34,7 @@ bool ConicalHornDrawing(Drawing* drawing) {
 
   Part wall{"Horn wall (rolls into the cone)", {}};
   AddSector(&wall, s2, inner, angle, tab);
-  wall.shapes.push_back(Dimension{{0, 0}, {0, s2}, -4, LengthLine("S2", s2)});
+  AddDimension(&wall, Dimension{{0, 0}, {0, s2}, -4, LengthLine("S2", s2)});
   AddSectorLabel(&wall, s2, inner, angle, AngleLine("Angle", angle), std::min(3.5f, s1 / 8));
   drawing->parts.push_back(wall);
   return true;

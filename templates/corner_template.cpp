@@ -35,8 +35,8 @@ bool CornerDrawing(Drawing* drawing) {
 
   Part panel{"Side panel (make two)", {}};
   panel.shapes.push_back(Polygon{{{0, 0}, {l, 0}, {l, w}, {0, w}}, true, Stroke::Cut});
-  panel.shapes.push_back(Dimension{{l, 0}, {0, 0}, -3, LengthLine("L", l)});
-  panel.shapes.push_back(Dimension{{0, 0}, {0, w}, -3, LengthLine("W", w)});
+  AddDimension(&panel, Dimension{{l, 0}, {0, 0}, -3, LengthLine("L", l)});
+  AddDimension(&panel, Dimension{{0, 0}, {0, w}, -3, LengthLine("W", w)});
   AddLabel(&panel, {l / 2, w / 2}, "Side panel, apex edge at the left",
            std::clamp(w / 12, 1.5f, 3.5f));
   drawing->parts.push_back(panel);
@@ -50,15 +50,15 @@ bool CornerDrawing(Drawing* drawing) {
   gauge.shapes.push_back(Polygon{{{0, 0}, right, left}, true, Stroke::Cut});
   AddCentreMark(&gauge, {0, s}, std::min(4.0f, s / 4));
   gauge.shapes.push_back(Line{{0, 0}, {0, left.y}, Stroke::Dimension});
-  gauge.shapes.push_back(Dimension{{0, 0}, {0, s}, -4, LengthLine("S", s)});
-  gauge.shapes.push_back(Dimension{{left.x, left.y}, {right.x, right.y}, -3, LengthLine("H", h)});
+  AddDimension(&gauge, Dimension{{0, 0}, {0, s}, -4, LengthLine("S", s)});
+  AddDimension(&gauge, Dimension{{left.x, left.y}, {right.x, right.y}, -3, LengthLine("H", h)});
   AddLabel(&gauge, {0, left.y * 0.8f}, AngleLine("A", vee), std::clamp(l / 20, 1.5f, 3.5f));
   drawing->parts.push_back(gauge);
 
   Part dipole{"Dipole (tip to tip)", {}};
   dipole.shapes.push_back(Line{{0, 0}, {d, 0}, Stroke::Mark});
   AddCentreMark(&dipole, {d / 2, 0}, 3);
-  dipole.shapes.push_back(Dimension{{0, 0}, {d, 0}, 4, LengthLine("D", d)});
+  AddDimension(&dipole, Dimension{{0, 0}, {d, 0}, 4, LengthLine("D", d)});
   drawing->parts.push_back(dipole);
   return true;
 }

@@ -37,13 +37,13 @@ bool DisconeDrawing(Drawing* drawing) {
 
   Part cone{"Cone (rolled from the sector)", {}};
   AddSector(&cone, outer, inner, angle, tab);
-  cone.shapes.push_back(Dimension{{0, inner}, {0, outer}, -4, LengthLine("L", l)});
+  AddDimension(&cone, Dimension{{0, inner}, {0, outer}, -4, LengthLine("L", l)});
   AddSectorLabel(&cone, outer, inner, angle, "Cone", std::clamp(l / 12, 1.5f, 3.5f));
   drawing->parts.push_back(cone);
 
   Part disc{"Disc", {}};
   AddDisc(&disc, a);
-  disc.shapes.push_back(Dimension{{-a / 2, 0}, {a / 2, 0}, a / 2 + 3, LengthLine("A", a)});
+  AddDimension(&disc, Dimension{{-a / 2, 0}, {a / 2, 0}, a / 2 + 3, LengthLine("A", a)});
   AddLabel(&disc, {0, a / 4}, "Disc", std::clamp(a / 12, 1.5f, 3.5f));
   drawing->parts.push_back(disc);
   return true;

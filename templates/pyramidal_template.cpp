@@ -17,13 +17,14 @@ Part Panel(const std::string& name, const std::string& throatName, float throat,
   Part panel{name, {}};
   AddTrapezoid(&panel, throat, mouth, height, tab);
   const float label = std::clamp(std::min(mouth, height) / 10, 1.5f, 3.5f);
-  panel.shapes.push_back(
-      Dimension{{throat / 2, 0}, {-throat / 2, 0}, -3, LengthLine(throatName, throat)});
-  panel.shapes.push_back(
+  AddDimension(&panel,
+               Dimension{{throat / 2, 0}, {-throat / 2, 0}, -3, LengthLine(throatName, throat)});
+  AddDimension(
+      &panel,
       Dimension{{-mouth / 2, height}, {mouth / 2, height}, -3, LengthLine(mouthName, mouth)});
   // The height beside the panel, left of its tab, clear of the labels in the middle.
   const float side = -mouth / 2 - tab - 3;
-  panel.shapes.push_back(Dimension{{side, height}, {side, 0}, 0, LengthLine(heightName, height)});
+  AddDimension(&panel, Dimension{{side, height}, {side, 0}, 0, LengthLine(heightName, height)});
   AddLabel(&panel, {0, height * 0.6f}, name, label);
   AddLabel(&panel, {0, height * 0.6f + label * 1.6f}, LengthLine("CL", corner), label);
   return panel;

@@ -21,9 +21,10 @@ Part Wrap(const std::string& name, const std::string& diameterName, float diamet
   Part wrap{name, {}};
   AddWrap(&wrap, circumference, length, tab);
   const float label = std::clamp(length / 10, 1.5f, 3.5f);
-  wrap.shapes.push_back(
+  AddDimension(
+      &wrap,
       Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x " + diameterName, circumference)});
-  wrap.shapes.push_back(Dimension{{0, 0}, {0, length}, -3, LengthLine(lengthName, length)});
+  AddDimension(&wrap, Dimension{{0, 0}, {0, length}, -3, LengthLine(lengthName, length)});
   // Right of the middle, where the probe's mark and its dimension on section A are not.
   AddLabel(&wrap, {circumference * 0.72f, length * 0.6f}, name, label);
   return wrap;
@@ -72,24 +73,23 @@ bool W2imuDrawing(Drawing* drawing) {
   const float arm = std::min(4.0f, lengthA / 8);
   AddCentreMark(&sectionA, {probeX, probePosition}, arm);
   const float probeLabel = std::clamp(lengthA / 10, 1.5f, 3.5f);
-  sectionA.shapes.push_back(
-      Text{{probeX - arm - 1, probePosition + probeLabel / 2}, "Probe", probeLabel, Anchor::Right});
+  AddLabel(&sectionA, {probeX - arm - 1 - 2 * probeLabel, probePosition}, "Probe", probeLabel);
   drawing->parts.push_back(sectionA);
   drawing->parts.push_back(
       Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab));
 
   Part step{"Conical step", {}};
   AddSector(&step, outer, inner, developed, tab);
-  step.shapes.push_back(Dimension{{0, 0}, {0, outer}, -4, LengthLine("R", outer)});
+  AddDimension(&step, Dimension{{0, 0}, {0, outer}, -4, LengthLine("R", outer)});
   AddSectorLabel(&step, outer, inner, developed, "Conical step", std::clamp(slant / 6, 1.5f, 3.5f));
   drawing->parts.push_back(step);
 
   Part cap{"End cap", {}};
   AddDisc(&cap, diameterA);
-  cap.shapes.push_back(Dimension{{-diameterA / 2, 0},
-                                 {diameterA / 2, 0},
-                                 diameterA / 2 + 3,
-                                 LengthLine("Diameter A", diameterA)});
+  AddDimension(&cap, Dimension{{-diameterA / 2, 0},
+                               {diameterA / 2, 0},
+                               diameterA / 2 + 3,
+                               LengthLine("Diameter A", diameterA)});
   drawing->parts.push_back(cap);
   return true;
 }

@@ -199,7 +199,9 @@ TEST(TemplateDimensions, DefaultsGiveTheFiguresWorkedOutByHand) {
 
 TEST(TemplateDimensions, TheDishsCurveTableIsListedPointByPoint) {
   // 3 m at 10 GHz, F/D 0.5: F = 1.5 m, V X step 75 mm: points at 0.004 + 75 k mm to the rim
-  // at 1500 mm, 21 in all; the height at x is x^2 / 6000 mm.
+  // at 1500 mm, 21 in all; the height at x is x^2 / 6000 mm. Along the curve, with
+  // u = x / 2F, V R = F (u sqrt(1 + u^2) + asinh u): at 750 mm u = 0.25, 1500 x (0.257694 +
+  // 0.247466) = 757.7 mm; at the rim u = 0.5, 1500 x (0.559017 + 0.481212) = 1560.3 mm.
   const TemplateRun run =
       RunTemplate(Keys({{"1"}, EnterField("10.000"), {"Down"}, EnterField("3.000")}));
   std::string text;  // one blank between words, as the rows are written
@@ -208,12 +210,17 @@ TEST(TemplateDimensions, TheDishsCurveTableIsListedPointByPoint) {
   }
   struct Point {
     const char* row;
-  } rows[] = {{"0.0 0.0 375.0"}, {"75.0 0.9 374.1"}, {"750.0 93.8 281.2"}, {"1500.0 375.0 0.0"}};
+  } rows[] = {{"0.0 0.0 0.0 375.0"},
+              {"75.0 75.0 0.9 374.1"},
+              {"750.0 757.7 93.8 281.2"},
+              {"1500.0 1560.3 375.0 0.0"}};
   for (const Point& p : rows) {
     EXPECT_TRUE(std::regex_search(text, std::regex(std::string("(^|\\s)") + p.row + "(\\s|$)")))
         << p.row;
   }
-  EXPECT_EQ(text.find("the table stops before the rim"), std::string::npos);
+  // The header over the columns; the text tool may close up the blank inside "V X".
+  EXPECT_TRUE(std::regex_search(text, std::regex("V *X +V *R +XX +RR")));
+  EXPECT_EQ(text.find("the curve table stops before the rim"), std::string::npos);
 }
 
 }  // namespace

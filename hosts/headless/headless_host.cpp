@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "hosts/common/nec_writer.h"
 #include "hosts/common/template_writer.h"
 #include "hosts/picture/screen_picture.h"
 #include "pc/bios_keyboard.h"
@@ -48,7 +49,7 @@ PcDateTime HeadlessHost::Now() { return ClockNow(clock_); }
 void HeadlessHost::Advance(uint32_t ticks) { clock_.ticks += ticks; }
 
 void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
-  uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
+  const uint32_t distance = ClockTicksUntil(clock_, untilTick);
   if (!keyWait) {
     Advance(distance);
     return;
@@ -68,6 +69,7 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
     switch (token.kind) {
       case Token::Kind::Dump: WriteDump(token.name, Vga); continue;
       case Token::Kind::Template: WriteTemplate(token.name); continue;
+      case Token::Kind::Nec: WriteNec(token.name); continue;
       case Token::Kind::Wait:
         waitLeft_ = token.ticks;
         if (distance == 0) return;  // the program's deadline has come: let it look
@@ -100,6 +102,7 @@ void HeadlessHost::FinishAfterProgramEnd() {
       const Token& t = tokens_[i];
       const char* prefix = t.kind == Token::Kind::Dump       ? "dump:"
                            : t.kind == Token::Kind::Template ? "template:"
+                           : t.kind == Token::Kind::Nec      ? "nec:"
                                                              : "";
       *errors_ << " " << prefix << t.name;
     }
@@ -128,6 +131,12 @@ void HeadlessHost::WriteTemplate(const std::string& name) {
   const TemplateWrite result = WriteTemplateAs(outDir_, name, paper_, Now());
   if (!result.Written())
     *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
+}
+
+void HeadlessHost::WriteNec(const std::string& name) {
+  const WriteResult result = WriteNecDeckAs(outDir_, name);
+  if (!result.Written())
+    *errors_ << "veldran-headless: nec:" << name << ": " << result.message << "\n";
 }
 
 PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {

@@ -11,8 +11,8 @@
 
 #include "hosts/common/helper_process.h"
 #include "hosts/common/screen_before_mode_change.h"
+#include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "pc/vga.h"
 #include "templates/paper.h"
@@ -46,6 +46,7 @@ class HeadlessHost : public PcHost {
   void Advance(uint32_t ticks);
   void WriteDump(const std::string& name, const VgaState& screen);
   void WriteTemplate(const std::string& name);
+  void WriteNec(const std::string& name);
 
   VirtualClock clock_;
   std::vector<Token> tokens_;
