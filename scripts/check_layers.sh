@@ -6,7 +6,7 @@
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-LAYERS=(pc screen calc calculators "templates files help" shell hosts)
+LAYERS=(pc screen calc "radiation nec" calculators patterns "templates files help" shell hosts)
 
 rank() {
   local i

@@ -16,6 +16,7 @@ VELDRAN_PACKAGES=(
   libpng-dev
   zlib1g-dev
   libcairo2-dev
+  nlohmann-json3-dev
   poppler-utils
   nec2c
 )

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "hosts/common/pattern_writer.h"
 #include "hosts/common/template_writer.h"
 #include "hosts/picture/screen_picture.h"
 #include "pc/bios_keyboard.h"
@@ -64,6 +65,7 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
     switch (token.kind) {
       case Token::Kind::Dump: WriteDump(token.name, Vga); continue;
       case Token::Kind::Template: WriteTemplate(token.name); continue;
+      case Token::Kind::Pattern: WritePattern(token.name); continue;
       case Token::Kind::Wait:
         waitLeft_ = token.ticks;
         if (distance == 0) return;  // the program's deadline has come: let it look
@@ -101,6 +103,7 @@ void HeadlessHost::FinishAfterProgramEnd() {
       const Token& t = tokens_[i];
       const char* prefix = t.kind == Token::Kind::Dump       ? "dump:"
                            : t.kind == Token::Kind::Template ? "template:"
+                           : t.kind == Token::Kind::Pattern  ? "pattern:"
                                                              : "";
       *errors_ << " " << prefix << t.name;
     }
@@ -126,4 +129,13 @@ void HeadlessHost::WriteTemplate(const std::string& name) {
   const TemplateWrite result = WriteTemplateAs(outDir_, name, paper_, Now());
   if (!result.written)
     *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
+}
+
+// A page without an antenna is reported, the run goes on and ends with status 1.
+void HeadlessHost::WritePattern(const std::string& name) {
+  const PatternWrite result = WritePatternAs(outDir_, name);
+  if (!result.written) {
+    *errors_ << "veldran-headless: pattern:" << name << ": " << result.message << "\n";
+    patternsOk_ = false;
+  }
 }

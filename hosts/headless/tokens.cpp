@@ -84,6 +84,16 @@ bool ParseToken(const std::string& text, std::vector<Token>* tokens, std::string
     tokens->push_back(token);
     return true;
   }
+  if (StartsWith(text, "pattern:", &rest)) {
+    if (!ValidDumpName(rest)) {
+      *error = "pattern: needs a name of letters, digits, '_', '-' and '.': " + text;
+      return false;
+    }
+    token.kind = Token::Kind::Pattern;
+    token.name = rest;
+    tokens->push_back(token);
+    return true;
+  }
   if (text == "RShift") {
     token.kind = Token::Kind::RightShift;
     tokens->push_back(token);

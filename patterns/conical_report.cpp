@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The conical horn's mouth: diameter D with the phase error of its slant length S2 from the
+// apex.
+#include <cmath>
+
+#include "calc/params.h"
+#include "calculators/horns.h"
+#include "patterns/aperture_report_parts.h"
+#include "patterns/aperture_reports.h"
+
+bool ConicalHornReport(PatternReport* report) {
+  const double lambda = WavelengthMm;
+  const double d = HornResults[20], slant = HornResults[23];
+  if (!(lambda > 0) || !(d > 0) || !(slant > d / 2) || !std::isfinite(d * slant)) return false;
+  const PlaneGains gains = RoundMouthPattern({d / lambda, d * d / (8 * lambda * slant)});
+  report->calculator = "conical";
+  report->title = "Conical horn";
+  report->frequencyGhz = ParamValue[26];
+  SetAperturePlanes(gains, report);
+  report->feed = FeedFigures(gains);
+  return true;
+}
