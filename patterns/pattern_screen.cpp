@@ -143,10 +143,8 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
     Label(x, RowOf(plot.bottom) + 1, Fixed(fd, 2));
   }
   Frame(plot);
-  TextColour = White;
-  WriteText(0, static_cast<uint8_t>(RowOf(plot.bottom) + 1), "F/D");
   TextColour = EfficiencyColour;
-  WriteText(6, static_cast<uint8_t>(RowOf(plot.top) - 1), "\xC4\xC4 dish efficiency");
+  WriteText(6, static_cast<uint8_t>(RowOf(plot.top) - 1), "\xC4\xC4 efficiency vs F/D");
   TextColour = MarkColour;
   WriteText(28, static_cast<uint8_t>(RowOf(plot.top) - 1), "\xB3 the dish page's F/D");
   std::vector<float> fd, total;
