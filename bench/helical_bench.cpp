@@ -28,8 +28,9 @@ void HelicalPage(int16_t row) {
   SelectCalculator(HelicalCalculator);
   CurrentRow = row;
   FirstDraw = false;
-  Wavelength = static_cast<float>(static_cast<long double>(0.299793f) / ParamValue[28]);
-  WavelengthMm = static_cast<float>(static_cast<long double>(Wavelength) * 1000.0f);
+  WavelengthM =
+      static_cast<float>(static_cast<long double>(0.299793f) / ParamValue[HelixFrequencyParam]);
+  WavelengthMm = static_cast<float>(static_cast<long double>(WavelengthM) * 1000.0f);
 }
 
 // One gain (dBi x 100) per run.
@@ -37,9 +38,9 @@ void BM_HelicalGainMode(benchmark::State& state) {
   HelicalPage(26);
   const float gain = static_cast<float>(state.range(0)) / 100.0f;
   for (auto _ : state) {
-    ParamValue[31] = gain;
+    ParamValue[HelixGainParam] = gain;
     CalcHelical();
-    benchmark::DoNotOptimize(ParamValue[29]);
+    benchmark::DoNotOptimize(ParamValue[HelixTurnsParam]);
   }
 }
 BENCHMARK(BM_HelicalGainMode)->Arg(1100)->Arg(1455)->Arg(1783);
@@ -49,10 +50,10 @@ void BM_HelicalGainSweep(benchmark::State& state) {
   HelicalPage(26);
   for (auto _ : state) {
     for (int centi = 1100; centi <= 1783; ++centi) {
-      ParamValue[31] = static_cast<float>(centi) / 100.0f;
+      ParamValue[HelixGainParam] = static_cast<float>(centi) / 100.0f;
       CalcHelical();
     }
-    benchmark::DoNotOptimize(ParamValue[29]);
+    benchmark::DoNotOptimize(ParamValue[HelixTurnsParam]);
   }
   state.SetItemsProcessed(state.iterations() * (1783 - 1100 + 1));
 }
@@ -62,7 +63,7 @@ void BM_HelicalTurnsMode(benchmark::State& state) {
   HelicalPage(23);
   for (auto _ : state) {
     CalcHelical();
-    benchmark::DoNotOptimize(ParamValue[31]);
+    benchmark::DoNotOptimize(ParamValue[HelixGainParam]);
   }
 }
 BENCHMARK(BM_HelicalTurnsMode);

@@ -25,9 +25,9 @@ void HornPage(int16_t calc, float gain) {
   LoadFont();
   BiosSetVideoMode(0x12);
   SelectCalculator(calc);
-  ParamValue[calc == 4 ? 22 : 27] = gain;
-  Wavelength = 0.299793f / static_cast<long double>(ParamValue[CalculatorOf(calc).frequencyIndex]);
-  WavelengthMm = static_cast<long double>(Wavelength) * 1000.0f;
+  ParamValue[calc == PyramidalHornCalculator ? PyramidalGainParam : ConicalGainParam] = gain;
+  WavelengthM = 0.299793f / static_cast<long double>(ParamValue[CalculatorOf(calc).frequencyIndex]);
+  WavelengthMm = static_cast<long double>(WavelengthM) * 1000.0f;
   FirstDraw = true;
   TextColour = 15;
   CalculatorOf(calc).sketch();
@@ -41,9 +41,12 @@ void BM_DesignOptimumHorn(benchmark::State& state) {
   HornPage(calc, gain);
   const Calculator& page = CalculatorOf(calc);
   for (auto _ : state) page.compute();
-  benchmark::DoNotOptimize(HornResults[26]);
-  const HornApex apex = calc == 4 ? PyramidalApex(gain, HornResults[20], WavelengthMm)
-                                  : ConicalApex(HornResults[20], WavelengthMm);
+  const bool pyramidal = calc == PyramidalHornCalculator;
+  benchmark::DoNotOptimize(pyramidal ? LastPyramidalHornResults().gainDbi
+                                     : LastConicalHornResults().gainDbi);
+  const HornApex apex =
+      pyramidal ? PyramidalApex(gain, LastPyramidalHornResults().apertureHeightMm, WavelengthMm)
+                : ConicalApex(LastConicalHornResults().diameterMm, WavelengthMm);
   state.counters["passes"] = apex.Passes;
 }
 BENCHMARK(BM_DesignOptimumHorn)

@@ -71,7 +71,7 @@ void BM_WriteTemplate(benchmark::State& state) {
   HeadlessMain(args, out, err);
   const PcDateTime date{2011, 7, 7, 4, 12, 0, 0, 0};
   for (auto _ : state) {
-    if (!WriteTemplateAs(dir, "t", Paper::A4, date).written) {
+    if (!WriteTemplateAs(dir, "t", Paper::A4, date).Written()) {
       state.SkipWithError("no template written");
       break;
     }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Taking the edited field off the screen into ParamValue, or refusing it with " Error" and
 // the beep.
-#include <cfloat>
-#include <cmath>
 #include <string>
 
 #include "calc/fieldedit.h"
@@ -48,11 +46,7 @@ void RejectField() {
 
 // The value must lie within the limits as they are shown. It is compared as the Single it
 // would be stored as, so that typing a limit exactly as displayed is accepted at either end.
-bool WithinShownLimits(Real value) {
-  if (!(std::fabs(value) <= static_cast<Real>(FLT_MAX))) return false;
-  const float stored = static_cast<float>(value);
-  return LimitLow <= stored && stored <= LimitHigh;
-}
+bool WithinShownLimits(float stored) { return LimitLow <= stored && stored <= LimitHigh; }
 
 }  // namespace
 
@@ -63,8 +57,9 @@ void AcceptField() {
   std::string text = ScreenText;
   while (!text.empty() && text.back() == ' ') text.pop_back();
   const Real value = TextToReal(text, &ValCode);
-  if (ValCode == 0 && WithinShownLimits(value)) {
-    ParamValue[j] = static_cast<float>(value);
+  float stored = 0.0f;
+  if (ValCode == 0 && StoredAsSingle(value, &stored) && WithinShownLimits(stored)) {
+    ParamValue[j] = stored;
     // The dish frequency and the W2IMU/mesh frequency are one design frequency.
     if (j == DishFrequencyParam || j == HornFrequencyParam) {
       ParamValue[DishFrequencyParam] = ParamValue[j];

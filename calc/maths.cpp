@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "calc/maths.h"
 
+#include <cfloat>
 #include <cmath>
 
 Real DbToRatio(Real db) {
@@ -10,4 +11,10 @@ Real DbToRatio(Real db) {
 
 float Power(float a, float b) {
   return static_cast<float>(std::exp(std::log(static_cast<Real>(a)) * b));
+}
+
+bool StoredAsSingle(Real value, float* stored) {
+  if (!(std::fabs(value) <= static_cast<Real>(FLT_MAX))) return false;
+  *stored = static_cast<float>(value);
+  return true;
 }

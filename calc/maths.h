@@ -19,3 +19,7 @@ constexpr Real MetresPerGigahertzWave = 0.299793f;
 Real DbToRatio(Real db);
 // a to the power b for a positive a, as exp(ln a x b), rounded to a Single.
 float Power(float a, float b);
+// The Single that a number read from text is stored as, in *stored; false when the number
+// lies beyond what a Single holds. Limits are checked against this Single, not the number:
+// the text 0.1 is stored as the Single 0.1f, which lies a hair above 0.1.
+bool StoredAsSingle(Real value, float* stored);

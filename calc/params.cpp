@@ -43,7 +43,7 @@ float ParamMax[] = {
 
 int16_t CurrentCalc = MainScreen;
 InputLayout CurrentInputs = {};
-float Wavelength = 0.0f;
+float WavelengthM = 0.0f;
 float WavelengthMm = 0.0f;
 bool DishTooSmall = false;
 
@@ -85,7 +85,7 @@ void ResetParams() {
   std::copy(LoadedMax.begin(), LoadedMax.end(), ParamMax);
   CurrentCalc = MainScreen;
   CurrentInputs = {};
-  Wavelength = 0.0f;
+  WavelengthM = 0.0f;
   WavelengthMm = 0.0f;
   DishTooSmall = false;
 }

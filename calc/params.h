@@ -8,16 +8,84 @@ extern float ParamValue[41];  // 1..40
 extern float ParamMin[38];    // 11..37
 extern float ParamMax[38];
 
-// Parameters that more than one part of the program reads or writes.
-enum SharedParam : int {
+// One name for each parameter; the table itself (calc/params.cpp) is the only place that
+// counts them by number. Each calculator's inputs lie at ParamValue[valueBase + row] (see
+// InputLayout), so a page's parameters follow one another in the order of its rows.
+enum Param : int {
   VeeAngleParam = 1,  // the corner reflector's choices
   LengthParam = 2,
   WaveguideParam = 3,  // the pyramidal horn's guide
   ForegroundStepParam = 4,
   BackgroundStepParam = 5,
+  // The dish's results, kept in the table and in the configuration file.
+  DishBeamwidthParam = 6,
+  DishGainParam = 7,
+  DishFeedAngleParam = 8,
+  DishRimTaperParam = 9,
+  DishMeshHoleParam = 10,
   DishFrequencyParam = 11,  // one design frequency, shown on the dish and the W2IMU page
   DishDiameterParam = 12,
-  HornFrequencyParam = 18,
+  DishFocalDistanceParam = 13,
+  DishFdRatioParam = 14,
+  DishDepthParam = 15,
+  DishCurveStepParam = 16,
+  W2imuFdParam = 17,
+  HornFrequencyParam = 18,  // the W2IMU horn's and the mesh page's frequency
+  MeshWireParam = 19,
+  MeshSpacingParam = 20,
+  PyramidalFrequencyParam = 21,
+  PyramidalGainParam = 22,
+  PyramidalWidthParam = 23,
+  PyramidalHeightParam = 24,
+  ConicalGuideParam = 25,
+  ConicalFrequencyParam = 26,
+  ConicalGainParam = 27,
+  HelixFrequencyParam = 28,
+  HelixTurnsParam = 29,
+  HelixConductorParam = 30,
+  HelixGainParam = 31,
+  NoiseHotParam = 32,
+  NoiseColdParam = 33,
+  NoiseYFactorParam = 34,
+  NoiseLnaGainParam = 35,
+  NoiseCableLossParam = 36,
+  NoiseCableTempParam = 37,
+  NoiseReceiverNfParam = 38,
+  DisconeFrequencyParam = 39,
+  CornerFrequencyParam = 40,
+};
+
+// The limits are numbered apart from the values: ParamMin/ParamMax[limitBase + row]. The two
+// horn pages share their frequency and gain limits, the discone and the corner reflector
+// their frequency limits.
+enum ParamLimit : int {
+  DishFrequencyLimit = 11,
+  DishDiameterLimit = 12,
+  DishFocalDistanceLimit = 13,
+  DishFdRatioLimit = 14,
+  DishDepthLimit = 15,
+  DishCurveStepLimit = 16,
+  W2imuFdLimit = 17,
+  HornFrequencyLimit = 18,  // W2IMU horn and mesh
+  MeshWireLimit = 19,
+  MeshSpacingLimit = 20,
+  ConicalGuideLimit = 21,
+  HornDesignFrequencyLimit = 22,  // pyramidal and conical horn
+  HornGainLimit = 23,
+  PyramidalWidthLimit = 24,
+  PyramidalHeightLimit = 25,
+  HelixFrequencyLimit = 26,
+  HelixTurnsLimit = 27,
+  HelixConductorLimit = 28,
+  HelixGainLimit = 29,
+  NoiseHotLimit = 30,
+  NoiseColdLimit = 31,
+  NoiseYFactorLimit = 32,
+  NoiseLnaGainLimit = 33,
+  NoiseCableLossLimit = 34,
+  NoiseCableTempLimit = 35,
+  NoiseReceiverNfLimit = 36,
+  WireFrequencyLimit = 37,  // discone and corner reflector
 };
 
 // Where a calculator page's input rows (firstRow..26) keep their values and limits, and where
@@ -38,7 +106,7 @@ extern InputLayout CurrentInputs;
 // The calculator on the screen (see calculators/calculator.h), or MainScreen.
 extern int16_t CurrentCalc;
 constexpr int16_t MainScreen = 10;
-extern float Wavelength;
+extern float WavelengthM;
 extern float WavelengthMm;
 extern bool DishTooSmall;
 

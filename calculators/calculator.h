@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calc/filekinds.h"
 #include "calc/params.h"
+#include "calculators/named_results.h"
 #include "screen/box.h"
 
 // The calculators in menu order; the number is the menu key and the page's CurrentCalc.
@@ -47,6 +49,9 @@ struct Calculator {
 
   void (*sketch)();   // drawn once, when the page is drawn whole
   void (*compute)();  // computes and shows the results from the inputs
+  // The results of the last compute, by name; the calculator's header has them as a structure
+  // (DishResults, W2imuResults, ...), which is what a reader of one calculator uses.
+  NamedResults (*results)();
   // After a field of the page is taken (or refused), before the page is computed.
   void (*fieldTaken)() = nullptr;
   // The page's own keys: a character, or 0 and the scan code of an extended key.
@@ -55,10 +60,10 @@ struct Calculator {
   bool (*valuesFixed)() = nullptr;
 
   FileKind fileKind;
-  // The file's input lines are rows firstRow..lastFileRow; the result block is read off the
-  // screen from resultsFirstRow to row 27 at resultsColumn (row 28: no block).
+  // The file's input lines are rows firstRow..lastFileRow; the result list follows them, as
+  // the page shows it (null: the file has none).
   uint8_t lastFileRow;
-  uint8_t resultsColumn, resultsFirstRow;
+  std::vector<std::string> (*resultList)() = nullptr;
 };
 
 constexpr bool IsCalculator(int16_t id) { return id >= FirstCalculator && id <= LastCalculator; }

@@ -38,9 +38,7 @@ int16_t MendChoice(int16_t* choice, float* stored, int16_t highest) {
   return *choice;
 }
 
-}  // namespace
-
-namespace {
+CornerResults Results;
 
 int16_t CornerRowValue(int16_t row) {
   const int16_t angle = MendChoice(&VeeAngleChoice, &ParamValue[VeeAngleParam], 2);
@@ -60,21 +58,39 @@ int16_t CornerRowValue(int16_t row) {
   return values[row - 17];
 }
 
-}  // namespace
-
-float CornerRowResult(int16_t row) {
-  const Real factor = row <= 23 ? static_cast<Real>(Wavelength) : 1.0L;
+float RowResult(int16_t row) {
+  const Real factor = row <= 23 ? static_cast<Real>(WavelengthM) : 1.0L;
   return static_cast<float>(CornerRowValue(row) * factor);
 }
 
+}  // namespace
+
+const CornerResults& LastCornerResults() { return Results; }
+
 void CalcCornerReflector() {
+  Results = {ParamValue[CornerFrequencyParam],
+             RowResult(17),
+             RowResult(18),
+             RowResult(19),
+             RowResult(20),
+             RowResult(21),
+             RowResult(22),
+             RowResult(23),
+             RowResult(24),
+             RowResult(25),
+             LengthChoice != 0};
+  const float rows[9] = {Results.dipoleLengthDMm, Results.heightHMm,   Results.spacingSMm,
+                         Results.lengthLMm,       Results.widthWMm,    Results.minimumSMm,
+                         Results.maximumSMm,      Results.veeAngleDeg, Results.gainDbi};
   TextColour = BoxXorLightRed;
   for (int16_t row = 17; row <= 25; ++row) {
     FormatRow = row;
-    WriteText(68, static_cast<uint8_t>(row), FormatValue(CornerRowResult(row), 11));
+    WriteText(68, static_cast<uint8_t>(row), FormatValue(rows[row - 17], 11));
   }
   WriteText(70, 26, LengthChoice == 0 ? "Short" : "Long ");
 }
+
+void ResetCorner() { Results = {}; }
 
 // F7 steps through the three Vee angles, F8 between the short and the long reflector.
 void ActOnCornerKey(uint8_t, uint8_t scan) {

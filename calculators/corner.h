@@ -5,6 +5,18 @@
 
 void CalcCornerReflector();
 void ActOnCornerKey(uint8_t ch, uint8_t scan);
-// The value of row 17..25 for the design chosen: millimetres at the current wavelength for
-// rows 17..23 (D, H, S, L, W, minimum and maximum S), the Vee angle and the gain after them.
-float CornerRowResult(int16_t row);
+// What the last computation gave for the design chosen, shown in rows 17..25 of the box.
+struct CornerResults {
+  float frequencyGhz;
+  float dipoleLengthDMm;  // D
+  float heightHMm;        // H, across the open side of the Vee
+  float spacingSMm;       // S, the dipole to the apex
+  float lengthLMm;        // L, of the panels from the apex
+  float widthWMm;         // W, of the panels along the dipole
+  float minimumSMm, maximumSMm;
+  float veeAngleDeg;
+  float gainDbi;
+  bool longReflector;
+};
+const CornerResults& LastCornerResults();
+void ResetCorner();

@@ -42,6 +42,12 @@ const SketchMark DisconeMarks[14] = {
     {'\x1a', 38, 81}, {'W', 24, 9},     {'L', 36, 228},   {'H', 2, 15}};
 // clang-format on
 
+DisconeResults Results;
+
+float Dimension(int16_t row) {
+  return static_cast<float>(static_cast<Real>(DisconeDimensions[row - 21]) * WavelengthM / 100);
+}
+
 }  // namespace
 
 void DrawDisconeSketch() {
@@ -62,14 +68,23 @@ void DrawDisconeSketch() {
   DrawText(20, 5, "Diameter A");
 }
 
-float DisconeDimension(int16_t row) {
-  return static_cast<float>(static_cast<Real>(DisconeDimensions[row - 21]) * Wavelength / 100);
-}
+const DisconeResults& LastDisconeResults() { return Results; }
 
 void CalcDiscone() {
+  Results = {ParamValue[DisconeFrequencyParam],
+             Dimension(21),
+             Dimension(22),
+             Dimension(23),
+             Dimension(24),
+             Dimension(25),
+             Dimension(26)};
+  const float rows[6] = {Results.heightHMm, Results.gapSMm,          Results.slantLMm,
+                         Results.widthWMm,  Results.discDiameterAMm, Results.coneDiameterBMm};
   TextColour = BoxXorLightRed;
   for (int16_t row = 21; row <= 26; ++row) {
     FormatRow = row;
-    WriteText(68, static_cast<uint8_t>(row), FormatValue(DisconeDimension(row), 11));
+    WriteText(68, static_cast<uint8_t>(row), FormatValue(rows[row - 21], 11));
   }
 }
+
+void ResetDiscone() { Results = {}; }

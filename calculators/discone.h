@@ -6,5 +6,15 @@
 
 void DrawDisconeSketch();
 void CalcDiscone();
-// The dimension of row 21..26 (H, S, L, W, A, B) in millimetres at the current wavelength.
-float DisconeDimension(int16_t row);
+// What the last computation gave: the dimensions of the sketch, shown in rows 21..26.
+struct DisconeResults {
+  float frequencyGhz;
+  float heightHMm;  // H, the cone's height
+  float gapSMm;     // S, between the disc and the cone's apex
+  float slantLMm;   // L, the cone's slant length
+  float widthWMm;   // W, across the top of the cone at the feed
+  float discDiameterAMm;
+  float coneDiameterBMm;  // of the cone's base
+};
+const DisconeResults& LastDisconeResults();
+void ResetDiscone();

@@ -13,8 +13,6 @@
 #include "screen/draw.h"
 #include "screen/text.h"
 
-float DishRadius = 0.0f;
-
 namespace {
 
 constexpr Real Sixteen = DishSixteen;
@@ -26,6 +24,9 @@ constexpr Real TwiceDegreesPerRadian = 114.5916f;  // as written: not quite 2 x 
 constexpr Real DecibelsPerNeper = TenOverLn10;
 constexpr Real StepPerMetre = 25.0f;
 constexpr Real TenthWavelengthMm = 100.0f;
+constexpr float VertexRadiusMm = 0.004f;  // the first point of the curve; 0 would divide by zero
+
+DishResults Results;
 
 // The dish's own parameters.
 float& Beamwidth() { return ParamValue[DishBeamwidthParam]; }
@@ -43,7 +44,56 @@ void SetDishFieldLimits(int16_t row, float min, float max) {
   SetFieldLimitsIn(CalculatorOf(DishCalculator).inputs, row, min, max);
 }
 
+// The point of the curve at radius x (mm) along the vertex plane.
+DishCurvePoint CurvePoint(float x) {
+  const Real focalMm = static_cast<Real>(4.0f) * 1000.0f * FocalDistance();
+  const float h = static_cast<float>(static_cast<Real>(x) * x / focalMm);
+  const float d = static_cast<float>(static_cast<Real>(x) * 2.0f);
+  const float e = static_cast<float>(
+      std::sqrt(static_cast<Real>(h) * h * 4.0f + static_cast<Real>(d) * d / 4.0f));
+  const Real hx = h, dx = d, ex = e;
+  const float s = static_cast<float>(
+      (dx * dx / (8.0f * hx) * std::log((4.0f * hx + 2.0f * ex) / dx) + ex) / 2.0f);
+  return {x, s, h, static_cast<float>(static_cast<Real>(Depth()) * 1000.0f - h)};
+}
+
+// From the vertex in steps of the V X step; the first step that reaches the rim is held at
+// the rim, and that point ends the table.
+void ComputeCurve(float radius) {
+  const Real rimMm = static_cast<Real>(radius) * 1000.0f;
+  float x = VertexRadiusMm;
+  bool atRim = false;
+  Results.curvePoints = 0;
+  while (Results.curvePoints < DishCurveMostPoints) {
+    Results.curve[Results.curvePoints++] = CurvePoint(x);
+    if (atRim) break;
+    x = static_cast<float>(static_cast<Real>(x) + CurveStep());
+    if (!(x < rimMm)) {
+      x = static_cast<float>(rimMm);
+      atRim = true;
+    }
+  }
+}
+
+void Publish(float radius) {
+  Results.frequencyGhz = ParamValue[DishFrequencyParam];
+  Results.diameterM = Diameter();
+  Results.radiusM = radius;
+  Results.focalDistanceM = FocalDistance();
+  Results.fdRatio = FdRatio();
+  Results.depthM = Depth();
+  Results.gainDbi = Gain();
+  Results.beamwidthDeg = Beamwidth();
+  Results.feedBeamwidthDeg = FeedAngle();
+  Results.rimTaperDb = RimTaper();
+  Results.meshHoleMaxMm = MeshHoleLimit();
+  Results.curveStepMm = CurveStep();
+  ComputeCurve(radius);
+}
+
 }  // namespace
+
+const DishResults& LastDishResults() { return Results; }
 
 void DrawDishSketch() {
   TextColour = White;
@@ -60,7 +110,7 @@ void DrawDishSketch() {
 
 void CalcDish(uint8_t mode) {
   // The diameter must span at least four wavelengths (this also sets DishTooSmall).
-  SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Real>(Wavelength)),
+  SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Real>(WavelengthM)),
                      ParamMax[DishDiameterParam]);
 
   // Row numbers name dish fields only while the dish page is current; the export also
@@ -82,13 +132,13 @@ void CalcDish(uint8_t mode) {
   }
 
   const Real d = Diameter();
-  DishRadius = static_cast<float>(d / 2.0f);
+  const float radius = static_cast<float>(d / 2.0f);
   FocalDistance() = static_cast<float>(FdRatio() * d);
   const Real f = FocalDistance();
   Depth() = static_cast<float>(d * d / (Sixteen * f));
 
-  const Real r = DishRadius;
-  const Real lambda = Wavelength;
+  const Real r = radius;
+  const Real lambda = WavelengthM;
   Gain() = static_cast<float>(DecibelsPerNeper * std::log(r * r * GainFactor / (lambda * lambda)));
   Beamwidth() = static_cast<float>(BeamwidthFactor * lambda / d);
   // The full angle the rim subtends at the focus. atan2 keeps it right should the focus ever
@@ -98,6 +148,7 @@ void CalcDish(uint8_t mode) {
       DecibelsPerNeper *
       std::log(std::exp(4.0f * std::log(std::cos(FeedAngle() / (DegreesPerRadian * 4.0f))))));
   MeshHoleLimit() = static_cast<float>(lambda * TenthWavelengthMm);
+  Publish(radius);
 
   if (mode > 1) {
     ShowDishResults(nullptr);
@@ -107,4 +158,4 @@ void CalcDish(uint8_t mode) {
   }
 }
 
-void ResetDish() { DishRadius = 0.0f; }
+void ResetDish() { Results = {}; }

@@ -8,20 +8,32 @@
 // The largest Single below 16: the dish's 16 in F/D = D / (16 depth) and its inverse.
 constexpr float DishSixteen = 15.999999f;
 
-// The dish's parameters: its results, then its inputs (the frequency is DishFrequencyParam).
-enum DishParam : int {
-  DishBeamwidthParam = 6,
-  DishGainParam = 7,
-  DishFeedAngleParam = 8,
-  DishRimTaperParam = 9,
-  DishMeshHoleParam = 10,
-  DishFocalDistanceParam = 13,
-  DishFdRatioParam = 14,
-  DishDepthParam = 15,
-  DishCurveStepParam = 16,
+// One point of the parabolic curve, in millimetres: its radius along the vertex plane V X,
+// the arc length from the vertex V R, the height above the vertex plane XX and the depth
+// below the rim plane RR.
+struct DishCurvePoint {
+  float radiusMm, arcMm, heightMm, depthMm;
 };
 
-extern float DishRadius;
+// The curve table holds at most this many points: from the vertex in steps of the V X step
+// until the point at the rim (the screen shows the first 22 of them).
+constexpr int DishCurveMostPoints = 52;
+
+// What the last computation of the dish gave. The shape and the five results are also kept
+// as parameters (ParamValue), where the configuration file finds them.
+struct DishResults {
+  float frequencyGhz;
+  float diameterM, radiusM, focalDistanceM, fdRatio, depthM;
+  float gainDbi;           // at 55 % efficiency
+  float beamwidthDeg;      // the dish's own beam
+  float feedBeamwidthDeg;  // the full angle the rim subtends at the focus
+  float rimTaperDb;        // the space taper at the rim
+  float meshHoleMaxMm;
+  float curveStepMm;  // the V X step of the curve table
+  int curvePoints;    // 1..DishCurveMostPoints; the last is at the rim unless the table is full
+  DishCurvePoint curve[DishCurveMostPoints];
+};
+const DishResults& LastDishResults();
 
 void DrawDishSketch();
 void CalcDish(uint8_t mode);  // 2 = page recalculation, 1 = computation only

@@ -3,6 +3,7 @@
 // gain, then its construction and performance figures.
 #include "calculators/helical.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -10,6 +11,8 @@
 #include "calc/maths.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/helical_sketch.h"
+#include "calculators/result_list.h"
 #include "pc/fault.h"
 #include "screen/text.h"
 
@@ -21,8 +24,6 @@ constexpr float GainTurnFactor = 0.975793f;
 constexpr float BeamTurnFactor = 1.024808f;
 constexpr Real DecibelsPerNeper = TenOverLn10Extended;
 constexpr int16_t GainRow = 26;
-constexpr int HelixFrequencyParam = 28, HelixTurnsParam = 29, HelixConductorParam = 30,
-              HelixGainParam = 31;
 
 // Circumference C and turn spacing S in wavelengths, and r = sqrt N, for N turns.
 struct HelixShape {
@@ -45,21 +46,24 @@ float PredictedGain(const HelixShape& h, float n) {
   return static_cast<float>(std::log(static_cast<Real>(product)) * DecibelsPerNeper);
 }
 
-struct HelicalResult {
+struct ResultLine {
   const char* label;
   uint8_t mode;
 };
 
-// Rows 18..27.
+// Rows 18..27: the label at one column, the value at the other.
+constexpr uint8_t LabelColumn = 9, ResultColumn = 26;
 // clang-format off
-const HelicalResult HelicalResults[10] = {
+const ResultLine ResultLines[10] = {
     {"Inside diameter ", 6}, {"Turn c-c spacing", 6}, {"Ground plane dia", 6},
     {"G.P. Spacing GS ", 6}, {"Length A to B   ", 6}, {"Conductor length", 6},
     {"-3 dB beamwidth ", 14}, {"Low -1dB gain   ", 2}, {"High -1dB gain  ", 2},
     {"Approx feed Zo  ", 20}};
 // clang-format on
 
-void ComputeResults(const HelixShape& h, float n, float values[10]) {
+HelicalResults Results;
+
+void ComputeResults(const HelixShape& h, float n) {
   const Real lambda = WavelengthMm;
   const Real conductor = ParamValue[HelixConductorParam];
   const Real f = ParamValue[HelixFrequencyParam];
@@ -70,22 +74,51 @@ void ComputeResults(const HelixShape& h, float n, float values[10]) {
       (Power(h.c, static_cast<float>(h.r / 4.0L)) *
        Power(static_cast<float>(n * static_cast<Real>(spacing) / lambda), 0.7f)) *
       Power(BeamTurnFactor, static_cast<float>(h.r / 4.0L)));
-  values[0] = inside;
-  values[1] = spacing;
-  values[2] = static_cast<float>(lambda);
-  values[3] = static_cast<float>(lambda / 8.0L);
-  values[4] = static_cast<float>(static_cast<Real>(spacing) * n);
-  values[5] = static_cast<float>((inside + conductor) * TurnLength * n + lambda / 8.0L);
-  values[6] = beamwidth;
-  values[7] = static_cast<float>(Power(0.8729f, static_cast<float>(1.0L / h.r)) * f / 1.04L);
-  values[8] =
+  HelicalResults& r = Results;
+  r.frequencyGhz = ParamValue[HelixFrequencyParam];
+  r.turns = n;
+  r.gainDbi = ParamValue[HelixGainParam];
+  r.conductorDiameterMm = ParamValue[HelixConductorParam];
+  r.insideDiameterMm = inside;
+  r.turnSpacingMm = spacing;
+  r.groundPlaneDiameterMm = static_cast<float>(lambda);
+  r.groundPlaneSpacingMm = static_cast<float>(lambda / 8.0L);
+  r.lengthMm = static_cast<float>(static_cast<Real>(spacing) * n);
+  r.conductorLengthMm = static_cast<float>((inside + conductor) * TurnLength * n + lambda / 8.0L);
+  r.beamwidthDeg = beamwidth;
+  r.lowFrequencyGhz =
+      static_cast<float>(Power(0.8729f, static_cast<float>(1.0L / h.r)) * f / 1.04L);
+  r.highFrequencyGhz =
       static_cast<float>(Power(0.8729f, static_cast<float>(1.0L / (-3.0L * h.r))) * f * 1.03L);
-  values[9] = static_cast<float>(140.0L * h.c);
+  r.feedImpedanceOhm = static_cast<float>(140.0L * h.c);
+}
+
+using ResultRows = std::array<float, 10>;
+
+ResultRows Rows() {
+  const HelicalResults& r = Results;
+  return {r.insideDiameterMm, r.turnSpacingMm,     r.groundPlaneDiameterMm, r.groundPlaneSpacingMm,
+          r.lengthMm,         r.conductorLengthMm, r.beamwidthDeg,          r.lowFrequencyGhz,
+          r.highFrequencyGhz, r.feedImpedanceOhm};
 }
 
 }  // namespace
 
-float HelixResults[28];
+const HelicalResults& LastHelicalResults() { return Results; }
+
+std::vector<std::string> HelicalResultList() {
+  std::vector<std::string> lines = {
+      ResultListLine(LabelColumn, {{HelicalDataHeading.col, HelicalDataHeading.text}})};
+  const ResultRows rows = Rows();
+  for (int i = 0; i < 10; ++i) {
+    lines.push_back(
+        ResultListLine(LabelColumn, {{LabelColumn, ResultLines[i].label},
+                                     {ResultColumn, FormatValue(rows[i], ResultLines[i].mode)}}));
+  }
+  return lines;
+}
+
+void ResetHelical() { Results = {}; }
 
 void CalcHelical() {
   const Real lambda = WavelengthMm;
@@ -118,11 +151,15 @@ void CalcHelical() {
     if (ratio > 0.9998L && ratio < 1.0002L) break;
   }
 
-  float* values = &HelixResults[18];
-  ComputeResults(shape, ParamValue[HelixTurnsParam], values);
+  ComputeResults(shape, ParamValue[HelixTurnsParam]);
+  const HelicalResults& r = Results;
+  const float rows[10] = {r.insideDiameterMm,     r.turnSpacingMm,   r.groundPlaneDiameterMm,
+                          r.groundPlaneSpacingMm, r.lengthMm,        r.conductorLengthMm,
+                          r.beamwidthDeg,         r.lowFrequencyGhz, r.highFrequencyGhz,
+                          r.feedImpedanceOhm};
   for (int i = 0; i < 10; ++i) {
     const int16_t row = static_cast<int16_t>(18 + i);
-    DrawText(26, row, FormatValue(values[i], HelicalResults[i].mode));
-    if (FirstDraw) DrawText(9, row, HelicalResults[i].label);
+    DrawText(26, row, FormatValue(rows[i], ResultLines[i].mode));
+    if (FirstDraw) DrawText(9, row, ResultLines[i].label);
   }
 }

@@ -1,8 +1,29 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The axial-mode helical antenna.
 #pragma once
+#include <string>
+#include <vector>
 
-// The ten results, numbered by their screen rows 18..27.
-extern float HelixResults[28];
+// What the last computation of the helix gave; the ten values of rows 18..27 follow the turns
+// and the gain (one of them typed, the other found from it).
+struct HelicalResults {
+  float frequencyGhz;
+  float turns;
+  float gainDbi;
+  float conductorDiameterMm;
+  float insideDiameterMm;  // of the turns
+  float turnSpacingMm;     // centre to centre
+  float groundPlaneDiameterMm;
+  float groundPlaneSpacingMm;  // GS, the ground plane to the first turn
+  float lengthMm;              // A to B, along the axis
+  float conductorLengthMm;     // the wire for the turns and the lead to the ground plane
+  float beamwidthDeg;          // -3 dB
+  float lowFrequencyGhz, highFrequencyGhz;  // where the gain is 1 dB down
+  float feedImpedanceOhm;
+};
+const HelicalResults& LastHelicalResults();
+// The heading and rows 18..27 of the page's result list, as the design-data file holds them.
+std::vector<std::string> HelicalResultList();
 
 void CalcHelical();
+void ResetHelical();

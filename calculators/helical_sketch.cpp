@@ -69,6 +69,7 @@ void DrawHelicalSketch() {
   for (const SketchLine& l : HelicalLines) DrawSketchLine(l);
   for (const SketchCaption& c : HelicalCaptions) DrawText(c.col, c.row, c.text);
   TextColour = Orange;
-  WriteText(16, 17, "Helical data");
+  WriteText(HelicalDataHeading.col, static_cast<uint8_t>(HelicalDataHeading.row),
+            HelicalDataHeading.text);
   for (int16_t p = 0; p < HelixColumns; ++p) DrawHelixStep(p);
 }

@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "calculators/result_list.h"
+
+constexpr ListHeading HelicalDataHeading = {16, 17, "Helical data"};
+
 // 48 x sin(5i degrees) rounded: one turn of the drawn helix, i = 0..71.
 extern const int8_t HelixWave[72];
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "calculators/horns.h"
 
+#include <array>
 #include <cmath>
 
 #include "calc/format.h"
@@ -8,23 +9,23 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
+#include "calculators/hornsketch.h"
+#include "calculators/result_list.h"
 #include "calculators/waveguides.h"
 #include "pc/fault.h"
 #include "screen/text.h"
 
-float HornResults[28];
-
 namespace {
+
+PyramidalHornResults Pyramidal;
+ConicalHornResults Conical;
 
 constexpr float ConicalLossTerms[4] = {0.8037581f, -0.9859142f, 19.893229f, -8.033082f};
 
 constexpr int16_t FirstResultRow = 18, LastResultRow = 27;
+constexpr uint8_t ResultColumn = 20;
 // FormatValue modes of rows 18..27; the pyramidal horn's row 21 is a length.
 constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
-
-constexpr int PyramidalGainParam = 22, PyramidalWidthParam = 23, PyramidalHeightParam = 24;
-constexpr int PyramidalGainLimit = 23;
-constexpr int ConicalGuideParam = 25, ConicalGainParam = 27;
 
 // Every named value is kept as a Single before it is used again.
 Real Single(Real x) { return static_cast<float>(x); }
@@ -38,7 +39,7 @@ void DesignPyramidalHorn() {
   const Real g = ParamValue[PyramidalGainParam], w = ParamValue[PyramidalWidthParam],
              h = ParamValue[PyramidalHeightParam];
   // The upper limit of the gain field.
-  const Real q = Single(Sq(std::fabs(ParamMax[PyramidalGainLimit] - g) / 25.0f));
+  const Real q = Single(Sq(std::fabs(ParamMax[HornGainLimit] - g) / 25.0f));
   const Real a = Single(std::exp((g - 7.1f + q) / TwentyOverLn10));
   const Real b = Single(std::exp((g - 9.02L - q) / TwentyOverLn10));
   const Real hw = Single(a * lambda);
@@ -51,17 +52,22 @@ void DesignPyramidalHorn() {
   const Real rh = Single(std::sqrt(lh * lh - Sq(hw / 2)));
   const Real dw = Single(Sq(hw - w) / 4);
 
-  HornResults[18] = al;
-  HornResults[19] = hw;
-  HornResults[20] = eh;
-  HornResults[26] = (std::log(hw * eh / (lambda * lambda)) * TenOverLn10 + 9.113L) -
-                    (std::exp(((lh - rh) / lambda) * std::log(9.45L)) - 1.306f);
-  HornResults[27] = (lh - rh) / lambda * 360;
-  HornResults[22] = std::sqrt(Sq(eh - h) / 4 + al2);
-  HornResults[23] = std::sqrt(al2 + dw);
-  HornResults[21] = std::sqrt(Sq(HornResults[22]) + dw);
-  HornResults[24] = 70.0f / a;
-  HornResults[25] = 51 / b;
+  PyramidalHornResults& r = Pyramidal;
+  r.frequencyGhz = ParamValue[PyramidalFrequencyParam];
+  r.requiredGainDbi = ParamValue[PyramidalGainParam];
+  r.guideWidthMm = ParamValue[PyramidalWidthParam];
+  r.guideHeightMm = ParamValue[PyramidalHeightParam];
+  r.axialLengthMm = al;
+  r.apertureWidthMm = hw;
+  r.apertureHeightMm = eh;
+  r.gainDbi = (std::log(hw * eh / (lambda * lambda)) * TenOverLn10 + 9.113L) -
+              (std::exp(((lh - rh) / lambda) * std::log(9.45L)) - 1.306f);
+  r.phaseErrorDeg = (lh - rh) / lambda * 360;
+  r.slantS1Mm = std::sqrt(Sq(eh - h) / 4 + al2);
+  r.slantS2Mm = std::sqrt(al2 + dw);
+  r.cornerLengthMm = std::sqrt(Sq(r.slantS1Mm) + dw);
+  r.hPlaneBeamwidthDeg = 70.0f / a;
+  r.ePlaneBeamwidthDeg = 51 / b;
 }
 
 void DesignConicalHorn() {
@@ -77,24 +83,59 @@ void DesignConicalHorn() {
     loss = Single(std::exp(i * std::log(phase)) * ConicalLossTerms[i] + loss);
   }
 
-  HornResults[19] = l;
-  HornResults[20] = d;
-  HornResults[23] = s;
-  HornResults[26] = std::log(Pi * d / lambda) * TwentyOverLn10 - loss;
-  HornResults[21] = 180 * d / s;
-  HornResults[18] = (1 - dwg / d) * l;
-  HornResults[22] = HornResults[18] / l * s;
-  HornResults[27] = std::atan((d / 2) / l) * DegreesPerRadian * 2;
-  HornResults[24] = 70.0f * lambda / d;
-  HornResults[25] = 60 * lambda / d;
+  ConicalHornResults& r = Conical;
+  r.frequencyGhz = ParamValue[ConicalFrequencyParam];
+  r.requiredGainDbi = ParamValue[ConicalGainParam];
+  r.guideDiameterMm = ParamValue[ConicalGuideParam];
+  r.apexLengthMm = l;
+  r.diameterMm = d;
+  r.slantS2Mm = s;
+  r.gainDbi = std::log(Pi * d / lambda) * TwentyOverLn10 - loss;
+  r.developedAngleDeg = 180 * d / s;
+  r.axialLengthMm = (1 - dwg / d) * l;
+  r.slantS1Mm = r.axialLengthMm / l * s;
+  r.flareAngleDeg = std::atan((d / 2) / l) * DegreesPerRadian * 2;
+  r.hPlaneBeamwidthDeg = 70.0f * lambda / d;
+  r.ePlaneBeamwidthDeg = 60 * lambda / d;
 }
 
-void ShowHornResults() {
+// The values of rows 18..27.
+using ResultRows = std::array<float, 10>;
+
+ResultRows RowsOf(const PyramidalHornResults& r) {
+  return {r.axialLengthMm, r.apertureWidthMm, r.apertureHeightMm,   r.cornerLengthMm,
+          r.slantS1Mm,     r.slantS2Mm,       r.hPlaneBeamwidthDeg, r.ePlaneBeamwidthDeg,
+          r.gainDbi,       r.phaseErrorDeg};
+}
+
+ResultRows RowsOf(const ConicalHornResults& r) {
+  return {r.axialLengthMm, r.apexLengthMm, r.diameterMm,         r.developedAngleDeg,
+          r.slantS1Mm,     r.slantS2Mm,    r.hPlaneBeamwidthDeg, r.ePlaneBeamwidthDeg,
+          r.gainDbi,       r.flareAngleDeg};
+}
+
+// The pyramidal horn's row 21 is a length.
+std::string RowText(const ResultRows& rows, int16_t row, bool conical) {
+  uint8_t mode = ResultModes[row - FirstResultRow];
+  if (row == 21 && !conical) mode += 2;
+  return FormatValue(rows[row - FirstResultRow], mode);
+}
+
+void ShowHornResults(const ResultRows& rows, bool conical) {
   for (int16_t j = FirstResultRow; j <= LastResultRow; ++j) {
-    uint8_t mode = ResultModes[j - FirstResultRow];
-    if (j == 21 && CurrentCalc == PyramidalHornCalculator) mode += 2;
-    DrawText(20, j, FormatValue(HornResults[j], mode));
+    DrawText(ResultColumn, j, RowText(rows, j, conical));
   }
+}
+
+// The heading and the rows as the page shows them, from the labels' column on.
+std::vector<std::string> ResultList(const ResultRows& rows, bool conical) {
+  std::vector<std::string> lines = {
+      ResultListLine(HornLabelColumn, {{HornDataHeading.col, HornDataHeading.text}})};
+  for (int16_t j = FirstResultRow; j <= LastResultRow; ++j) {
+    lines.push_back(ResultListLine(HornLabelColumn, {{HornLabelColumn, HornResultLabel(conical, j)},
+                                                     {ResultColumn, RowText(rows, j, conical)}}));
+  }
+  return lines;
 }
 
 // A fault inside a search ends the run here: a NaN never meets the end condition.
@@ -138,14 +179,21 @@ void DesignOptimumPyramidalHorn() {
   // fit it; with a guide that fits, the aperture is always wider and higher than the guide.
   RepairPyramidalWaveguide();
   DesignPyramidalHorn();
-  ShowHornResults();
+  ShowHornResults(RowsOf(Pyramidal), false);
 }
 
 void DesignOptimumConicalHorn() {
   DesignConicalHorn();
-  ShowHornResults();
+  ShowHornResults(RowsOf(Conical), true);
 }
 
+const PyramidalHornResults& LastPyramidalHornResults() { return Pyramidal; }
+const ConicalHornResults& LastConicalHornResults() { return Conical; }
+
+std::vector<std::string> PyramidalHornResultList() { return ResultList(RowsOf(Pyramidal), false); }
+std::vector<std::string> ConicalHornResultList() { return ResultList(RowsOf(Conical), true); }
+
 void ResetHorns() {
-  for (float& r : HornResults) r = 0;
+  Pyramidal = {};
+  Conical = {};
 }

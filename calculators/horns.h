@@ -2,9 +2,43 @@
 // Optimum-gain pyramidal and conical horns.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
-// The ten results, numbered by their screen rows 18..27.
-extern float HornResults[28];
+// What the last design of each horn gave: the inputs it was designed from, then the results
+// in the order of the rows 18..27. Lengths in millimetres; S1 and S2 are the slant lengths of
+// the sketch.
+struct PyramidalHornResults {
+  float frequencyGhz, requiredGainDbi;
+  float guideWidthMm, guideHeightMm;
+  float axialLengthMm;     // AL, the guide's end to the aperture
+  float apertureWidthMm;   // HW, in the H plane
+  float apertureHeightMm;  // EH, in the E plane
+  float cornerLengthMm;    // CL, the slanted edge from the guide to the aperture's corner
+  float slantS1Mm;         // the broad walls' height along their centre line
+  float slantS2Mm;         // the narrow walls' height
+  float hPlaneBeamwidthDeg, ePlaneBeamwidthDeg;
+  float gainDbi;
+  float phaseErrorDeg;  // across HW at the aperture
+};
+struct ConicalHornResults {
+  float frequencyGhz, requiredGainDbi;
+  float guideDiameterMm;
+  float axialLengthMm;      // AL, the guide's end to the aperture
+  float apexLengthMm;       // MA, the apex of the cone to the aperture
+  float diameterMm;         // the aperture's diameter
+  float developedAngleDeg;  // the sector of the flat sheet that rolls into the cone
+  float slantS1Mm;          // the slant length from the guide to the aperture
+  float slantS2Mm;          // the slant length from the apex to the aperture
+  float hPlaneBeamwidthDeg, ePlaneBeamwidthDeg;
+  float gainDbi;
+  float flareAngleDeg;  // the cone's full angle FA
+};
+const PyramidalHornResults& LastPyramidalHornResults();
+const ConicalHornResults& LastConicalHornResults();
+// The heading and rows 18..27 of the page's result list, as the design-data file holds them.
+std::vector<std::string> PyramidalHornResultList();
+std::vector<std::string> ConicalHornResultList();
 
 void DesignOptimumPyramidalHorn();
 void DesignOptimumConicalHorn();

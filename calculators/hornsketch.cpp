@@ -7,16 +7,17 @@
 #include "screen/draw.h"
 #include "screen/text.h"
 
+namespace {
+
+// Rows 18..27 of the pyramidal horn; the conical horn has its own rows 19..21 and 27.
 // clang-format off
-const char* const HornResultLabels[13] = {
+const char* const PyramidalLabels[10] = {
     "  Axial length AL", "H plane  width HW", "E plane height EH", " Corner length CL",
     "  Slant length S1", "  Slant length S2", "H plane beamwidth", "E plane beamwidth",
-    "  Calculated gain", "   HW phase error", "Length to apex MA", " Horn diameter EH",
-    "  Developed angle",
-};
+    "  Calculated gain", "   HW phase error"};
+const char* const ConicalLabels[3] = {"Length to apex MA", " Horn diameter EH", "  Developed angle"};
 // clang-format on
-
-namespace {
+const char ConicalFlareLabel[] = "   Flare angle FA";
 
 // The pyramidal horn seen from the front: mouth, HW extension lines, guide, HW dimension.
 // clang-format off
@@ -81,12 +82,10 @@ void DrawHornSketch(bool conical) {
   }
   const int16_t centreLineStart = conical ? 496 : 516;
 
-  for (int16_t j = 18; j <= 27; ++j) DrawText(2, j, HornResultLabels[j - 18]);
+  for (int16_t j = 18; j <= 27; ++j) DrawText(HornLabelColumn, j, HornResultLabel(conical, j));
   if (conical) {
-    for (int16_t j = 19; j <= 21; ++j) DrawText(2, j, HornResultLabels[j - 9]);
     DrawText(21, 174, "FA");
     DrawText(26, 267, " MA ");
-    DrawText(5, 27, "Flare angle FA");
   }
 
   for (const HalvedSketchLine& line : SharedLines) {
@@ -108,13 +107,19 @@ void DrawHornSketch(bool conical) {
   }
 
   TextColour = Orange;
-  WriteText(4, 17, "Horn data");
+  WriteText(HornDataHeading.col, static_cast<uint8_t>(HornDataHeading.row), HornDataHeading.text);
   DrawText(27, 72, " AL ");
   DrawText(44, 11, "EH");
   DrawText(1, 11, "Waveguide\x1A");
 }
 
 }  // namespace
+
+const char* HornResultLabel(bool conical, int16_t row) {
+  if (conical && row >= 19 && row <= 21) return ConicalLabels[row - 19];
+  if (conical && row == 27) return ConicalFlareLabel;
+  return PyramidalLabels[row - 18];
+}
 
 void DrawPyramidalHornSketch() { DrawHornSketch(false); }
 

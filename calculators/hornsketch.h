@@ -2,9 +2,15 @@
 // The sketches and result labels of the two horn pages.
 #pragma once
 
-// Labels of the result rows: 0..9 from row 18 down; 10..12 replace rows 19..21 on the
-// conical page.
-extern const char* const HornResultLabels[13];
+#include <cstdint>
+
+#include "calculators/result_list.h"
+
+// The result rows 18..27: the label of each at this column, its value further on.
+constexpr uint8_t HornLabelColumn = 2;
+constexpr ListHeading HornDataHeading = {4, 17, "Horn data"};
+// The label of result row 18..27 on one of the two pages.
+const char* HornResultLabel(bool conical, int16_t row);
 
 void DrawPyramidalHornSketch();
 void DrawConicalHornSketch();

@@ -13,24 +13,26 @@
 
 namespace {
 
-constexpr int MeshWireParam = 19, MeshSpacingParam = 20;
-
 // Each wire is two lines 5 pixels apart; the marks pick out one spacing and one wire.
 const int16_t MeshWireRows[10] = {91, 96, 143, 148, 195, 200, 247, 252, 299, 304};
 const int16_t MeshMarkRows[4] = {93, 145, 195, 200};
 const int16_t MeshWireColumns[10] = {31, 36, 83, 88, 135, 140, 187, 192, 239, 244};
 const int16_t MeshMarkColumns[2] = {138, 190};
 
-struct MeshResult {
+struct ResultLine {
   const char* label;
   int16_t row;
   uint8_t mode;
 };
-const MeshResult MeshResults[3] = {{"Leakage through mesh", 15, 15},
+const ResultLine ResultLines[3] = {{"Leakage through mesh", 15, 15},
                                    {"Resultant  gain loss", 17, 15},
                                    {"Ground noise leakage", 19, 17}};
 
+MeshResults Results;
+
 }  // namespace
+
+const MeshResults& LastMeshResults() { return Results; }
 
 void DrawMeshSketch() {
   for (int16_t y : MeshWireRows) DrawLine(16, y, 29, 0xFF);
@@ -59,9 +61,17 @@ void CalcMeshLeakage() {
   float g = static_cast<float>(-TenOverLn10 * std::log(1.0f - static_cast<Real>(p)));
   float n = static_cast<float>(static_cast<Real>(p) * 290.0f);
 
-  const float values[3] = {t, g, n};
+  Results = {ParamValue[HornFrequencyParam],
+             ParamValue[MeshWireParam],
+             ParamValue[MeshSpacingParam],
+             t,
+             g,
+             n};
+  const float rows[3] = {Results.leakageDb, Results.gainLossDb, Results.groundNoiseK};
   for (int i = 0; i < 3; ++i) {
-    if (FirstDraw) DrawText(50, MeshResults[i].row, MeshResults[i].label);
-    DrawText(70, MeshResults[i].row, FormatValue(values[i], MeshResults[i].mode));
+    if (FirstDraw) DrawText(50, ResultLines[i].row, ResultLines[i].label);
+    DrawText(70, ResultLines[i].row, FormatValue(rows[i], ResultLines[i].mode));
   }
 }
+
+void ResetMesh() { Results = {}; }

@@ -78,9 +78,10 @@ void DrawNoiseFigureDiagram() {
     DrawText(caption.col, caption.row, caption.text);
 
   TextColour = Orange;
-  WriteText(20, 20, "System data");
+  WriteText(SystemDataHeading.col, static_cast<uint8_t>(SystemDataHeading.row),
+            SystemDataHeading.text);
   for (int16_t row = 21; row <= 27; ++row) {
-    DrawText(12, row, NoiseFigureLabels[row - 21]);
+    DrawText(NoiseFigureLabelColumn, row, NoiseFigureLabels[row - 21]);
     if (row <= 26)
       for (int16_t x = row + 523; x <= 549; ++x) PutPixel(x, row + 183);
   }

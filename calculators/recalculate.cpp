@@ -24,8 +24,8 @@ void Recalculate() {
   LimitColumn = calc.inputs.limitColumn;
   if (FieldEdited) TakeEditedField();
 
-  Wavelength = static_cast<float>(MetresPerGigahertzWave / ParamValue[calc.frequencyIndex]);
-  WavelengthMm = static_cast<float>(static_cast<Real>(Wavelength) * 1000.0f);
+  WavelengthM = static_cast<float>(MetresPerGigahertzWave / ParamValue[calc.frequencyIndex]);
+  WavelengthMm = static_cast<float>(static_cast<Real>(WavelengthM) * 1000.0f);
 
   if (FirstDraw) calc.sketch();
   calc.compute();

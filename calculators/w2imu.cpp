@@ -12,9 +12,6 @@
 #include "screen/colours.h"
 #include "screen/text.h"
 
-float W2imuDims[9];
-std::string W2imuFdText;
-
 // clang-format off
 const char* const W2imuSketchLabels[10] = {
     "Probe L",    "< End cap", "N connector", "Angle",        "Diameter B",
@@ -23,8 +20,10 @@ const char* const W2imuSketchLabels[10] = {
 
 namespace {
 
-// The F/D the horn is designed for (its limits are numbered alike).
-constexpr int W2imuFdParam = 17;
+// Entries 2..8 of the design (angle, diameter B, length B, diameter A, length A, probe length,
+// probe position), in wavelengths; the angle is kept as degrees / WavelengthMm.
+float W2imuDims[9];
+W2imuResults Results;
 
 // The published design in hundredths, entries 2..8 as in W2imuDims.
 const int16_t W2imuBookTable[9] = {0, 0, 3000, 130, 136, 71, 80, 23, 35};
@@ -43,8 +42,8 @@ const W2imuValuePlace W2imuValuePlaces[9] = {
 // every value the editor accepts, so out-of-range values are pulled back to them.
 float W2imuFormulaFd() {
   float& fd = ParamValue[W2imuFdParam];
-  if (!(fd >= ParamMin[W2imuFdParam])) fd = ParamMin[W2imuFdParam];
-  if (fd > ParamMax[W2imuFdParam]) fd = ParamMax[W2imuFdParam];
+  if (!(fd >= ParamMin[W2imuFdLimit])) fd = ParamMin[W2imuFdLimit];
+  if (fd > ParamMax[W2imuFdLimit]) fd = ParamMax[W2imuFdLimit];
   return fd;
 }
 
@@ -75,16 +74,29 @@ void ComputeW2imuDims() {
   if (W2imuScaled) {
     ParamValue[W2imuFdParam] = 0.55f;
   } else {
-    const W2imuFormula design = DesignW2imuFormula(W2imuFormulaFd(), Wavelength);
+    const W2imuFormula design = DesignW2imuFormula(W2imuFormulaFd(), WavelengthM);
     W2imuDims[3] = design.diameterB;
     W2imuDims[2] = design.stepAngleDeg;
     W2imuDims[4] = design.lengthB;
   }
   W2imuDims[2] = static_cast<float>(static_cast<Real>(W2imuDims[2]) / WavelengthMm);
+}
 
-  std::string fd = FixedDecimals(static_cast<double>(ParamValue[W2imuFdParam]), 2);
-  if (fd.size() < 5) fd.insert(0, 5 - fd.size(), ' ');
-  W2imuFdText = fd.substr(0, 8);
+float Millimetres(int k) {
+  return static_cast<float>(static_cast<Real>(W2imuDims[k]) * WavelengthMm);
+}
+
+void Publish() {
+  Results.frequencyGhz = ParamValue[HornFrequencyParam];
+  Results.fdRatio = ParamValue[W2imuFdParam];
+  Results.scaled = W2imuScaled;
+  Results.flareAngleDeg = Millimetres(2);
+  Results.diameterBMm = Millimetres(3);
+  Results.lengthBMm = Millimetres(4);
+  Results.diameterAMm = Millimetres(5);
+  Results.lengthAMm = Millimetres(6);
+  Results.probeLengthMm = Millimetres(7);
+  Results.probePositionMm = Millimetres(8);
 }
 
 void ShowW2imuResults() {
@@ -102,27 +114,43 @@ void ShowW2imuResults() {
     note = "Output waveguide dimensions from QUELM ";
   }
   DrawText(1, 24, note);
-  DrawText(28, 25, W2imuFdText);
+  DrawText(28, 25, W2imuFdText(Results.fdRatio));
 
   TextColour = Yellow;
+  const float values[9] = {0,
+                           0,
+                           Results.flareAngleDeg,
+                           Results.diameterBMm,
+                           Results.lengthBMm,
+                           Results.diameterAMm,
+                           Results.lengthAMm,
+                           Results.probeLengthMm,
+                           Results.probePositionMm};
   for (int k = 2; k <= 8; ++k) {
     const W2imuValuePlace& place = W2imuValuePlaces[k];
-    WriteText(place.col, place.row,
-              FormatValue(static_cast<float>(static_cast<Real>(W2imuDims[k]) * WavelengthMm),
-                          place.mode));
+    WriteText(place.col, place.row, FormatValue(values[k], place.mode));
   }
 }
 
 }  // namespace
 
+const W2imuResults& LastW2imuResults() { return Results; }
+
+std::string W2imuFdText(float fdRatio) {
+  std::string fd = FixedDecimals(static_cast<double>(fdRatio), 2);
+  if (fd.size() < 5) fd.insert(0, 5 - fd.size(), ' ');
+  return fd.substr(0, 8);
+}
+
 void DesignW2imuHorn(uint8_t mode) {
   ComputeW2imuDims();
+  Publish();
   if (mode > 1) ShowW2imuResults();
 }
 
 void ResetW2imu() {
   for (float& d : W2imuDims) d = 0.0f;
-  W2imuFdText.clear();
+  Results = {};
 }
 
 // S toggles between the scaled published design and the one from the formulas.

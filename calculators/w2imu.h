@@ -4,9 +4,21 @@
 #include <cstdint>
 #include <string>
 
-extern float W2imuDims[9];  // 2..8, in wavelengths (entry 2: degrees / WavelengthMm)
-extern std::string W2imuFdText;
 extern const char* const W2imuSketchLabels[10];
+
+// What the last design of the horn gave: the dimensions of the sketch in millimetres.
+struct W2imuResults {
+  float frequencyGhz;
+  float fdRatio;  // the dish F/D the horn is designed for (0.55 for the scaled design)
+  bool scaled;    // the published design scaled to the wavelength, not the formulas
+  float flareAngleDeg;
+  float diameterBMm, lengthBMm;  // the section at the throat
+  float diameterAMm, lengthAMm;  // the section at the mouth
+  float probeLengthMm, probePositionMm;
+};
+const W2imuResults& LastW2imuResults();
+// The F/D as the page and the file show it: two decimals, five characters wide.
+std::string W2imuFdText(float fdRatio);
 
 // The formula design for a dish of F/D fd (0.52..0.77), wavelength in metres: the lengths
 // in wavelengths (diameter A as in the scaled design), the step angle in degrees.

@@ -53,9 +53,9 @@ const char* const MenuPrompt = "A-C to Select, Else exit";
 // may come back from it rounded to their last shown decimal.
 constexpr Real SavedDimensionTolerance = 0.001L;
 
-float& Frequency() { return ParamValue[21]; }
-float& Width() { return ParamValue[23]; }
-float& Height() { return ParamValue[24]; }
+float& Frequency() { return ParamValue[PyramidalFrequencyParam]; }
+float& Width() { return ParamValue[PyramidalWidthParam]; }
+float& Height() { return ParamValue[PyramidalHeightParam]; }
 
 void SetCurrentWaveguide(int16_t k) {
   CurrentWaveguide = k;
@@ -147,7 +147,7 @@ void WaveguideMenu() {
 bool PyramidalWaveguideConsistent() {
   const int16_t k = CurrentWaveguide;
   const float f = Frequency();
-  const Real w = Width(), h = Height();
+  const Real h = Height();
   if (k < FirstWaveguide || k > UserWaveguide) return false;
   if (k == UserWaveguide) {
     // The band of the guide's present size: one left from an earlier size would let a run of
@@ -157,8 +157,11 @@ bool PyramidalWaveguideConsistent() {
              !SameDimension(Height(), WaveguideTable[k].Height)) {
     return false;
   }
+  // The ratio's ends are limits of the width, compared as the Singles a width is stored as:
+  // a width typed as exactly 2.5 or 1.8 times the height (22.86 mm on 9.144 mm) fits.
+  const float widest = static_cast<float>(2.5f * h), narrowest = static_cast<float>(1.8L * h);
   const WaveguideEntry& guide = WaveguideTable[k];
-  return guide.BandLow <= f && f <= guide.BandHigh && 2.5f * h >= w && 1.8L * h <= w;
+  return guide.BandLow <= f && f <= guide.BandHigh && Width() <= widest && narrowest <= Width();
 }
 
 void CheckPyramidalWaveguide() {

@@ -57,8 +57,10 @@ Real RoundHalfEven(Real x) {
   return std::fmod(below, 2.0L) == 0.0L ? below : below + 1.0L;
 }
 
-bool InConfigRange(int line, Real x) {
-  return x >= ConfigLineMin[line] && x <= ConfigLineMax[line];
+// A value is checked as the Single it is stored as, like a typed one: the limits are
+// Singles, and the text of a limit, such as 0.1, must load back.
+bool InConfigRange(int line, float stored) {
+  return ConfigLineMin[line] <= stored && stored <= ConfigLineMax[line];
 }
 
 // Whether the F/D ratio that the dish derives from a focal distance, or from a depth, is one
@@ -96,9 +98,10 @@ void ApplyConfigState(const ConfigState& state) {
 bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
   int16_t code = 0;
   const Real number = TextToReal(text, &code);
-  if (code != 0 || !InConfigRange(line, number)) return false;
+  float stored = 0.0f;
+  if (code != 0 || !StoredAsSingle(number, &stored) || !InConfigRange(line, stored)) return false;
   if (line <= BackgroundStepParam) {
-    const int16_t whole = static_cast<int16_t>(RoundHalfEven(number));
+    const int16_t whole = static_cast<int16_t>(RoundHalfEven(stored));
     switch (line) {
       case VeeAngleParam:
         if ((whole & 15) > 2) return false;
@@ -116,7 +119,7 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
       default: state->backgroundStep = whole & 15; break;
     }
   }
-  state->value[line] = static_cast<float>(number);
+  state->value[line] = stored;
   return true;
 }
 

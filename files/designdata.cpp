@@ -25,16 +25,14 @@ void WriteDishHornData() {
   ShowDishResults(WriteDataLine);
 }
 
-// One page: its input lines as the box shows them, then its result block read off the screen.
+// One page: its input lines as the box shows them, then its result list.
 void WritePageData(const Calculator& page) {
   WriteDataLine(page.title);
   WriteDataLine("");
   DrawFieldLabels(WriteDataLine);
   WriteDataLine("");
-  for (int row = page.resultsFirstRow; row <= 27; ++row) {
-    ReadScreenText(page.resultsColumn, static_cast<uint8_t>(row), 28);
-    WriteDataLine(ScreenText);
-  }
+  if (page.resultList == nullptr) return;
+  for (const std::string& line : page.resultList()) WriteDataLine(line);
 }
 
 }  // namespace

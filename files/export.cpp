@@ -81,7 +81,9 @@ void SaveFile(FileKind kind, void (*writeContent)(LineWriter)) {
 
 void SaveDataFile(FileKind kind) { SaveFile(kind, nullptr); }
 
-void SaveHelpDocument(void (*writeDocument)(LineWriter)) { SaveFile(FileKind::HelpDocument, writeDocument); }
+void SaveHelpDocument(void (*writeDocument)(LineWriter)) {
+  SaveFile(FileKind::HelpDocument, writeDocument);
+}
 
 void ResetExport() {
   FileName.clear();

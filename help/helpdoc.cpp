@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "help/helpdoc.h"
 
-
 // clang-format off
 const char* const HelpHeadings[14] = {
     "Brief description", "Entering new data", "Dish design      ", "Feed horn design ",

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "calc/params.h"
-#include "calculators/dish.h"
 #include "radiation/feed.h"
 #include "radiation/w2imu_modes.h"
 
@@ -47,7 +46,7 @@ FeedBlock FeedFigures(const PlaneGains& gains) {
   return feed;
 }
 
-PlaneGains W2imuGains(float diameterA, float diameterB, float lengthB) {
+PlaneGains W2imuGains(double diameterA, double diameterB, double lengthB) {
   const ModeContent modes = DualModeContent({diameterA, diameterB, lengthB});
   return RoundMouthPattern({diameterB, 0, modes.tmToTe, modes.tmPhaseDeg});
 }

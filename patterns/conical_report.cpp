@@ -3,19 +3,21 @@
 // apex.
 #include <cmath>
 
-#include "calc/params.h"
+#include "calc/maths.h"
 #include "calculators/horns.h"
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
 bool ConicalHornReport(PatternReport* report) {
-  const double lambda = WavelengthMm;
-  const double d = HornResults[20], slant = HornResults[23];
-  if (!(lambda > 0) || !(d > 0) || !(slant > d / 2) || !std::isfinite(d * slant)) return false;
+  const ConicalHornResults& horn = LastConicalHornResults();
+  const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
+  const double d = horn.diameterMm, slant = horn.slantS2Mm;
+  if (!(lambda > 0) || !(d > 0) || !(slant > d / 2) || !std::isfinite(lambda * d * slant))
+    return false;
   const PlaneGains gains = RoundMouthPattern({d / lambda, d * d / (8 * lambda * slant)});
   report->calculator = "conical";
   report->title = "Conical horn";
-  report->frequencyGhz = ParamValue[26];
+  report->frequencyGhz = horn.frequencyGhz;
   SetAperturePlanes(gains, report);
   report->feed = FeedFigures(gains);
   return true;

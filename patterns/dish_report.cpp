@@ -15,21 +15,15 @@
 #include "radiation/feed.h"
 #include "radiation/figures.h"
 
-namespace {
-
-// The F/D limits of the W2IMU page.
-constexpr int W2imuFdParam = 17;
-
-}  // namespace
-
 bool DishReport(PatternReport* report) {
-  const double lambdaM = Wavelength, diameterM = ParamValue[12];
-  const double fOverD = ParamValue[DishFdRatioParam];
-  if (!(lambdaM > 0) || !(diameterM > 0) || !(fOverD > 0) || !std::isfinite(diameterM * fOverD))
+  const DishResults& page = LastDishResults();
+  const double lambdaM = MetresPerGigahertzWave / page.frequencyGhz;
+  const double diameterM = page.diameterM, fOverD = page.fdRatio;
+  if (!(lambdaM > 0) || !(diameterM > 0) || !(fOverD > 0) ||
+      !std::isfinite(lambdaM * diameterM * fOverD))
     return false;
-  const float feedFd =
-      std::clamp(ParamValue[DishFdRatioParam], ParamMin[W2imuFdParam], ParamMax[W2imuFdParam]);
-  const W2imuFormula horn = DesignW2imuFormula(feedFd, Wavelength);
+  const float feedFd = std::clamp(page.fdRatio, ParamMin[W2imuFdLimit], ParamMax[W2imuFdLimit]);
+  const W2imuFormula horn = DesignW2imuFormula(feedFd, static_cast<float>(lambdaM));
   const PlaneGains feed = W2imuGains(horn.diameterA, horn.diameterB, horn.lengthB);
   const FeedEfficiency efficiency = FeedEfficiencyAt(feed, fOverD);
   const double across = diameterM / lambdaM;
@@ -37,7 +31,7 @@ bool DishReport(PatternReport* report) {
 
   report->calculator = "dish";
   report->title = "Parabolic dish";
-  report->frequencyGhz = ParamValue[DishFrequencyParam];
+  report->frequencyGhz = page.frequencyGhz;
   SetAperturePlanes(DishPattern({&feed, fOverD}, across, gain), report);
 
   DishBlock dish;
@@ -56,8 +50,7 @@ bool DishReport(PatternReport* report) {
   report->plotSpanDeg = static_cast<float>(
       std::clamp(std::ceil(15 * 1.02 / across * DegreesPerRadian), 2.0L, 180.0L));
   char note[40];
-  std::snprintf(note, sizeof note, " at 55 %%: %.2f dBi",
-                static_cast<double>(ParamValue[DishGainParam]));
+  std::snprintf(note, sizeof note, " at 55 %%: %.2f dBi", static_cast<double>(page.gainDbi));
   report->notes = {note};
   return true;
 }

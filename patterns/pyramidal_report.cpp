@@ -3,16 +3,18 @@
 // lie AL HW / (HW - W) and AL EH / (EH - H) behind the mouth.
 #include <cmath>
 
-#include "calc/params.h"
+#include "calc/maths.h"
 #include "calculators/horns.h"
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
 bool PyramidalHornReport(PatternReport* report) {
-  const double lambda = WavelengthMm;
-  const double w = ParamValue[23], h = ParamValue[24];
-  const double axial = HornResults[18], hw = HornResults[19], eh = HornResults[20];
-  if (!(lambda > 0) || !(axial > 0) || !(hw > w) || !(eh > h) || !std::isfinite(hw * eh * axial))
+  const PyramidalHornResults& horn = LastPyramidalHornResults();
+  const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
+  const double w = horn.guideWidthMm, h = horn.guideHeightMm, axial = horn.axialLengthMm;
+  const double hw = horn.apertureWidthMm, eh = horn.apertureHeightMm;
+  if (!(lambda > 0) || !(axial > 0) || !(hw > w) || !(eh > h) ||
+      !std::isfinite(lambda * hw * eh * axial))
     return false;
   const double apexH = axial * hw / (hw - w), apexE = axial * eh / (eh - h);
   const RectangularMouth mouth{hw / lambda, eh / lambda, hw * hw / (8 * lambda * apexH),
@@ -20,7 +22,7 @@ bool PyramidalHornReport(PatternReport* report) {
   const PlaneGains gains = RectangularMouthPattern(mouth);
   report->calculator = "pyramidal";
   report->title = "Pyramidal horn";
-  report->frequencyGhz = ParamValue[21];
+  report->frequencyGhz = horn.frequencyGhz;
   SetAperturePlanes(gains, report);
   report->feed = FeedFigures(gains);
   return true;

@@ -6,6 +6,7 @@
 #include "pc/bios_video.h"
 #include "pc/dos.h"
 #include "pc/fault.h"
+#include "pc/helper.h"
 #include "pc/speaker.h"
 #include "pc/timer.h"
 #include "pc/vga.h"
@@ -27,6 +28,7 @@ void PcReset(const PcConfig& config, PcHost* host) {
   DosReset(config, host);
   SpeakerReset(host);
   FaultReset();
+  HelperReset(host);
 }
 
 PcHost* PcCurrentHost() { return CurrentHost; }

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct PcDateTime {
   int year, month, day, dayOfWeek;  // dayOfWeek 0 = Sunday
@@ -24,6 +25,32 @@ struct PcConfig {
   long long freeKiB = -1;  // free space reported; -1 = the real free space of directory
   int entryTextRows = 25;  // rows of the text screen the program is started from (25 or 50)
   std::string programImage = "/proc/self/exe";  // the file holding the program's own bytes
+};
+
+// A helper program run on the host's side, as a DOS program would run another: the input
+// file it reads and the output file it writes live in a directory of the host's own, so
+// the arguments name them by these names alone.
+struct PcHelperRequest {
+  std::string program;  // looked up on the host's search path
+  std::vector<std::string> arguments;
+  std::string inputName, inputText;
+  std::string outputName;
+};
+
+enum class PcHelperState : uint8_t {
+  Running,
+  Finished,     // output holds the output file
+  Missing,      // the program is not installed
+  Failed,       // it could not start, ended with an error, or wrote no output
+  TimedOut,     // it ran past the host's time limit and was stopped
+  Stopped,      // stopped on request
+  Unavailable,  // this host runs no programs
+};
+
+struct PcHelperResult {
+  PcHelperState state = PcHelperState::Unavailable;
+  std::string output;
+  std::string detail;  // what went wrong, in a few words
 };
 
 class PcHost {
@@ -48,6 +75,14 @@ class PcHost {
   // A written file was closed, or a file renamed, in the directory: a host whose storage
   // keeps files elsewhere makes them lasting here. False when it could not.
   virtual bool FilesWritten() { return true; }
+  // A helper program: start it (Running, or why not), ask how it does (a host that cannot
+  // let the program go on meanwhile waits for the end here), and stop it. One at a time.
+  virtual PcHelperResult StartHelper(const PcHelperRequest& request) {
+    (void)request;
+    return {};
+  }
+  virtual PcHelperResult PollHelper() { return {}; }
+  virtual void StopHelper() {}
   // The video mode is about to change (the screen before the change is still in memory).
   virtual void BeforeModeChange(uint8_t newMode) { (void)newMode; }
 };

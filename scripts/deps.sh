@@ -18,7 +18,10 @@ VELDRAN_PACKAGES=(
   libcairo2-dev
   nlohmann-json3-dev
   poppler-utils
+  # The program runs it to simulate the wire antennas (F4 on the helix, discone and corner
+  # reflector pages); the tests check the models with it.
   nec2c
+  clang-format
 )
 # The page in a web browser (scripts/web) and its browser tests.
 VELDRAN_WEB_PACKAGES=(
@@ -39,8 +42,8 @@ VELDRAN_PACKAGES+=("${VELDRAN_WEB_PACKAGES[@]}")
 VELDRAN_TEST_PACKAGES=(
   libgtest-dev
   libbenchmark-dev
-  nec2c
   poppler-utils
+  clang-format
 )
 
 # What scripts/package and the package stage of scripts/test need besides the build.

@@ -4,8 +4,13 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/corner.h"
+#include "calculators/discone.h"
 #include "calculators/dish.h"
+#include "calculators/helical.h"
 #include "calculators/horns.h"
+#include "calculators/mesh.h"
+#include "calculators/noisefigure.h"
 #include "calculators/w2imu.h"
 #include "calculators/waveguides.h"
 #include "files/datafile.h"
@@ -33,7 +38,12 @@ void ResetProgram() {
   ResetWaveguides();
   ResetDish();
   ResetW2imu();
+  ResetMesh();
   ResetHorns();
+  ResetHelical();
+  ResetDiscone();
+  ResetCorner();
+  ResetNoiseFigure();
   ResetDataFile();
   ResetStartUp();
 }

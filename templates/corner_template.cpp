@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/page.h"
-#include "calc/params.h"
 #include "calculators/corner.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -18,14 +16,15 @@ constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 }  // namespace
 
 bool CornerDrawing(Drawing* drawing) {
-  const float d = CornerRowResult(17), h = CornerRowResult(18), s = CornerRowResult(19);
-  const float l = CornerRowResult(20), w = CornerRowResult(21), vee = CornerRowResult(24);
+  const CornerResults& corner = LastCornerResults();
+  const float d = corner.dipoleLengthDMm, h = corner.heightHMm, s = corner.spacingSMm;
+  const float l = corner.lengthLMm, w = corner.widthWMm, vee = corner.veeAngleDeg;
   if (!UsableLengths({d, h, s, l, w, vee}) || vee >= 180) return false;
-  const char* length = LengthChoice == 0 ? "short" : "long";
+  const char* length = corner.longReflector ? "long" : "short";
 
-  drawing->title =
-      "Corner reflector " + Fixed(ParamValue[40], 3) + " GHz " + Fixed(vee, 0) + " deg " + length;
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[40], 3) + " GHz",
+  drawing->title = "Corner reflector " + Fixed(corner.frequencyGhz, 3) + " GHz " + Fixed(vee, 0) +
+                   " deg " + length;
+  drawing->inputs = {"Frequency = " + Fixed(corner.frequencyGhz, 3) + " GHz",
                      AngleLine("Vee angle", vee), std::string("Reflector: ") + length};
   drawing->dimensions = {
       LengthLine("D (dipole length)", d),  LengthLine("H (aperture, edge to edge)", h),
@@ -36,8 +35,8 @@ bool CornerDrawing(Drawing* drawing) {
 
   Part panel{"Side panel (make two)", {}};
   panel.shapes.push_back(Polygon{{{0, 0}, {l, 0}, {l, w}, {0, w}}, true, Stroke::Cut});
-  panel.shapes.push_back(Dimension{{l, 0}, {0, 0}, -3, LengthLine("L", l)});
-  panel.shapes.push_back(Dimension{{0, 0}, {0, w}, -3, LengthLine("W", w)});
+  AddDimension(&panel, Dimension{{l, 0}, {0, 0}, -3, LengthLine("L", l)});
+  AddDimension(&panel, Dimension{{0, 0}, {0, w}, -3, LengthLine("W", w)});
   AddLabel(&panel, {l / 2, w / 2}, "Side panel, apex edge at the left",
            std::clamp(w / 12, 1.5f, 3.5f));
   drawing->parts.push_back(panel);
@@ -51,15 +50,15 @@ bool CornerDrawing(Drawing* drawing) {
   gauge.shapes.push_back(Polygon{{{0, 0}, right, left}, true, Stroke::Cut});
   AddCentreMark(&gauge, {0, s}, std::min(4.0f, s / 4));
   gauge.shapes.push_back(Line{{0, 0}, {0, left.y}, Stroke::Dimension});
-  gauge.shapes.push_back(Dimension{{0, 0}, {0, s}, -4, LengthLine("S", s)});
-  gauge.shapes.push_back(Dimension{{left.x, left.y}, {right.x, right.y}, -3, LengthLine("H", h)});
+  AddDimension(&gauge, Dimension{{0, 0}, {0, s}, -4, LengthLine("S", s)});
+  AddDimension(&gauge, Dimension{{left.x, left.y}, {right.x, right.y}, -3, LengthLine("H", h)});
   AddLabel(&gauge, {0, left.y * 0.8f}, AngleLine("A", vee), std::clamp(l / 20, 1.5f, 3.5f));
   drawing->parts.push_back(gauge);
 
   Part dipole{"Dipole (tip to tip)", {}};
   dipole.shapes.push_back(Line{{0, 0}, {d, 0}, Stroke::Mark});
   AddCentreMark(&dipole, {d / 2, 0}, 3);
-  dipole.shapes.push_back(Dimension{{0, 0}, {d, 0}, 4, LengthLine("D", d)});
+  AddDimension(&dipole, Dimension{{0, 0}, {d, 0}, 4, LengthLine("D", d)});
   drawing->parts.push_back(dipole);
   return true;
 }

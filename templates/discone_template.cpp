@@ -2,14 +2,14 @@
 // The discone: the flat sector that rolls into its cone and the disc.
 #include <algorithm>
 
-#include "calc/params.h"
 #include "calculators/discone.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
 
 bool DisconeDrawing(Drawing* drawing) {
-  const float h = DisconeDimension(21), s = DisconeDimension(22), l = DisconeDimension(23);
-  const float w = DisconeDimension(24), a = DisconeDimension(25), b = DisconeDimension(26);
+  const DisconeResults& discone = LastDisconeResults();
+  const float h = discone.heightHMm, s = discone.gapSMm, l = discone.slantLMm;
+  const float w = discone.widthWMm, a = discone.discDiameterAMm, b = discone.coneDiameterBMm;
   if (!UsableLengths({h, s, l, w, a, b}) || b <= w) return false;
   // The cone's slant L joins the top of diameter W to the base of diameter B: rolled up, the
   // sector's arcs must be pi W and pi B long, its radii L apart.
@@ -20,8 +20,8 @@ bool DisconeDrawing(Drawing* drawing) {
   const float angle = static_cast<float>(180.0L * taper / l);
   const float tab = TabWidth(outer);
 
-  drawing->title = "Discone " + Fixed(ParamValue[39], 3) + " GHz";
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[39], 3) + " GHz"};
+  drawing->title = "Discone " + Fixed(discone.frequencyGhz, 3) + " GHz";
+  drawing->inputs = {"Frequency = " + Fixed(discone.frequencyGhz, 3) + " GHz"};
   drawing->dimensions = {LengthLine("H (cone height)", h),
                          LengthLine("S (disc to cone gap)", s),
                          LengthLine("L (cone slant length)", l),
@@ -37,13 +37,13 @@ bool DisconeDrawing(Drawing* drawing) {
 
   Part cone{"Cone (rolled from the sector)", {}};
   AddSector(&cone, outer, inner, angle, tab);
-  cone.shapes.push_back(Dimension{{0, inner}, {0, outer}, -4, LengthLine("L", l)});
+  AddDimension(&cone, Dimension{{0, inner}, {0, outer}, -4, LengthLine("L", l)});
   AddSectorLabel(&cone, outer, inner, angle, "Cone", std::clamp(l / 12, 1.5f, 3.5f));
   drawing->parts.push_back(cone);
 
   Part disc{"Disc", {}};
   AddDisc(&disc, a);
-  disc.shapes.push_back(Dimension{{-a / 2, 0}, {a / 2, 0}, a / 2 + 3, LengthLine("A", a)});
+  AddDimension(&disc, Dimension{{-a / 2, 0}, {a / 2, 0}, a / 2 + 3, LengthLine("A", a)});
   AddLabel(&disc, {0, a / 4}, "Disc", std::clamp(a / 12, 1.5f, 3.5f));
   drawing->parts.push_back(disc);
   return true;

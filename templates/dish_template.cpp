@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/params.h"
 #include "calculators/dish.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -19,47 +18,57 @@ constexpr float PointTick = 2;
 
 // The curve table's radii along the vertex plane, mm: from the vertex (0.004, as the table
 // has it) in steps of V X, ending with one row at the rim, as many as the table holds.
-std::vector<float> TableRadii(float rimMm) {
+std::vector<float> TableRadii(float rimMm, float stepMm) {
   std::vector<float> radii;
   float x = 0.004f;
   for (int row = 0; row < MostTablePoints; ++row) {
     radii.push_back(x);
     if (x == rimMm) break;
-    x = static_cast<float>(static_cast<Ext>(x) + ParamValue[16]);
+    x = static_cast<float>(static_cast<Ext>(x) + stepMm);
     if (!(x < rimMm)) x = rimMm;
   }
   return radii;
 }
 
+// The length of the parabola x^2 / (4 F) from the vertex out to radius x: with u = x / (2 F),
+// F (u sqrt(1 + u^2) + asinh u).
+float ArcFromVertex(float x, float focal) {
+  const Ext u = static_cast<Ext>(x) / (2.0L * focal);
+  return static_cast<float>(focal * (u * std::sqrt(1.0L + u * u) + std::asinh(u)));
+}
+
 }  // namespace
 
 bool DishDrawing(Drawing* drawing) {
-  const float focal = static_cast<float>(static_cast<Ext>(ParamValue[13]) * 1000.0L);
-  const float depth = static_cast<float>(static_cast<Ext>(ParamValue[15]) * 1000.0L);
-  const float diameter = static_cast<float>(static_cast<Ext>(ParamValue[12]) * 1000.0L);
-  const float rim = static_cast<float>(static_cast<Ext>(DishRadius) * 1000.0L);
-  if (!UsableLengths({focal, depth, diameter, rim, ParamValue[14], ParamValue[16]})) return false;
+  const DishResults& dish = LastDishResults();
+  const float focal = static_cast<float>(static_cast<Ext>(dish.focalDistanceM) * 1000.0L);
+  const float depth = static_cast<float>(static_cast<Ext>(dish.depthM) * 1000.0L);
+  const float diameter = static_cast<float>(static_cast<Ext>(dish.diameterM) * 1000.0L);
+  const float rim = static_cast<float>(static_cast<Ext>(dish.radiusM) * 1000.0L);
+  if (!UsableLengths({focal, depth, diameter, rim, dish.fdRatio, dish.curveStepMm})) return false;
   auto height = [&](Ext x) { return x * x / (4.0L * focal); };  // above the vertex plane
   const float rimY = static_cast<float>(depth - height(rim));   // the rim plane on the gauge
 
-  drawing->title = "Parabolic dish " + Fixed(ParamValue[11], 3) + " GHz " +
-                   Fixed(ParamValue[12], 3) + " m F/D " + Fixed(ParamValue[14], 3);
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[11], 3) + " GHz",
-                     "Diameter = " + Fixed(ParamValue[12], 3) + " m",
-                     "F/D ratio = " + Fixed(ParamValue[14], 3),
-                     "V X step = " + Fixed(ParamValue[16], 2) + " mm"};
+  drawing->title = "Parabolic dish " + Fixed(dish.frequencyGhz, 3) + " GHz " +
+                   Fixed(dish.diameterM, 3) + " m F/D " + Fixed(dish.fdRatio, 3);
+  drawing->inputs = {"Frequency = " + Fixed(dish.frequencyGhz, 3) + " GHz",
+                     "Diameter = " + Fixed(dish.diameterM, 3) + " m",
+                     "F/D ratio = " + Fixed(dish.fdRatio, 3),
+                     "V X step = " + Fixed(dish.curveStepMm, 2) + " mm"};
   drawing->dimensions = {LengthLine("Diameter (rim to rim)", diameter),
                          LengthLine("Radius (axis to rim)", rim),
                          LengthLine("Focal distance (vertex to focus)", focal),
                          LengthLine("Depth (vertex to rim plane)", depth)};
-  const std::vector<float> radii = TableRadii(rim);
-  drawing->dimensions.push_back("Curve table below: V X, XX, RR in mm");
+  const std::vector<float> radii = TableRadii(rim, dish.curveStepMm);
+  drawing->table.title = "Curve table, mm:";
+  drawing->table.header = {"V X", "V R", "XX", "RR"};
   for (float x : radii) {
     const float h = static_cast<float>(height(x));
-    drawing->table.push_back(Fixed(x, 1) + "  " + Fixed(h, 1) + "  " +
-                             Fixed(static_cast<float>(static_cast<Ext>(depth) - h), 1));
+    drawing->table.rows.push_back({Fixed(x, 1), Fixed(ArcFromVertex(x, focal), 1), Fixed(h, 1),
+                                   Fixed(static_cast<float>(static_cast<Ext>(depth) - h), 1)});
   }
-  if (radii.back() != rim) drawing->dimensions.push_back("  (the table stops before the rim)");
+  if (radii.back() != rim)
+    drawing->dimensions.push_back("  (the curve table stops before the rim)");
   drawing->notes = {"Cut along the curve; the straight edges are the", "axis and the rim plane."};
 
   Part gauge{"Rib gauge", {}};
@@ -74,14 +83,29 @@ bool DishDrawing(Drawing* drawing) {
     const float y = static_cast<float>(depth - height(x));
     gauge.shapes.push_back(Line{{x, y - PointTick}, {x, y + PointTick}, Stroke::Mark});
   }
-  // The focus lies on the axis, beyond the rim plane for every F/D the page allows.
-  const float focusY = static_cast<float>(static_cast<Ext>(depth) - focal);
-  gauge.shapes.push_back(Line{{0, std::min(focusY, rimY)}, {0, depth}, Stroke::Dimension});
-  AddCentreMark(&gauge, {0, focusY}, 4);
-  gauge.shapes.push_back(Text{{5, focusY - 1}, "Focus", 3.5f, Anchor::Left});
-  gauge.shapes.push_back(Dimension{{0, depth}, {0, focusY}, 10, LengthLine("F", focal)});
-  gauge.shapes.push_back(Dimension{{0, depth}, {0, rimY}, 4, LengthLine("Depth", depth)});
-  gauge.shapes.push_back(Dimension{{rim, rimY}, {0, rimY}, -6, LengthLine("Radius", rim)});
+  // The focus lies on the axis beyond the rim plane for every F/D the page allows (above
+  // 0.25): an arrow inside the gauge, beside the axis, points to it.
+  const float arrowX = std::min(8.0f, rim / 12);
+  const float arrowTop = std::min(3.0f, depth / 10), arrowBottom = depth / 2;
+  const float head = std::min(2.0f, depth / 12);
+  gauge.shapes.push_back(Line{{arrowX, arrowBottom}, {arrowX, arrowTop}, Stroke::Mark});
+  gauge.shapes.push_back(
+      Line{{arrowX - head / 2, arrowTop + head}, {arrowX, arrowTop}, Stroke::Mark});
+  gauge.shapes.push_back(
+      Line{{arrowX + head / 2, arrowTop + head}, {arrowX, arrowTop}, Stroke::Mark});
+  const std::string focusText = LengthLine("F", focal) + " to the focus";
+  // As large as fits between the arrow and the curve at the text's foot, 3.5 mm at most.
+  const float foot = arrowTop + 2 * head + 3.5f;
+  const float room =
+      static_cast<float>(std::sqrt(4.0L * focal * std::max<Ext>(0, depth - foot))) - arrowX - 4;
+  const float focusSize =
+      std::clamp(room / (0.8f * static_cast<float>(focusText.size())), 0.8f, 3.5f);
+  AddLabel(&gauge,
+           {arrowX + 2 + 0.4f * focusSize * static_cast<float>(focusText.size()),
+            arrowTop + head + focusSize / 2},
+           focusText, focusSize);
+  AddDimension(&gauge, Dimension{{0, depth}, {0, rimY}, 4, LengthLine("Depth", depth)});
+  AddDimension(&gauge, Dimension{{rim, rimY}, {0, rimY}, -6, LengthLine("Radius", rim)});
   AddLabel(&gauge, {rim * 0.25f, rimY + std::min(12.0f, depth / 3)}, "Rib gauge",
            std::clamp(depth / 12, 1.5f, 3.5f));
   drawing->parts.push_back(gauge);

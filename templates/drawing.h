@@ -35,6 +35,7 @@ struct Text {
   std::string text;
   float size = 3.5f;  // height of a capital, mm
   Anchor anchor = Anchor::Left;
+  float slide = 0;  // how far it may move along its base line either way to clear a tile edge
 };
 // A measured distance from a to b, drawn `offset` mm to the left of the direction a -> b.
 struct Dimension {
@@ -50,12 +51,19 @@ struct Part {
   std::vector<Shape> shapes;
 };
 
+// A table of figures printed with the lists: a header over right-aligned columns.
+struct Table {
+  std::string title;
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+};
+
 struct Drawing {
   std::string title;                    // "Conical horn 10.000 GHz 20.00 dBi"
   std::vector<std::string> inputs;      // "Design frequency = 10.000 GHz", ...
   std::vector<std::string> dimensions;  // "S2 = 197.0 mm", one to a line
-  std::vector<std::string> table;       // rows of a table of figures, printed in narrow columns
-  std::vector<std::string> notes;       // tabs and how to assemble
+  Table table;
+  std::vector<std::string> notes;  // tabs and how to assemble
   std::vector<Part> parts;
 };
 
@@ -66,6 +74,43 @@ struct Box {
   float Height() const { return bottom - top; }
 };
 Box PartBox(const Part& part);
+
+// A text as it stands on the page: the middle of its box, the direction of its base line
+// (degrees clockwise from x) and its size.
+struct Label {
+  Point centre;
+  float degrees = 0;
+  std::string text;
+  float size = 3.5f;
+  Point slide;  // the centre may lie anywhere from centre - slide to centre + slide
+  float Width() const;
+  float Height() const;
+  // The corners of its box, round in order.
+  std::vector<Point> Corners() const;
+  // Where its base line's middle lies, for a renderer that writes centred text.
+  Point BaseCentre() const;
+};
+Label TextLabel(const Text& text);
+// The label of a dimension: beyond the dimension line, on the side away from the measured
+// part, never upside down; free to slide along the line as far as it stays beside it.
+Label DimensionLabel(const Dimension& dim);
+// The dimension line and its extension lines, drawn thin.
+std::vector<Line> DimensionLines(const Dimension& dim);
+// The label turned with its part by `degrees` round the origin and then scaled and moved;
+// turned back upright where the turn would leave it upside down.
+Label Placed(const Label& label, float degrees, float scale, Point offset);
+
+struct Segment {
+  Point a, b;
+};
+// The part's texts and dimension labels.
+std::vector<Label> PartLabels(const Part& part);
+// Its cut and fold lines, arcs as chords short enough to follow the curve within 0.05 mm.
+std::vector<Segment> OutlineSegments(const Part& part);
+// True when anything of the part is drawn inside the box: a line, an arc, a label.
+bool InkMeets(const Part& part, const Box& box);
+// True when the segment crosses or touches the label's box.
+bool SegmentMeetsLabel(Segment segment, const Label& label);
 
 // "name = 197.0 mm" and "name = 121.0 deg": one decimal.
 std::string LengthLine(const std::string& name, float mm);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/params.h"
 #include "calculators/helical.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -18,21 +17,23 @@ constexpr Ext Pi = 3.141592653589793238463L;
 }  // namespace
 
 bool HelixDrawing(Drawing* drawing) {
-  const float inside = HelixResults[18], pitch = HelixResults[19], plane = HelixResults[20];
-  const float spacing = HelixResults[21], length = HelixResults[22],
-              conductorLength = HelixResults[23];
-  const float conductor = ParamValue[30], turns = ParamValue[29];
+  const HelicalResults& helix = LastHelicalResults();
+  const float inside = helix.insideDiameterMm, pitch = helix.turnSpacingMm,
+              plane = helix.groundPlaneDiameterMm;
+  const float spacing = helix.groundPlaneSpacingMm, length = helix.lengthMm,
+              conductorLength = helix.conductorLengthMm;
+  const float conductor = helix.conductorDiameterMm, turns = helix.turns;
   if (!UsableLengths({inside, pitch, plane, spacing, length, conductorLength, conductor, turns}))
     return false;
   const float circumference = static_cast<float>(Pi * inside);
   const float tab = TabWidth(circumference);
 
-  drawing->title = "Helix " + Fixed(ParamValue[28], 3) + " GHz " + Fixed(turns, 2) + " turns " +
-                   Fixed(ParamValue[31], 2) + " dBi";
-  drawing->inputs = {"Design frequency = " + Fixed(ParamValue[28], 3) + " GHz",
+  drawing->title = "Helix " + Fixed(helix.frequencyGhz, 3) + " GHz " + Fixed(turns, 2) + " turns " +
+                   Fixed(helix.gainDbi, 2) + " dBi";
+  drawing->inputs = {"Design frequency = " + Fixed(helix.frequencyGhz, 3) + " GHz",
                      "Number of turns = " + Fixed(turns, 2),
                      "Conductor diameter = " + Fixed(conductor, 2) + " mm",
-                     "Antenna gain = " + Fixed(ParamValue[31], 2) + " dBi"};
+                     "Antenna gain = " + Fixed(helix.gainDbi, 2) + " dBi"};
   drawing->dimensions = {LengthLine("Inside diameter (former tube)", inside),
                          LengthLine("Turn spacing (c-c)", pitch),
                          LengthLine("Ground plane diameter", plane),
@@ -42,37 +43,60 @@ bool HelixDrawing(Drawing* drawing) {
                          LengthLine("Conductor diameter", conductor),
                          LengthLine("Former circumference", circumference),
                          LengthLine("Tab width", tab)};
-  drawing->notes = {"Wrap the former round the tube, glue it on the tab;",
-                    "wind the conductor's centre along the lines,",
-                    "starting GS above the ground plane."};
+  drawing->notes = {"Right-hand winding: seen from the feed end A, the",
+                    "conductor turns clockwise as it goes away towards B.",
+                    "Wrap the former round the tube, printed side out,",
+                    "and glue it on the tab. Stand the tube with the",
+                    "ground-plane edge on the reflector: the feed end A",
+                    "is then GS above it. Lay the conductor's centre along",
+                    "the line from A, turn after turn, up to B at the top."};
 
-  Part former{"Winding former", {}};
-  AddWrap(&former, circumference, length, tab);
+  // y grows downwards on the page, towards the ground plane: the top edge is the end B, the
+  // line A lies `length` below it and the former's bottom edge GS further down. Every turn
+  // rises from left to right, which wrapped printed side out is a right-hand helix.
+  Part former{"Winding former (right-hand helix)", {}};
+  AddWrap(&former, circumference, length + spacing, tab);
+  former.shapes.push_back(Line{{0, length}, {circumference, length}, Stroke::Mark});
   const float numberSize = std::clamp(pitch / 3, 1.0f, 3.5f);
   const int wholeTurns = static_cast<int>(std::ceil(turns));
   for (int k = 0; k < wholeTurns; ++k) {
-    const Ext y0 = static_cast<Ext>(pitch) * k;
+    const Ext y0 = static_cast<Ext>(length) - static_cast<Ext>(pitch) * k;
     const Ext share =
         std::min<Ext>(1.0L, static_cast<Ext>(turns) - k);  // the last turn may be part of one
     former.shapes.push_back(
         Line{{0, static_cast<float>(y0)},
-             {static_cast<float>(circumference * share), static_cast<float>(y0 + pitch * share)},
+             {static_cast<float>(circumference * share), static_cast<float>(y0 - pitch * share)},
              Stroke::Mark});
-    former.shapes.push_back(Text{{1, static_cast<float>(y0 + pitch * 0.5L + numberSize / 2)},
+    former.shapes.push_back(Text{{1, static_cast<float>(y0 - pitch * 0.5L + numberSize / 2)},
                                  std::to_string(k + 1),
                                  numberSize,
                                  Anchor::Left});
   }
+  // The letter A on the feed end's line, inside the gap; the edges explained below the part.
+  const float letterSize = std::clamp(spacing * 0.6f, 1.0f, 3.5f);
   former.shapes.push_back(
+      Text{{1, length + (spacing + letterSize) / 2}, "A", letterSize, Anchor::Left});
+  const float noteSize = std::clamp(circumference / 30, 1.5f, 3.5f);
+  const std::string below[] = {"Bottom edge: on the ground plane.",
+                               LengthLine("A: feed end, GS", spacing) + " above it.",
+                               "Top edge: B. Right-hand: the turns rise to the right."};
+  for (int i = 0; i < 3; ++i) {
+    AddLabel(&former, {circumference / 2, length + spacing + 2 + (0.65f + 1.6f * i) * noteSize},
+             below[i], noteSize, circumference / 2);
+  }
+  AddDimension(
+      &former,
       Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x inside diameter", circumference)});
-  former.shapes.push_back(Dimension{{0, 0}, {0, length}, -3, LengthLine("Length A to B", length)});
+  AddDimension(&former, Dimension{{0, 0}, {0, length}, -3, LengthLine("Length A to B", length)});
   drawing->parts.push_back(former);
 
   Part reflector{"Reflector (ground plane)", {}};
   AddDisc(&reflector, plane);
   reflector.shapes.push_back(Arc{{0, 0}, inside / 2, 0, 360, Stroke::Mark});
-  reflector.shapes.push_back(Dimension{
-      {-plane / 2, 0}, {plane / 2, 0}, plane / 2 + 3, LengthLine("Ground plane diameter", plane)});
+  AddDimension(&reflector, Dimension{{-plane / 2, 0},
+                                     {plane / 2, 0},
+                                     plane / 2 + 3,
+                                     LengthLine("Ground plane diameter", plane)});
   AddLabel(&reflector, {0, plane / 4}, "Reflector", std::clamp(plane / 20, 1.5f, 3.5f));
   drawing->parts.push_back(reflector);
   return true;

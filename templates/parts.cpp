@@ -45,8 +45,70 @@ void AddCentreMark(Part* part, Point at, float arm) {
   part->shapes.push_back(Line{{at.x, at.y - arm}, {at.x, at.y + arm}, Stroke::Mark});
 }
 
-void AddLabel(Part* part, Point at, const std::string& text, float size) {
-  part->shapes.push_back(Text{at, text, size, Anchor::Centre});
+namespace {
+
+// The label crosses none of the part's lines (dimension lines aside) and overlaps none of
+// its labels.
+bool Clears(const Part& part, const Label& label) {
+  std::vector<Segment> lines = OutlineSegments(part);
+  for (const Shape& shape : part.shapes) {
+    const auto* line = std::get_if<Line>(&shape);
+    if (line != nullptr && line->stroke == Stroke::Mark) lines.push_back({line->a, line->b});
+  }
+  if (std::any_of(lines.begin(), lines.end(),
+                  [&](const Segment& s) { return SegmentMeetsLabel(s, label); }))
+    return false;
+  const std::vector<Point> corners = label.Corners();
+  for (const Label& other : PartLabels(part)) {
+    const std::vector<Point> theirs = other.Corners();
+    for (size_t i = 0; i < 4; ++i) {
+      if (SegmentMeetsLabel({corners[i], corners[(i + 1) % 4]}, other) ||
+          SegmentMeetsLabel({theirs[i], theirs[(i + 1) % 4]}, label))
+        return false;
+    }
+  }
+  return true;
+}
+
+constexpr float StripGap = 1.5f;
+
+void AddToStrip(Part* part, const std::string& text, float size) {
+  const Box box = PartBox(*part);
+  const float width = box.Width();
+  part->shapes.push_back(Text{{(box.left + box.right) / 2, box.bottom + StripGap + size},
+                              text,
+                              size,
+                              Anchor::Centre,
+                              width / 2});
+}
+
+}  // namespace
+
+void AddLabel(Part* part, Point at, const std::string& text, float size, float slide) {
+  for (float s = size; s >= SmallestLabel - 1e-3f; s -= 0.25f) {
+    // The text's base line lies below its middle by a little under half its size.
+    const Text candidate{{at.x, at.y + s * 0.35f}, text, s, Anchor::Centre, slide};
+    if (Clears(*part, TextLabel(candidate))) {
+      part->shapes.push_back(candidate);
+      return;
+    }
+  }
+  AddToStrip(part, text, size);
+}
+
+void AddDimension(Part* part, const Dimension& dim) {
+  for (float factor : {1.0f, -1.0f, 2.0f, -2.0f, 3.0f}) {
+    Dimension moved = dim;
+    moved.offset = dim.offset == 0 ? factor * 3 : dim.offset * factor;
+    if (Clears(*part, DimensionLabel(moved))) {
+      part->shapes.push_back(moved);
+      return;
+    }
+  }
+  Dimension bare = dim;
+  bare.label.clear();
+  part->shapes.push_back(bare);
+  AddToStrip(part, dim.label, 2.5f);
 }
 
 void AddSector(Part* part, float outer, float inner, float degrees, float tab) {
@@ -65,8 +127,8 @@ void AddSector(Part* part, float outer, float inner, float degrees, float tab) {
 
 void AddSectorLabel(Part* part, float outer, float inner, float degrees, const std::string& text,
                     float size) {
-  const Point at = Polar(inner + (static_cast<Ext>(outer) - inner) / 2.0L, 90.0L + degrees / 4.0L);
-  part->shapes.push_back(Text{at, text, size, Anchor::Right});
+  AddLabel(part, Polar(inner + (static_cast<Ext>(outer) - inner) / 2.0L, 90.0L + degrees / 4.0L),
+           text, size);
 }
 
 void AddWrap(Part* part, float circumference, float length, float tab) {

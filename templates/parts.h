@@ -11,14 +11,22 @@ float TabWidth(float size);
 
 // A cross of two thin lines.
 void AddCentreMark(Part* part, Point at, float arm);
-void AddLabel(Part* part, Point at, const std::string& text, float size = 3.5f);
+// Labels that clear the part's cut and fold lines: add them after the outline. The text is
+// centred at `at`, made smaller down to SmallestLabel where it would cross a line, and
+// where even that does not clear them it goes into a strip below the part at `size`;
+// `slide` is how far it may move sideways on a tiled part.
+constexpr float SmallestLabel = 1.5f;
+void AddLabel(Part* part, Point at, const std::string& text, float size = 3.5f, float slide = 0);
+// A dimension whose label clears the outline: at its offset, on the other side, or further
+// out; failing all, its label goes into the strip below the part.
+void AddDimension(Part* part, const Dimension& dim);
 
 // The flat annular sector that rolls into a cone: centre (the apex) at (0, 0), the sector
 // symmetric about the downward direction, with a tab beyond one straight edge, which becomes
 // a fold line. The arc lengths are degrees/360 x 2 pi x radius.
 void AddSector(Part* part, float outer, float inner, float degrees, float tab);
-// A label half way out on the sector, a quarter of its angle round from the bisector, ending
-// there: clear of a dimension along the bisector.
+// A label half way out on the sector, a quarter of its angle round from the bisector: clear
+// of a dimension along the bisector.
 void AddSectorLabel(Part* part, float outer, float inner, float degrees, const std::string& text,
                     float size);
 // A rectangle to wrap round a cylinder: circumference wide, length high, with a tab beyond

@@ -3,7 +3,6 @@
 // soldered together along their slanted edges.
 #include <algorithm>
 
-#include "calc/params.h"
 #include "calculators/horns.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -18,13 +17,14 @@ Part Panel(const std::string& name, const std::string& throatName, float throat,
   Part panel{name, {}};
   AddTrapezoid(&panel, throat, mouth, height, tab);
   const float label = std::clamp(std::min(mouth, height) / 10, 1.5f, 3.5f);
-  panel.shapes.push_back(
-      Dimension{{throat / 2, 0}, {-throat / 2, 0}, -3, LengthLine(throatName, throat)});
-  panel.shapes.push_back(
+  AddDimension(&panel,
+               Dimension{{throat / 2, 0}, {-throat / 2, 0}, -3, LengthLine(throatName, throat)});
+  AddDimension(
+      &panel,
       Dimension{{-mouth / 2, height}, {mouth / 2, height}, -3, LengthLine(mouthName, mouth)});
   // The height beside the panel, left of its tab, clear of the labels in the middle.
   const float side = -mouth / 2 - tab - 3;
-  panel.shapes.push_back(Dimension{{side, height}, {side, 0}, 0, LengthLine(heightName, height)});
+  AddDimension(&panel, Dimension{{side, height}, {side, 0}, 0, LengthLine(heightName, height)});
   AddLabel(&panel, {0, height * 0.6f}, name, label);
   AddLabel(&panel, {0, height * 0.6f + label * 1.6f}, LengthLine("CL", corner), label);
   return panel;
@@ -33,17 +33,18 @@ Part Panel(const std::string& name, const std::string& throatName, float throat,
 }  // namespace
 
 bool PyramidalHornDrawing(Drawing* drawing) {
-  const float w = ParamValue[23], h = ParamValue[24];
-  const float hw = HornResults[19], eh = HornResults[20], cl = HornResults[21];
-  const float s1 = HornResults[22], s2 = HornResults[23];
-  if (!UsableLengths({w, h, hw, eh, cl, s1, s2, HornResults[18]}) || hw <= w || eh <= h)
+  const PyramidalHornResults& horn = LastPyramidalHornResults();
+  const float w = horn.guideWidthMm, h = horn.guideHeightMm;
+  const float hw = horn.apertureWidthMm, eh = horn.apertureHeightMm, cl = horn.cornerLengthMm;
+  const float s1 = horn.slantS1Mm, s2 = horn.slantS2Mm;
+  if (!UsableLengths({w, h, hw, eh, cl, s1, s2, horn.axialLengthMm}) || hw <= w || eh <= h)
     return false;
   const float tab = TabWidth(std::max(s1, s2));
 
-  drawing->title =
-      "Pyramidal horn " + Fixed(ParamValue[21], 3) + " GHz " + Fixed(ParamValue[22], 2) + " dBi";
-  drawing->inputs = {"Design frequency = " + Fixed(ParamValue[21], 3) + " GHz",
-                     "Required gain = " + Fixed(ParamValue[22], 2) + " dBi",
+  drawing->title = "Pyramidal horn " + Fixed(horn.frequencyGhz, 3) + " GHz " +
+                   Fixed(horn.requiredGainDbi, 2) + " dBi";
+  drawing->inputs = {"Design frequency = " + Fixed(horn.frequencyGhz, 3) + " GHz",
+                     "Required gain = " + Fixed(horn.requiredGainDbi, 2) + " dBi",
                      "Waveguide width = " + Fixed(w, 2) + " mm",
                      "Waveguide height = " + Fixed(h, 2) + " mm"};
   drawing->dimensions = {LengthLine("W (waveguide width)", w),
@@ -53,7 +54,7 @@ bool PyramidalHornDrawing(Drawing* drawing) {
                          LengthLine("S1 (broad-wall height)", s1),
                          LengthLine("S2 (narrow-wall height)", s2),
                          LengthLine("CL (corner length)", cl),
-                         LengthLine("Axial length", HornResults[18]),
+                         LengthLine("Axial length", horn.axialLengthMm),
                          LengthLine("Tab width", tab)};
   drawing->notes = {"The tabs of the narrow walls fold in and are",
                     "soldered to the broad walls' slanted edges."};

@@ -3,26 +3,35 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "templates/sheet_draw.h"
+#include <numeric>
 
 const char* const ScaleNote = "print at 100 % / actual size";
 
 namespace {
 
-constexpr float PartGap = 12;
-constexpr float ShelfWidth = 190;  // parts go side by side up to this width
+constexpr float PartGap = 8;
+constexpr float ShelfWidth = 190;  // parts go side by side up to this width on the whole sheet
 constexpr float TitleSize = 6;
 constexpr float TitleHeight = 12;
 constexpr float ListSize = 2.5f;
 constexpr float ListPitch = 4.2f;
 constexpr float ListColumnWidth = 95;
-constexpr float TableColumnWidth = 38;
+constexpr float DigitWidth = 0.9f;  // of a digit of the sans-serif face, per capital height
+constexpr float TableColumnGap = 3;
+constexpr float TableBlockGap = 8;
 constexpr float FooterHeight = 14;
 constexpr float PageNameSize = 4;  // scale bar, note and tile name at the foot of a page
 constexpr float ListToDrawingGap = 8;
 constexpr float MarkArm = 4;  // half the size of an alignment cross
 constexpr float MarkRing = 1.5f;
+constexpr float LegendLeft = 80;  // mm from the left edge, on the line of the note
+constexpr float LegendSample = 9;
+constexpr float MapNumberSize = 4;
+constexpr int LabelSlideSteps = 40;  // the places tried along a label's slide, each way
+
+std::string Plural(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 // The lines of the lists, in reading order.
 std::vector<std::string> ListLines(const Drawing& drawing, const std::string& date,
@@ -34,12 +43,24 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
   lines.push_back("Inputs:");
   for (const std::string& s : drawing.inputs) lines.push_back("  " + s);
   lines.push_back("");
-  lines.push_back("Dimensions:");
+  lines.push_back("Dimensions (inside sizes of the finished part):");
   for (const std::string& s : drawing.dimensions) lines.push_back("  " + s);
   lines.push_back("");
   lines.push_back("Parts:");
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
-    lines.push_back("  " + std::to_string(i + 1) + ". " + drawing.parts[i].name);
+    std::string where;
+    if (plan != nullptr && !plan->OnePage()) {
+      for (const PlacedPart& p : plan->placed) {
+        if (p.part == i) where = ", page " + std::to_string(p.page + 1);
+      }
+      for (const TiledPart& t : plan->tiled) {
+        if (t.part == i && !t.tiles.empty()) {
+          where = ", tiles: pages " + std::to_string(t.tiles.front().page + 1) + " to " +
+                  std::to_string(t.tiles.back().page + 1);
+        }
+      }
+    }
+    lines.push_back("  " + std::to_string(i + 1) + ". " + drawing.parts[i].name + where);
   }
   if (!drawing.notes.empty()) lines.push_back("");
   for (const std::string& s : drawing.notes) lines.push_back(s);
@@ -49,33 +70,99 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
                     " pages:");
     lines.push_back("only the map and the lists are printed here;");
     lines.push_back("the SVG file holds the whole drawing at full size.");
-  } else if (plan != nullptr && !plan->onePage) {
+  } else if (plan != nullptr && !plan->tiled.empty()) {
     lines.push_back("");
-    lines.push_back("Tiles: " + std::to_string(plan->rows) + " rows x " +
-                    std::to_string(plan->columns) + " columns, " + Fixed(TileOverlap, 0) +
-                    " mm overlap;");
+    for (const TiledPart& t : plan->tiled) {
+      lines.push_back("Part " + std::to_string(t.part + 1) +
+                      " in tiles: " + Plural(t.rows, "row", "rows") + " x " +
+                      Plural(t.columns, "column", "columns") + ", " + Fixed(TileOverlap, 0) +
+                      " mm overlap;");
+    }
     lines.push_back("lay each tile on the crosses of its neighbours;");
-    lines.push_back("tiles without a part are not printed.");
+    lines.push_back("tiles without a part's lines are not printed.");
   }
   return lines;
+}
+
+// Boxes side by side up to the width, then on a new shelf below.
+Layout ShelfLayout(const std::vector<Box>& boxes, float shelfWidth) {
+  Layout layout;
+  float x = 0, y = 0, shelfHeight = 0;
+  for (const Box& box : boxes) {
+    if (x > 0 && x + box.Width() > shelfWidth) {
+      y += shelfHeight + PartGap;
+      x = 0;
+      shelfHeight = 0;
+    }
+    layout.offsets.push_back({x - box.left, y - box.top});
+    layout.width = std::max(layout.width, x + box.Width());
+    shelfHeight = std::max(shelfHeight, box.Height());
+    layout.height = std::max(layout.height, y + box.Height());
+    x += box.Width() + PartGap;
+  }
+  return layout;
 }
 
 int ListColumns(float width) { return std::max(1, static_cast<int>(width / ListColumnWidth)); }
 
 size_t Rows(size_t lines, size_t columns) { return (lines + columns - 1) / columns; }
 
-size_t TableColumns(float width) {
-  return std::max<size_t>(1, static_cast<size_t>(width / TableColumnWidth));
+// The table's columns, each as wide as its widest entry; its rows in blocks side by side
+// when the width allows.
+struct TableShape {
+  std::vector<float> columns;  // widths, mm
+  float blockWidth = 0;
+  size_t blocks = 1, rowsPerBlock = 0;
+  float Height() const { return static_cast<float>(rowsPerBlock + 3) * ListPitch; }
+};
+
+TableShape ShapeTable(const Table& table, float width) {
+  TableShape shape;
+  if (table.rows.empty()) return shape;
+  for (size_t c = 0; c < table.header.size(); ++c) {
+    size_t widest = table.header[c].size();
+    for (const auto& row : table.rows)
+      widest = std::max(widest, c < row.size() ? row[c].size() : 0);
+    shape.columns.push_back(static_cast<float>(widest) * DigitWidth * ListSize + TableColumnGap);
+  }
+  shape.blockWidth =
+      std::accumulate(shape.columns.begin(), shape.columns.end(), 0.0f) + TableBlockGap;
+  shape.blocks = std::max<size_t>(1, static_cast<size_t>(width / shape.blockWidth));
+  shape.rowsPerBlock = Rows(table.rows.size(), shape.blocks);
+  shape.blocks = Rows(table.rows.size(), shape.rowsPerBlock);
+  return shape;
 }
 
 float ListHeight(const Drawing& drawing, size_t lines, float width) {
-  const float table =
-      drawing.table.empty()
-          ? 0
-          : static_cast<float>(Rows(drawing.table.size(), TableColumns(width)) + 1) * ListPitch;
+  const float table = drawing.table.rows.empty() ? 0 : ShapeTable(drawing.table, width).Height();
   return TitleHeight +
          static_cast<float>(Rows(lines, static_cast<size_t>(ListColumns(width)))) * ListPitch +
          table;
+}
+
+void DrawTable(const Table& table, float left, float top, float width, Canvas* canvas) {
+  const TableShape shape = ShapeTable(table, width);
+  canvas->Write({left, top + ListPitch + ListSize}, table.title, ListSize, Anchor::Left, 0);
+  for (size_t block = 0; block < shape.blocks; ++block) {
+    const float blockLeft = left + static_cast<float>(block) * shape.blockWidth;
+    auto row = [&](const std::vector<std::string>& cells, float y) {
+      float x = blockLeft;
+      for (size_t c = 0; c < shape.columns.size() && c < cells.size(); ++c) {
+        x += shape.columns[c];
+        canvas->Write({x - TableColumnGap, y}, cells[c], ListSize, Anchor::Right, 0);
+      }
+    };
+    const float headerY = top + 2 * ListPitch + ListSize;
+    row(table.header, headerY);
+    canvas->Polyline(
+        {{blockLeft, headerY + 1}, {blockLeft + shape.blockWidth - TableBlockGap, headerY + 1}},
+        false, StrokePen(Stroke::Mark));
+    for (size_t i = 0; i < shape.rowsPerBlock; ++i) {
+      const size_t k = block * shape.rowsPerBlock + i;
+      if (k >= table.rows.size()) break;
+      row(table.rows[k], headerY + static_cast<float>(i + 1) * ListPitch);
+    }
+  }
 }
 
 void DrawLists(const Drawing& drawing, const std::vector<std::string>& lines, const Box& area,
@@ -89,23 +176,40 @@ void DrawLists(const Drawing& drawing, const std::vector<std::string>& lines, co
         area.top + TitleHeight + static_cast<float>(i % perColumn) * ListPitch + ListSize;
     if (!lines[i].empty()) canvas->Write({x, y}, lines[i], ListSize, Anchor::Left, 0);
   }
-  const size_t tableColumns = TableColumns(area.Width());
-  const size_t tableRows = Rows(drawing.table.size(), tableColumns);
-  const float tableTop = area.top + TitleHeight + static_cast<float>(perColumn + 1) * ListPitch;
-  for (size_t i = 0; i < drawing.table.size(); ++i) {
-    const float x = area.left + static_cast<float>(i / tableRows) * TableColumnWidth;
-    const float y = tableTop + static_cast<float>(i % tableRows) * ListPitch + ListSize;
-    canvas->Write({x, y}, drawing.table[i], ListSize, Anchor::Left, 0);
+  if (!drawing.table.rows.empty()) {
+    DrawTable(drawing.table, area.left,
+              area.top + TitleHeight + static_cast<float>(perColumn) * ListPitch, area.Width(),
+              canvas);
   }
 }
 
-// The scale bar with its label and the note, at the foot of a page or sheet.
+// The legend: what each kind of line means, on the line of the scale note.
+void DrawLegend(float y, Canvas* canvas) {
+  struct Item {
+    Stroke stroke;
+    const char* name;
+    float width;  // of the word, mm
+  } items[] = {{Stroke::Cut, "cut", 6},
+               {Stroke::Fold, "fold", 7},
+               {Stroke::Mark, "mark", 8},
+               {Stroke::Dimension, "dimension", 15}};
+  float x = LegendLeft;
+  for (const Item& item : items) {
+    canvas->Polyline({{x, y - ListSize / 2}, {x + LegendSample, y - ListSize / 2}}, false,
+                     StrokePen(item.stroke));
+    canvas->Write({x + LegendSample + 1.5f, y}, item.name, ListSize, Anchor::Left, 0);
+    x += LegendSample + 1.5f + item.width + 3;
+  }
+}
+
+// The scale bar with its label, the note and the legend, at the foot of a page or sheet.
 void DrawFooter(float width, float height, const std::string& pageName, Canvas* canvas) {
   const float top = height - PageMargin - ScaleBarHeight;
   canvas->FillBox({PageMargin, top, PageMargin + ScaleBarLength, top + ScaleBarHeight}, 0);
   canvas->Write({PageMargin + ScaleBarLength + 3, height - PageMargin}, "100 mm", ListSize,
                 Anchor::Left, 0);
   canvas->Write({PageMargin, top - 2}, ScaleNote, ListSize, Anchor::Left, 0);
+  DrawLegend(top - 2, canvas);
   if (!pageName.empty()) {
     canvas->Write({width - PageMargin, height - PageMargin}, pageName, PageNameSize, Anchor::Right,
                   0);
@@ -120,43 +224,156 @@ void AlignmentMark(Point p, Canvas* canvas) {
 }
 
 // Crosses in the middle of every overlap, at a quarter, half and three quarters of the tile:
-// both tiles that share an overlap print the same crosses at the same place of the drawing.
-void AlignmentMarks(const PagePlan& plan, int row, int column, Transform t, Canvas* canvas) {
-  const float w = plan.area.Width(), h = plan.area.Height();
-  const float x0 = static_cast<float>(column) * plan.StepX(),
-              y0 = static_cast<float>(row) * plan.StepY();
+// both tiles that share an overlap print the same crosses at the same place of the part.
+void AlignmentMarks(const PagePlan& plan, const TiledPart& part, int row, int column,
+                    Canvas* canvas) {
+  const Box tile = plan.TileBox(part, row, column);
+  const Transform t = plan.TileTransform(part, row, column);
+  const float w = tile.Width(), h = tile.Height();
   for (float f : {0.25f, 0.5f, 0.75f}) {
-    if (column > 0) AlignmentMark(t.Apply({x0 + TileOverlap / 2, y0 + f * h}), canvas);
-    if (column + 1 < plan.columns)
-      AlignmentMark(t.Apply({x0 + w - TileOverlap / 2, y0 + f * h}), canvas);
-    if (row > 0) AlignmentMark(t.Apply({x0 + f * w, y0 + TileOverlap / 2}), canvas);
-    if (row + 1 < plan.rows) AlignmentMark(t.Apply({x0 + f * w, y0 + h - TileOverlap / 2}), canvas);
+    if (column > 0) AlignmentMark(t.Apply({tile.left + TileOverlap / 2, tile.top + f * h}), canvas);
+    if (column + 1 < part.columns)
+      AlignmentMark(t.Apply({tile.right - TileOverlap / 2, tile.top + f * h}), canvas);
+    if (row > 0) AlignmentMark(t.Apply({tile.left + f * w, tile.top + TileOverlap / 2}), canvas);
+    if (row + 1 < part.rows)
+      AlignmentMark(t.Apply({tile.left + f * w, tile.bottom - TileOverlap / 2}), canvas);
   }
 }
 
-// The whole drawing reduced into the box with the tile grid over it.
-void DrawMap(const Drawing& drawing, const Layout& layout, const PagePlan& plan, const Box& box,
-             Canvas* canvas) {
-  const float gridWidth = plan.StepX() * static_cast<float>(plan.columns) + TileOverlap;
-  const float gridHeight = plan.StepY() * static_cast<float>(plan.rows) + TileOverlap;
-  const float scale = std::min(box.Width() / gridWidth, box.Height() / gridHeight);
-  const Transform t{scale, box.left, box.top};
-  DrawParts(drawing, layout, t, false, canvas);
-  if (plan.mapOnly) return;  // no tiles are printed, and their grid would be too fine to read
-  const Pen grid{0.15f, 0, 0.5f};
-  for (int r = 0; r < plan.rows; ++r) {
-    for (int c = 0; c < plan.columns; ++c) {
-      const Point a =
-          t.Apply({static_cast<float>(c) * plan.StepX(), static_cast<float>(r) * plan.StepY()});
-      const Point b = t.Apply({static_cast<float>(c) * plan.StepX() + plan.area.Width(),
-                               static_cast<float>(r) * plan.StepY() + plan.area.Height()});
-      if (!plan.Used(r, c)) continue;
-      canvas->Polyline({a, {b.x, a.y}, b, {a.x, b.y}}, true, grid);
-      const float size = std::clamp((b.x - a.x) / 5, 1.0f, 5.0f);
-      canvas->Write({(a.x + b.x) / 2, (a.y + b.y) / 2 + size / 2}, TileName(r, c), size,
-                    Anchor::Centre, 0);
-    }
+// The whole drawing reduced into the box, each part with its number, the tiled ones with
+// the grid of their printed tiles.
+void DrawMap(const Drawing& drawing, const PagePlan& plan, const Box& box, Canvas* canvas) {
+  // Each part with the grid of its tiles round it, side by side.
+  std::vector<Box> extents;
+  float widest = ShelfWidth;
+  for (const Part& part : drawing.parts) extents.push_back(PartBox(part));
+  for (const TiledPart& tiled : plan.tiled) {
+    Box& e = extents[tiled.part];
+    const Box last = plan.TileBox(tiled, tiled.rows - 1, tiled.columns - 1);
+    e.right = std::max(e.right, last.right);
+    e.bottom = std::max(e.bottom, last.bottom);
   }
+  for (const Box& e : extents) widest = std::max(widest, e.Width());
+  const Layout layout = ShelfLayout(extents, widest);
+  const float scale = std::min(box.Width() / std::max(layout.width, 1.0f),
+                               box.Height() / std::max(layout.height, 1.0f));
+  const Pen grid{0.15f, 0, 0.5f};
+  for (size_t i = 0; i < drawing.parts.size(); ++i) {
+    const Point at = layout.offsets[i];
+    const Transform t{scale, box.left + at.x * scale, box.top + at.y * scale, false};
+    DrawPart(drawing.parts[i], t, Ink::Map, canvas);
+    const Box own = PartBox(drawing.parts[i]);
+    if (!plan.mapOnly) {
+      for (const TiledPart& tiled : plan.tiled) {
+        if (tiled.part != i) continue;
+        for (const TilePage& tile : tiled.tiles) {
+          const Box b = plan.TileBox(tiled, tile.row, tile.column);
+          const Point a = t.Apply({b.left, b.top}), c = t.Apply({b.right, b.bottom});
+          canvas->Polyline({a, {c.x, a.y}, c, {a.x, c.y}}, true, grid);
+          const float size = std::clamp((c.x - a.x) / 6, 1.0f, 3.5f);
+          canvas->Write({(a.x + c.x) / 2, (a.y + c.y) / 2 + size * 2},
+                        TileName(tile.row, tile.column), size, Anchor::Centre, 0);
+        }
+      }
+    }
+    const Point middle = t.Apply({(own.left + own.right) / 2, (own.top + own.bottom) / 2});
+    canvas->Write({middle.x, middle.y + MapNumberSize / 2}, std::to_string(i + 1), MapNumberSize,
+                  Anchor::Centre, 0);
+  }
+}
+
+// Shelves of parts on pages: each part goes on the first shelf with room for it, or on a
+// new shelf below, or on a new page.
+class Packer {
+ public:
+  Packer(const Box& first, const Box& others) : first_(first), others_(others) {}
+  // The top left corner for a part w x h, and its page, counted from `firstPage`.
+  bool Fits(float w, float h) const { return w <= others_.Width() && h <= others_.Height(); }
+  Point Place(float w, float h, int* page) {
+    for (size_t p = 0; p < pages_.size(); ++p) {
+      PageShelves& sheet = pages_[p];
+      const Box& area = p == 0 && usesFirst_ ? first_ : others_;
+      for (Shelf& shelf : sheet.shelves) {
+        if (h <= shelf.height && shelf.used + PartGap + w <= area.Width()) {
+          const Point at{area.left + shelf.used + PartGap, shelf.top};
+          shelf.used += PartGap + w;
+          *page = static_cast<int>(p);
+          return at;
+        }
+      }
+      const float top = sheet.shelves.empty() ? area.top : sheet.bottom + PartGap;
+      if (top + h <= area.bottom && w <= area.Width()) {
+        sheet.shelves.push_back({top, h, w});
+        sheet.bottom = top + h;
+        *page = static_cast<int>(p);
+        return {area.left, top};
+      }
+    }
+    pages_.emplace_back();
+    const Box& area = pages_.size() == 1 && usesFirst_ ? first_ : others_;
+    pages_.back().shelves.push_back({area.top, h, w});
+    pages_.back().bottom = area.top + h;
+    *page = static_cast<int>(pages_.size() - 1);
+    return {area.left, area.top};
+  }
+  void UseFirst() { usesFirst_ = true; }
+  int Pages() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  struct Shelf {
+    float top, height, used;
+  };
+  struct PageShelves {
+    std::vector<Shelf> shelves;
+    float bottom = 0;
+  };
+  Box first_, others_;
+  bool usesFirst_ = false;
+  std::vector<PageShelves> pages_;
+};
+
+bool FitsIn(const Box& part, const Box& area, bool turned) {
+  const float w = turned ? part.Height() : part.Width(), h = turned ? part.Width() : part.Height();
+  return w <= area.Width() && h <= area.Height();
+}
+
+// Places the parts that fit the area whole; true when every part did.
+bool PackWhole(const Drawing& drawing, const Box& first, const Box& others, bool onFirst,
+               int firstPage, PagePlan* plan) {
+  std::vector<size_t> order(drawing.parts.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::vector<Box> boxes;
+  for (const Part& part : drawing.parts) boxes.push_back(PartBox(part));
+  auto turned = [&](size_t i) { return !FitsIn(boxes[i], others, false); };
+  auto height = [&](size_t i) { return turned(i) ? boxes[i].Width() : boxes[i].Height(); };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return height(a) > height(b); });
+  Packer packer(first, others);
+  if (onFirst) packer.UseFirst();
+  bool all = true;
+  for (size_t i : order) {
+    const Box& b = boxes[i];
+    const bool fits = FitsIn(b, others, false) || FitsIn(b, others, true);
+    if (!fits || (onFirst && !FitsIn(b, first, turned(i)))) {
+      all = false;
+      continue;
+    }
+    const bool turn = turned(i);
+    const float w = turn ? b.Height() : b.Width(), h = turn ? b.Width() : b.Height();
+    int page = 0;
+    const Point at = packer.Place(w, h, &page);
+    PlacedPart placed;
+    placed.part = i;
+    placed.page = firstPage + page;
+    // Upright: the box's top left corner to `at`. Turned, (x, y) goes to (-y, x): the box's
+    // bottom edge becomes its left, its left edge its top.
+    placed.transform = turn ? Transform{1, at.x + b.bottom, at.y - b.left, true}
+                            : Transform{1, at.x - b.left, at.y - b.top, false};
+    placed.box = {at.x, at.y, at.x + w, at.y + h};
+    plan->placed.push_back(placed);
+  }
+  if (onFirst && packer.Pages() > 1) all = false;
+  return all;
 }
 
 }  // namespace
@@ -166,22 +383,9 @@ PaperSize PaperMm(Paper paper) {
 }
 
 Layout PlaceParts(const Drawing& drawing) {
-  Layout layout;
-  float x = 0, y = 0, shelfHeight = 0;
-  for (const Part& part : drawing.parts) {
-    const Box box = PartBox(part);
-    if (x > 0 && x + box.Width() > ShelfWidth) {
-      y += shelfHeight + PartGap;
-      x = 0;
-      shelfHeight = 0;
-    }
-    layout.offsets.push_back({x - box.left, y - box.top});
-    layout.width = std::max(layout.width, x + box.Width());
-    shelfHeight = std::max(shelfHeight, box.Height());
-    layout.height = std::max(layout.height, y + box.Height());
-    x += box.Width() + PartGap;
-  }
-  return layout;
+  std::vector<Box> boxes;
+  for (const Part& part : drawing.parts) boxes.push_back(PartBox(part));
+  return ShelfLayout(boxes, ShelfWidth);
 }
 
 std::string TileName(int row, int column) {
@@ -191,49 +395,129 @@ std::string TileName(int row, int column) {
   return letters + std::to_string(column + 1);
 }
 
-PagePlan PlanPages(const Drawing& drawing, const Layout& layout, Paper paper) {
+Box PagePlan::TileBox(const TiledPart& part, int row, int column) const {
+  const float left = part.box.left + static_cast<float>(column) * StepX();
+  const float top = part.box.top + static_cast<float>(row) * StepY();
+  return {left, top, left + area.Width(), top + area.Height()};
+}
+
+Transform PagePlan::TileTransform(const TiledPart& part, int row, int column) const {
+  const Box tile = TileBox(part, row, column);
+  return {1, area.left - tile.left, area.top - tile.top, false};
+}
+
+std::vector<Label> TileLabels(const Drawing& drawing, const PagePlan& plan, const TiledPart& tiled,
+                              const TilePage& tile) {
+  auto whole = [&](const TilePage& t, const Label& label) {
+    const Box b = plan.TileBox(tiled, t.row, t.column);
+    for (Point p : label.Corners()) {
+      if (p.x < b.left || p.x > b.right || p.y < b.top || p.y > b.bottom) return false;
+    }
+    return true;
+  };
+  auto middle = [&](const TilePage& t, const Label& label) {
+    const Box b = plan.TileBox(tiled, t.row, t.column);
+    return label.centre.x >= b.left && label.centre.x < b.right && label.centre.y >= b.top &&
+           label.centre.y < b.bottom;
+  };
+  std::vector<Label> labels;
+  const Transform t = plan.TileTransform(tiled, tile.row, tile.column);
+  for (const Label& label : PartLabels(drawing.parts[tiled.part])) {
+    // Along its slide, nearest its own place first, the first tile that holds it whole.
+    const TilePage* holder = nullptr;
+    Label moved = label;
+    for (int step = 0; step <= 2 * LabelSlideSteps && holder == nullptr; ++step) {
+      const float f = static_cast<float>((step + 1) / 2) / LabelSlideSteps * (step % 2 ? 1 : -1);
+      moved.centre = {label.centre.x + label.slide.x * f, label.centre.y + label.slide.y * f};
+      for (const TilePage& other : tiled.tiles) {
+        if (holder == nullptr && whole(other, moved)) holder = &other;
+      }
+      if (label.slide.x == 0 && label.slide.y == 0) break;
+    }
+    if (holder == nullptr) {
+      moved = label;
+      for (const TilePage& other : tiled.tiles) {
+        if (holder == nullptr && middle(other, moved)) holder = &other;
+      }
+    }
+    if (holder != nullptr && holder->page == tile.page)
+      labels.push_back(Placed(moved, 0, 1, {t.dx, t.dy}));
+  }
+  return labels;
+}
+
+std::vector<Label> PageLabels(const Drawing& drawing, const PagePlan& plan, int page) {
+  std::vector<Label> labels;
+  if (plan.mapOnly && page > 0) return labels;
+  for (const PlacedPart& p : plan.placed) {
+    if (p.page != page) continue;
+    for (const Label& label : PlacedLabels(drawing.parts[p.part], p.transform))
+      labels.push_back(label);
+  }
+  for (const TiledPart& tiled : plan.tiled) {
+    for (const TilePage& tile : tiled.tiles) {
+      if (tile.page != page) continue;
+      for (const Label& label : TileLabels(drawing, plan, tiled, tile)) labels.push_back(label);
+    }
+  }
+  return labels;
+}
+
+PagePlan PlanPages(const Drawing& drawing, Paper paper) {
   PagePlan plan;
   plan.paper = PaperMm(paper);
   plan.area = {PageMargin, PageMargin, plan.paper.width - PageMargin,
                plan.paper.height - PageMargin - FooterHeight};
-  // The lists of a single page first; a tiled drawing's first page lists its tiles as well.
-  plan.onePage = true;
+  // Everything on one page below the lists, when it fits.
   plan.listHeight = ListHeight(drawing, ListLines(drawing, "", &plan).size(), plan.area.Width());
-  plan.onePage = layout.width <= plan.area.Width() &&
-                 plan.listHeight + ListToDrawingGap + layout.height <= plan.area.Height();
-  plan.columns =
-      std::max(1, static_cast<int>(std::ceil((layout.width - TileOverlap) / plan.StepX())));
-  plan.rows =
-      std::max(1, static_cast<int>(std::ceil((layout.height - TileOverlap) / plan.StepY())));
-  std::vector<Box> boxes;
-  for (size_t i = 0; i < drawing.parts.size(); ++i) {
-    const Box b = PartBox(drawing.parts[i]);
-    const Point at = layout.offsets[i];
-    boxes.push_back({b.left + at.x, b.top + at.y, b.right + at.x, b.bottom + at.y});
-  }
-  plan.wantedPages = 1;
-  for (int r = 0; r < plan.rows; ++r) {
-    for (int c = 0; c < plan.columns; ++c) {
-      const Box tile{static_cast<float>(c) * plan.StepX(), static_cast<float>(r) * plan.StepY(),
-                     static_cast<float>(c) * plan.StepX() + plan.area.Width(),
-                     static_cast<float>(r) * plan.StepY() + plan.area.Height()};
-      bool used = false;
-      for (const Box& b : boxes) {
-        used |= b.left < tile.right && b.right > tile.left && b.top < tile.bottom &&
-                b.bottom > tile.top;
-      }
-      plan.used.push_back(used);
-      plan.wantedPages += used ? 1 : 0;
-    }
-  }
-  plan.mapOnly = !plan.onePage && plan.wantedPages > MostPages;
-  if (!plan.onePage)
-    plan.listHeight = ListHeight(drawing, ListLines(drawing, "", &plan).size(), plan.area.Width());
-  return plan;
-}
+  const Box below{plan.area.left, plan.area.top + plan.listHeight + ListToDrawingGap,
+                  plan.area.right, plan.area.bottom};
+  if (PackWhole(drawing, below, plan.area, true, 0, &plan)) return plan;
+  plan.placed.clear();
 
-Point OnePageDrawingOrigin(const PagePlan& plan) {
-  return {plan.area.left, plan.area.top + plan.listHeight + ListToDrawingGap};
+  // The first page holds the lists and the map; the whole parts follow, then the tiles.
+  PackWhole(drawing, plan.area, plan.area, false, 1, &plan);
+  int pages = 1;
+  for (const PlacedPart& p : plan.placed) pages = std::max(pages, p.page + 1);
+  // The packer fills pages tallest part first; the pages follow the parts' numbers.
+  std::vector<size_t> lowest(static_cast<size_t>(pages), drawing.parts.size());
+  for (const PlacedPart& p : plan.placed)
+    lowest[static_cast<size_t>(p.page)] = std::min(lowest[static_cast<size_t>(p.page)], p.part);
+  std::vector<int> order(static_cast<size_t>(pages - 1));
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return lowest[static_cast<size_t>(a)] < lowest[static_cast<size_t>(b)];
+  });
+  std::vector<int> renumbered(static_cast<size_t>(pages), 0);
+  for (size_t k = 0; k < order.size(); ++k)
+    renumbered[static_cast<size_t>(order[k])] = static_cast<int>(k) + 1;
+  for (PlacedPart& p : plan.placed) p.page = renumbered[static_cast<size_t>(p.page)];
+  std::sort(plan.placed.begin(), plan.placed.end(),
+            [](const PlacedPart& a, const PlacedPart& b) { return a.part < b.part; });
+  for (size_t i = 0; i < drawing.parts.size(); ++i) {
+    const bool placed = std::any_of(plan.placed.begin(), plan.placed.end(),
+                                    [&](const PlacedPart& p) { return p.part == i; });
+    if (placed) continue;
+    TiledPart tiled;
+    tiled.part = i;
+    tiled.box = PartBox(drawing.parts[i]);
+    tiled.columns =
+        std::max(1, static_cast<int>(std::ceil((tiled.box.Width() - TileOverlap) / plan.StepX())));
+    tiled.rows =
+        std::max(1, static_cast<int>(std::ceil((tiled.box.Height() - TileOverlap) / plan.StepY())));
+    for (int r = 0; r < tiled.rows; ++r) {
+      for (int c = 0; c < tiled.columns; ++c) {
+        if (pages > MostPages * 4) break;  // far past the limit: the map alone is printed
+        if (InkMeets(drawing.parts[i], plan.TileBox(tiled, r, c)))
+          tiled.tiles.push_back({r, c, pages++});
+      }
+    }
+    plan.tiled.push_back(tiled);
+  }
+  plan.wantedPages = pages;
+  plan.mapOnly = pages > MostPages;
+  plan.listHeight = ListHeight(drawing, ListLines(drawing, "", &plan).size(), plan.area.Width());
+  return plan;
 }
 
 Point WholeSheetDrawingOrigin(const Drawing& drawing, const std::string& date) {
@@ -255,46 +539,71 @@ void RenderWholeSheet(const Drawing& drawing, const std::string& date, Canvas* c
   canvas->BeginPage(width, height);
   DrawLists(drawing, lines,
             {PageMargin, PageMargin, PageMargin + listWidth, PageMargin + listHeight}, canvas);
-  DrawParts(drawing, layout, {1, origin.x, origin.y}, true, canvas);
+  for (size_t i = 0; i < drawing.parts.size(); ++i) {
+    const Transform t{1, origin.x + layout.offsets[i].x, origin.y + layout.offsets[i].y, false};
+    DrawPart(drawing.parts[i], t, Ink::All, canvas);
+  }
   DrawFooter(width, height, "", canvas);
   canvas->EndPage();
 }
 
 void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, Canvas* canvas) {
-  const Layout layout = PlaceParts(drawing);
-  const PagePlan plan = PlanPages(drawing, layout, paper);
+  const PagePlan plan = PlanPages(drawing, paper);
   const std::vector<std::string> lines = ListLines(drawing, date, &plan);
   const float w = plan.paper.width, h = plan.paper.height;
   const std::string total = std::to_string(plan.Pages());
+  auto pageName = [&](int page) { return "page " + std::to_string(page + 1) + " of " + total; };
+  auto partsOn = [&](int page) {
+    for (const PlacedPart& p : plan.placed) {
+      if (p.page == page) DrawPart(drawing.parts[p.part], p.transform, Ink::All, canvas);
+    }
+  };
 
   canvas->BeginPage(w, h);
   const Box lists{plan.area.left, plan.area.top, plan.area.right, plan.area.top + plan.listHeight};
   DrawLists(drawing, lines, lists, canvas);
-  const Box below{plan.area.left, lists.bottom + ListToDrawingGap, plan.area.right,
-                  plan.area.bottom};
-  if (plan.onePage) {
-    const Point origin = OnePageDrawingOrigin(plan);
-    DrawParts(drawing, layout, {1, origin.x, origin.y}, true, canvas);
+  if (plan.OnePage()) {
+    partsOn(0);
+    DrawFooter(w, h, "", canvas);
   } else {
-    DrawMap(drawing, layout, plan, below, canvas);
+    DrawMap(drawing, plan,
+            {plan.area.left, lists.bottom + ListToDrawingGap, plan.area.right, plan.area.bottom},
+            canvas);
+    DrawFooter(w, h, "Map, " + pageName(0), canvas);
   }
-  DrawFooter(w, h, plan.onePage ? "" : "Map, page 1 of " + total, canvas);
   canvas->EndPage();
-  if (plan.onePage || plan.mapOnly) return;
+  if (plan.OnePage() || plan.mapOnly) return;
 
   int page = 1;
-  for (int r = 0; r < plan.rows; ++r) {
-    for (int c = 0; c < plan.columns; ++c) {
-      if (!plan.Used(r, c)) continue;
-      ++page;
+  for (; page < plan.wantedPages; ++page) {
+    bool any = false;
+    for (const PlacedPart& p : plan.placed) any |= p.page == page;
+    if (!any) break;
+    canvas->BeginPage(w, h);
+    partsOn(page);
+    std::string numbers;
+    for (const PlacedPart& p : plan.placed) {
+      if (p.page == page) numbers += (numbers.empty() ? "" : ", ") + std::to_string(p.part + 1);
+    }
+    const bool several = numbers.find(',') != std::string::npos;
+    DrawFooter(w, h, (several ? "Parts " : "Part ") + numbers + ", " + pageName(page), canvas);
+    canvas->EndPage();
+  }
+  for (const TiledPart& tiled : plan.tiled) {
+    const Part& part = drawing.parts[tiled.part];
+    for (const TilePage& tile : tiled.tiles) {
       canvas->BeginPage(w, h);
-      const Transform t{1, plan.area.left - static_cast<float>(c) * plan.StepX(),
-                        plan.area.top - static_cast<float>(r) * plan.StepY()};
+      const Transform t = plan.TileTransform(tiled, tile.row, tile.column);
       canvas->Clip(plan.area);
-      DrawParts(drawing, layout, t, true, canvas);
-      AlignmentMarks(plan, r, c, t, canvas);
+      DrawPart(part, t, Ink::Lines, canvas);
+      AlignmentMarks(plan, tiled, tile.row, tile.column, canvas);
       canvas->Unclip();
-      DrawFooter(w, h, TileName(r, c) + ", page " + std::to_string(page) + " of " + total, canvas);
+      for (const Label& label : TileLabels(drawing, plan, tiled, tile))
+        canvas->Write(label.BaseCentre(), label.text, label.size, Anchor::Centre, label.degrees);
+      DrawFooter(w, h,
+                 "Part " + std::to_string(tiled.part + 1) + " " + TileName(tile.row, tile.column) +
+                     ", " + pageName(tile.page),
+                 canvas);
       canvas->EndPage();
     }
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// How a drawing goes onto paper: the parts placed side by side, the lists and the sheet's
-// furniture (title, date, scale bar, note), one sheet of the whole drawing for the SVG file
-// and full-size pages with their tiles for the PDF file.
+// How a drawing goes onto paper: one sheet of the whole drawing for the SVG (and DXF) file,
+// and full-size pages for the PDF file, with the lists and the sheet's furniture (title,
+// date, scale bar, legend, note).
 #pragma once
 #include <string>
 #include <vector>
@@ -9,9 +9,10 @@
 #include "templates/canvas.h"
 #include "templates/drawing.h"
 #include "templates/paper.h"
+#include "templates/sheet_draw.h"
 
-// Where each part goes: its own coordinates plus offsets[i] give drawing coordinates, and
-// all parts lie in 0..width x 0..height.
+// The whole sheet: each part's own coordinates plus offsets[i] give drawing coordinates,
+// and all parts lie in 0..width x 0..height.
 struct Layout {
   std::vector<Point> offsets;
   float width = 0, height = 0;
@@ -25,28 +26,55 @@ constexpr float ScaleBarLength = 100;
 constexpr float ScaleBarHeight = 5;
 extern const char* const ScaleNote;  // "print at 100 % / actual size"
 
-// The pages of the PDF file. A drawing that fits beside its lists makes one page; a larger one
-// a first page with the assembly map and the lists, then one page per tile that holds some
-// of a part, row by row.
+// A part that fits the page's drawing area, upright or turned, placed whole on one page.
+struct PlacedPart {
+  size_t part = 0;
+  int page = 0;         // from 0
+  Transform transform;  // the part's coordinates to the page's
+  Box box;              // what it covers on the page
+};
+// A part larger than the drawing area, cut into tiles that overlap by TileOverlap; only the
+// tiles with some of its ink are printed.
+struct TilePage {
+  int row = 0, column = 0, page = 0;
+};
+struct TiledPart {
+  size_t part = 0;
+  Box box;  // the part's own
+  int rows = 0, columns = 0;
+  std::vector<TilePage> tiles;  // the printed ones, row by row
+};
+
+// The pages of the PDF file. When every part fits beside the lists, one page. Otherwise a
+// first page with the lists and the map, then pages of whole parts packed side by side,
+// then the tiles of the parts larger than a page.
 struct PagePlan {
   PaperSize paper;
-  Box area;              // where the drawing goes on a tile page (page mm)
+  Box area;              // the drawing area of a page: inside the margins, above the foot
   float listHeight = 0;  // of the title and the lists at the top of the first page
-  int rows = 0, columns = 0;
-  bool onePage = false;
-  bool mapOnly = false;    // the tiles would be more than MostPages pages: map and lists only
-  std::vector<bool> used;  // row by row: the tile holds some of a part; the others are not printed
-  int wantedPages = 0;     // 1 + the tiles used
-  int Pages() const { return onePage || mapOnly ? 1 : wantedPages; }
-  bool Used(int row, int column) const { return used[static_cast<size_t>(row * columns + column)]; }
+  int wantedPages = 1;
+  bool mapOnly = false;  // more than MostPages pages: the map and the lists only
+  std::vector<PlacedPart> placed;
+  std::vector<TiledPart> tiled;
+  int Pages() const { return mapOnly ? 1 : wantedPages; }
+  bool OnePage() const { return wantedPages == 1; }
   float StepX() const { return area.Width() - TileOverlap; }
   float StepY() const { return area.Height() - TileOverlap; }
+  // A tile of a tiled part in the part's own coordinates, and where its (0, 0) goes on
+  // its page.
+  Box TileBox(const TiledPart& part, int row, int column) const;
+  Transform TileTransform(const TiledPart& part, int row, int column) const;
 };
-PagePlan PlanPages(const Drawing& drawing, const Layout& layout, Paper paper);
+PagePlan PlanPages(const Drawing& drawing, Paper paper);
 
-// Where the drawing's (0, 0) lands: on the first page of a one-page plan, and on the sheet
-// of the whole drawing.
-Point OnePageDrawingOrigin(const PagePlan& plan);
+// The labels of the parts on a page of the plan (from 0) as they stand there. A tiled part's
+// label is printed whole on one tile: the first that holds all of it, or else the first
+// that holds its middle.
+std::vector<Label> TileLabels(const Drawing& drawing, const PagePlan& plan, const TiledPart& tiled,
+                              const TilePage& tile);
+std::vector<Label> PageLabels(const Drawing& drawing, const PagePlan& plan, int page);
+
+// Where the drawing's (0, 0) lands on the sheet of the whole drawing.
 Point WholeSheetDrawingOrigin(const Drawing& drawing, const std::string& date);
 
 // Row letters A..Z, AA.. and column numbers from 1: "A1", "B3".

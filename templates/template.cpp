@@ -8,7 +8,7 @@
 #include "templates/sheet.h"
 #include "templates/svg_canvas.h"
 
-const TemplateKind TemplateKinds[10] = {
+const TemplateKind TemplateKinds[LastCalculator + 1] = {
     {nullptr, ""},
     {DishDrawing, "dish"},
     {W2imuDrawing, "W2IMU feed horn"},
@@ -29,7 +29,7 @@ bool UsableLengths(std::initializer_list<float> values) {
 }
 
 TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message) {
-  if (CurrentCalc < 1 || CurrentCalc > 9) {
+  if (!IsCalculator(CurrentCalc)) {
     *message = "no template: not on a calculator page";
     return TemplateStatus::NotOnPage;
   }

@@ -4,14 +4,15 @@
 #pragma once
 #include <string>
 
+#include "calculators/calculator.h"
 #include "templates/drawing.h"
 
 struct TemplateKind {
   bool (*build)(Drawing*);  // null: the calculator has no part to build
   const char* name;         // for messages: "conical horn"
 };
-// Indexed by calculator number 1..9.
-extern const TemplateKind TemplateKinds[10];
+// Indexed by the calculator's number, FirstCalculator..LastCalculator.
+extern const TemplateKind TemplateKinds[LastCalculator + 1];
 
 enum class TemplateStatus { Made, NotOnPage, NothingToBuild, NotFinite };
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/page.h"
-#include "calc/params.h"
 #include "calculators/w2imu.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -17,17 +15,16 @@ using Ext = long double;
 constexpr Ext Pi = 3.141592653589793238463L;
 constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 
-float Mm(int k) { return static_cast<float>(static_cast<Ext>(W2imuDims[k]) * WavelengthMm); }
-
 Part Wrap(const std::string& name, const std::string& diameterName, float diameter,
           const std::string& lengthName, float length, float tab) {
   const float circumference = static_cast<float>(Pi * diameter);
   Part wrap{name, {}};
   AddWrap(&wrap, circumference, length, tab);
   const float label = std::clamp(length / 10, 1.5f, 3.5f);
-  wrap.shapes.push_back(
+  AddDimension(
+      &wrap,
       Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x " + diameterName, circumference)});
-  wrap.shapes.push_back(Dimension{{0, 0}, {0, length}, -3, LengthLine(lengthName, length)});
+  AddDimension(&wrap, Dimension{{0, 0}, {0, length}, -3, LengthLine(lengthName, length)});
   // Right of the middle, where the probe's mark and its dimension on section A are not.
   AddLabel(&wrap, {circumference * 0.72f, length * 0.6f}, name, label);
   return wrap;
@@ -36,8 +33,10 @@ Part Wrap(const std::string& name, const std::string& diameterName, float diamet
 }  // namespace
 
 bool W2imuDrawing(Drawing* drawing) {
-  const float angle = Mm(2), diameterB = Mm(3), lengthB = Mm(4), diameterA = Mm(5), lengthA = Mm(6);
-  const float probeLength = Mm(7), probePosition = Mm(8);
+  const W2imuResults& horn = LastW2imuResults();
+  const float angle = horn.flareAngleDeg, diameterB = horn.diameterBMm, lengthB = horn.lengthBMm,
+              diameterA = horn.diameterAMm, lengthA = horn.lengthAMm;
+  const float probeLength = horn.probeLengthMm, probePosition = horn.probePositionMm;
   if (!UsableLengths({angle, diameterB, lengthB, diameterA, lengthA, probeLength, probePosition}) ||
       diameterB <= diameterA || angle >= 90) {
     return false;
@@ -50,10 +49,10 @@ bool W2imuDrawing(Drawing* drawing) {
   const float tab = TabWidth(static_cast<float>(Pi * diameterB));
 
   drawing->title =
-      "W2IMU feed horn " + Fixed(ParamValue[18], 3) + " GHz F/D " + Fixed(ParamValue[17], 2);
-  drawing->inputs = {"Frequency = " + Fixed(ParamValue[18], 3) + " GHz",
-                     "F/D ratio = " + Fixed(ParamValue[17], 2),
-                     std::string("Design: ") + (W2imuScaled ? "scaled" : "formulas")};
+      "W2IMU feed horn " + Fixed(horn.frequencyGhz, 3) + " GHz F/D " + Fixed(horn.fdRatio, 2);
+  drawing->inputs = {"Frequency = " + Fixed(horn.frequencyGhz, 3) + " GHz",
+                     "F/D ratio = " + Fixed(horn.fdRatio, 2),
+                     std::string("Design: ") + (horn.scaled ? "scaled" : "formulas")};
   drawing->dimensions = {LengthLine("Diameter A", diameterA),
                          LengthLine("Length A", lengthA),
                          LengthLine("Diameter B", diameterB),
@@ -74,24 +73,23 @@ bool W2imuDrawing(Drawing* drawing) {
   const float arm = std::min(4.0f, lengthA / 8);
   AddCentreMark(&sectionA, {probeX, probePosition}, arm);
   const float probeLabel = std::clamp(lengthA / 10, 1.5f, 3.5f);
-  sectionA.shapes.push_back(
-      Text{{probeX - arm - 1, probePosition + probeLabel / 2}, "Probe", probeLabel, Anchor::Right});
+  AddLabel(&sectionA, {probeX - arm - 1 - 2 * probeLabel, probePosition}, "Probe", probeLabel);
   drawing->parts.push_back(sectionA);
   drawing->parts.push_back(
       Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab));
 
   Part step{"Conical step", {}};
   AddSector(&step, outer, inner, developed, tab);
-  step.shapes.push_back(Dimension{{0, 0}, {0, outer}, -4, LengthLine("R", outer)});
+  AddDimension(&step, Dimension{{0, 0}, {0, outer}, -4, LengthLine("R", outer)});
   AddSectorLabel(&step, outer, inner, developed, "Conical step", std::clamp(slant / 6, 1.5f, 3.5f));
   drawing->parts.push_back(step);
 
   Part cap{"End cap", {}};
   AddDisc(&cap, diameterA);
-  cap.shapes.push_back(Dimension{{-diameterA / 2, 0},
-                                 {diameterA / 2, 0},
-                                 diameterA / 2 + 3,
-                                 LengthLine("Diameter A", diameterA)});
+  AddDimension(&cap, Dimension{{-diameterA / 2, 0},
+                               {diameterA / 2, 0},
+                               diameterA / 2 + 3,
+                               LengthLine("Diameter A", diameterA)});
   drawing->parts.push_back(cap);
   return true;
 }

@@ -124,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadedLine{29, "4.827", 4.827f, 0},  // turns for 11 dBi
                       LoadedLine{31, "17.87", 17.87f, 0}));
 
+// A range's end written as text loads though its Single lies a hair beyond the number
+// (0.1f and 0.2f and 0.001f above, 0.77f and 17.9f below); a hair further it is refused.
+INSTANTIATE_TEST_SUITE_P(
+    RangeEnds, LoadedLineTest,
+    ::testing::Values(LoadedLine{11, " 0.100 ", 0.1f, 0}, LoadedLine{39, "0.1", 0.1f, 0},
+                      LoadedLine{14, "0.200", 0.2f, 0}, LoadedLine{20, "0.001", 0.001f, 0},
+                      LoadedLine{17, " 0.770", 0.77f, 0}, LoadedLine{31, "17.90", 17.9f, 0},
+                      LoadedLine{11, "0.0999", 1.296f, 0}, LoadedLine{17, "0.7701", 0.55f, 0},
+                      LoadedLine{31, "17.901", 14.55f, 0}));
+
 // A focal distance or a depth that does not fit the diameter is derived from the F/D ratio
 // as the dish page does it.
 TEST(LoadedDish, FocalDistanceAndDepthMustFitTheDiameter) {
@@ -134,16 +144,16 @@ TEST(LoadedDish, FocalDistanceAndDepthMustFitTheDiameter) {
   lines[13] = " 0.400 ";
   lines[14] = " 3.000 ";  // F/D 0.167
   LoadFile(CrLfLines(lines));
-  EXPECT_EQ(ParamValue[12], 8.0f);
-  EXPECT_EQ(ParamValue[14], 0.4f);
-  EXPECT_FLOAT_EQ(ParamValue[13], 3.2f);
-  EXPECT_FLOAT_EQ(ParamValue[15], 1.25f);
+  EXPECT_EQ(ParamValue[DishDiameterParam], 8.0f);
+  EXPECT_EQ(ParamValue[DishFdRatioParam], 0.4f);
+  EXPECT_FLOAT_EQ(ParamValue[DishFocalDistanceParam], 3.2f);
+  EXPECT_FLOAT_EQ(ParamValue[DishDepthParam], 1.25f);
   // And one that fits stays as written.
   lines[12] = " 3.300 ";
   lines[14] = " 1.200 ";
   LoadFile(CrLfLines(lines));
-  EXPECT_EQ(ParamValue[13], 3.3f);
-  EXPECT_EQ(ParamValue[15], 1.2f);
+  EXPECT_EQ(ParamValue[DishFocalDistanceParam], 3.3f);
+  EXPECT_EQ(ParamValue[DishDepthParam], 1.2f);
 }
 
 struct FileShape {
@@ -190,14 +200,14 @@ TEST(ConfigFileShapes, LinesEndAtCrLfLfOrCrAndTheTextEndsAtCtrlZ) {
   };
   for (const FileShape& shape : shapes) {
     LoadFile(CrLfLines(DefaultConfigLines));
-    ParamValue[21] = 7.0f;  // values in memory that a short file leaves alone
-    ParamValue[30] = 7.0f;
+    ParamValue[PyramidalFrequencyParam] = 7.0f;  // values in memory that a short file leaves alone
+    ParamValue[HelixConductorParam] = 7.0f;
     WriteBytes(LastRunDir() + "/VELDRAN_.CFG", shape.bytes);
     LoadConfig();
     EXPECT_EQ(FileStatus, 1) << shape.name;
-    EXPECT_EQ(ParamValue[11], shape.line11) << shape.name;
-    EXPECT_EQ(ParamValue[21], shape.line21) << shape.name;
-    EXPECT_EQ(ParamValue[30], shape.line30) << shape.name;
+    EXPECT_EQ(ParamValue[DishFrequencyParam], shape.line11) << shape.name;
+    EXPECT_EQ(ParamValue[PyramidalFrequencyParam], shape.line21) << shape.name;
+    EXPECT_EQ(ParamValue[HelixConductorParam], shape.line30) << shape.name;
   }
 }
 
@@ -205,7 +215,7 @@ TEST(ConfigFileShapes, ANameInLowerCaseIsTheSameFile) {
   const std::string dir = MakeTempDir();
   WriteBytes(dir + "/veldran_.cfg", ConfigWithLine(28, " 1.000 "));
   HeadlessResult run = RunHeadless({"--dir", dir, "dump:menu"});
-  EXPECT_EQ(ParamValue[28], 1.0f);
+  EXPECT_EQ(ParamValue[HelixFrequencyParam], 1.0f);
   EXPECT_EQ(DumpCells(run.dumps["menu"], 25, 30, 20), "VELDRAN_.CFG loaded ");
 }
 
@@ -213,12 +223,12 @@ TEST(ConfigFileShapes, ANameInLowerCaseIsTheSameFile) {
 TEST(ConfigLoadOutcome, MissingOrUnreadableFilesChangeNothing) {
   HeadlessResult run = RunHeadless({"dump:menu"});
   EXPECT_EQ(DumpCells(run.dumps["menu"], 25, 30, 20), "VELDRAN_.CFG missing");
-  ParamValue[28] = 2.0f;
+  ParamValue[HelixFrequencyParam] = 2.0f;
   ForegroundStep = 7;
   LoadConfig();
   EXPECT_EQ(FileStatus, 2);
   EXPECT_TRUE(FileStatusPending);
-  EXPECT_EQ(ParamValue[28], 2.0f);
+  EXPECT_EQ(ParamValue[HelixFrequencyParam], 2.0f);
   EXPECT_EQ(ForegroundStep, 7);
 
   WriteBytes(LastRunDir() + "/VELDRAN_.CFG", ConfigWithLine(28, " 1.000 "));
@@ -228,7 +238,7 @@ TEST(ConfigLoadOutcome, MissingOrUnreadableFilesChangeNothing) {
   LoadConfig();
   DosInjectFaults(DosFaults{});
   EXPECT_EQ(FileStatus, 3);
-  EXPECT_EQ(ParamValue[28], 2.0f);
+  EXPECT_EQ(ParamValue[HelixFrequencyParam], 2.0f);
   EXPECT_EQ(ForegroundStep, 7);
   EXPECT_EQ(VeeAngleChoice, 2);
 }
@@ -258,11 +268,11 @@ TEST(ConfigLoadOutcome, AltF5OnAPageWithANumberBeingTyped) {
   const std::string dir = MakeTempDir();
   WriteBytes(dir + "/VELDRAN_.CFG", ConfigWithLine(28, " 1.000 "));
   RunHeadless({"--dir", dir, "6", "type:2", "Alt+F5"});
-  EXPECT_EQ(ParamValue[28], 2.0f);
+  EXPECT_EQ(ParamValue[HelixFrequencyParam], 2.0f);
   EXPECT_FALSE(FieldEdited);
 
   HeadlessResult run = RunHeadless({"6", "type:2", "Alt+F5", "dump:after"});
-  EXPECT_EQ(ParamValue[28], 0.435f);
+  EXPECT_EQ(ParamValue[HelixFrequencyParam], 0.435f);
   EXPECT_TRUE(FieldEdited);
   // The typed digit is still there (the cursor blinks on the point after it).
   EXPECT_EQ(DumpCells(run.dumps["after"], 23, 68, 2), " 2");

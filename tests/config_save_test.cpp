@@ -68,9 +68,9 @@ TEST(ConfigSave, EverythingThePagesStoreLoadsBack) {
        "8",    "F7",         "F8",         "Esc",        "F11",        "F9",    "Alt+F2"});
   const std::vector<std::string> lines = FileLines(ReadBytes(LastRunDir() + "/VELDRAN_.CFG"));
   ASSERT_EQ(lines.size(), 40u);
-  EXPECT_LT(ParamValue[29], 5.0f);
-  EXPECT_LT(ParamValue[21], 0.75f);
-  EXPECT_GT(ParamValue[23], 315.0f);
+  EXPECT_LT(ParamValue[HelixTurnsParam], 5.0f);
+  EXPECT_LT(ParamValue[PyramidalFrequencyParam], 0.75f);
+  EXPECT_GT(ParamValue[PyramidalWidthParam], 315.0f);
   for (int i = 1; i <= 40; ++i) ParamValue[i] = -12345.0f;
   LoadConfig();
   ASSERT_EQ(FileStatus, 1);

@@ -69,8 +69,8 @@ void ExpectDesignShown(const std::string& dump, const Design& d) {
   EXPECT_EQ(DumpCells(dump, 26, 70, 5), d.length);
   EXPECT_EQ(VeeAngleChoice, d.angleChoice);
   EXPECT_EQ(LengthChoice, d.lengthChoice);
-  EXPECT_EQ(ParamValue[1], d.angleChoice);
-  EXPECT_EQ(ParamValue[2], d.lengthChoice);
+  EXPECT_EQ(ParamValue[VeeAngleParam], d.angleChoice);
+  EXPECT_EQ(ParamValue[LengthParam], d.lengthChoice);
 }
 
 // F7 cycles the angle 90, 45, 60, 90; F8 toggles the length; each press shows the design.
@@ -106,7 +106,7 @@ TEST(CornerPage, HighestFrequency) {
                          2,
                          0};
   ExpectDesignShown(r.dumps["final"], at3GHz);
-  EXPECT_FLOAT_EQ(ParamValue[40], 3.0f);
+  EXPECT_FLOAT_EQ(ParamValue[CornerFrequencyParam], 3.0f);
 }
 
 // The options come from lines 1 and 2 of the configuration file; values no key can give
@@ -149,15 +149,15 @@ TEST(CornerReflector, ChoicesOutsideTheirRange) {
     RunHeadless({"8"});
     VeeAngleChoice = c.angle;
     LengthChoice = c.length;
-    ParamValue[1] = c.angle;
-    ParamValue[2] = c.length;
+    ParamValue[VeeAngleParam] = c.angle;
+    ParamValue[LengthParam] = c.length;
     CalcCornerReflector();
     EXPECT_EQ(FieldText[24], c.angleText);
     EXPECT_EQ(FieldText[25], c.gainText);
     EXPECT_EQ(VeeAngleChoice, c.mendedAngle);
     EXPECT_EQ(LengthChoice, c.mendedLength);
-    EXPECT_EQ(ParamValue[1], c.mendedAngle);
-    EXPECT_EQ(ParamValue[2], c.mendedLength);
+    EXPECT_EQ(ParamValue[VeeAngleParam], c.mendedAngle);
+    EXPECT_EQ(ParamValue[LengthParam], c.mendedLength);
   }
 }
 

@@ -54,7 +54,7 @@ TEST(DisconePage, Dimensions) {
     HeadlessResult r = RunHeadless(c.keys);
     const std::string& p = r.dumps["final"];
     EXPECT_EQ(CurrentRow, 20);
-    EXPECT_FLOAT_EQ(ParamValue[39], c.frequency);
+    EXPECT_FLOAT_EQ(ParamValue[DisconeFrequencyParam], c.frequency);
     EXPECT_EQ(DumpCells(p, 20, 52, 16), "Frequency   GHz ");
     for (int i = 0; i < 6; ++i) {
       const int row = 21 + i;

@@ -45,9 +45,9 @@ TEST(Dish, DefaultDesignShowsItsResults) {
   }
   // Focal distance and depth are computed but not listed on the screen; the depth divides by
   // the Single below 16, so it lies a unit in the last place above 1.25.
-  EXPECT_FLOAT_EQ(ParamValue[13], 5.0f);
-  EXPECT_FLOAT_EQ(ParamValue[15], 1.25f);
-  EXPECT_EQ(DishRadius, 5.0f);
+  EXPECT_FLOAT_EQ(ParamValue[DishFocalDistanceParam], 5.0f);
+  EXPECT_FLOAT_EQ(ParamValue[DishDepthParam], 1.25f);
+  EXPECT_EQ(LastDishResults().radiusM, 5.0f);
 }
 
 TEST(Dish, CurveTableRunsFromTheVertexToTheRimInSteps) {
@@ -257,8 +257,9 @@ TEST(Dish, FocalDistanceAtItsRoundedLimitKeepsTheRatioWithinItsLimits) {
   HeadlessResult r =
       RunHeadless(Script({"1", "keys:50.00", "Enter", "Down", "Home", "keys: 0.024 ", "Enter",
                           "Down", "Home", "keys: 0.006 ", "Enter", "dump:dish"}));
-  EXPECT_FLOAT_EQ(ParamValue[14], 0.251f);
-  EXPECT_FLOAT_EQ(ParamValue[13], static_cast<float>(0.251f * static_cast<long double>(0.024f)));
+  EXPECT_FLOAT_EQ(ParamValue[DishFdRatioParam], 0.251f);
+  EXPECT_FLOAT_EQ(ParamValue[DishFocalDistanceParam],
+                  static_cast<float>(0.251f * static_cast<long double>(0.024f)));
   EXPECT_EQ(DumpCells(r.dumps["dish"], 6, 67, 10), " 179.5 deg");
   EXPECT_EQ(DumpCells(r.dumps["dish"], 8, 67, 10), " -5.99 dB ");
   EXPECT_EQ(DumpCells(r.dumps["dish"], 24, 68, 7), " 0.251 ");

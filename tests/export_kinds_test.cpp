@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // F3 on each page writes the page's design, byte for byte as a DOS text file: the header
 // with the date, the title, the input lines as the box shows them, and the result block
-// copied from the screen.
+// as the screen shows it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/support/export_support.h"
+#include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
 
 namespace {
@@ -80,6 +81,46 @@ INSTANTIATE_TEST_SUITE_P(
                  11, 20}),
     [](const ::testing::TestParamInfo<PageFile>& info) { return std::string("Page") + info.param.key; });
 // clang-format on
+
+// Away from the defaults too, the file ends with the result block exactly as the screen shows
+// it, cell for cell: headings, labels, values and units.
+TEST(PageFile, TheResultBlockIsTheScreensForOtherDesigns) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    const char* fileName;
+    int resultColumn, resultFirstRow;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"pyramidal 30 dBi", Keys({{"4", "Down"}, EnterField("30")}), "PYRAMIDL.001", 1, 17},
+      {"pyramidal 9 dBi at 12 GHz", Keys({{"4"}, EnterField("12.00"), {"Down"}, EnterField("9")}),
+       "PYRAMIDL.001", 1, 17},
+      {"conical 9 dBi", Keys({{"5", "Down"}, EnterField("9")}), "CONICAL_.001", 1, 17},
+      {"conical 30 dBi at 1 GHz", Keys({{"5"}, EnterField("1.000"), {"Down"}, EnterField("30")}),
+       "CONICAL_.001", 1, 17},
+      {"helix 35 turns", Keys({{"6", "Down"}, EnterField("35")}), "HELICAL_.001", 8, 17},
+      {"helix at 5 GHz", Keys({{"6"}, EnterField("5.000")}), "HELICAL_.001", 8, 17},
+      {"noise figure, cable 1 dB", Keys({{"9", "Down", "Down", "Down", "Down"}, EnterField("1.000")}),
+       "NOISEFIG.001", 11, 20},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> keys = c.keys;
+    keys.insert(keys.end(), {"dump:page", "F3"});
+    HeadlessResult run = RunHeadless(keys);
+    ASSERT_EQ(run.errors, "");
+    std::vector<std::string> block;
+    for (int row = c.resultFirstRow; row <= 27; ++row) {
+      block.push_back(ReadBack(run.dumps["page"], row, c.resultColumn + 1, 28));
+    }
+    const std::string file = ReadBytes(LastRunDir() + "/" + c.fileName);
+    const std::string expected = CrLfLines(block);
+    ASSERT_GE(file.size(), expected.size());
+    EXPECT_EQ(file.substr(file.size() - expected.size()), expected);
+  }
+}
 
 // The result blocks hold what the pages compute; a block taken from the wrong cells or rows
 // would miss these lines.

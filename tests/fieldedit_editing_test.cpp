@@ -72,13 +72,13 @@ TEST(FieldEditing, KeysChangeTheFieldOnScreenAndEnterAcceptsOrRefusesIt) {
 TEST(FieldEditing, ARefusedEntryShowsTheOldValueAgain) {
   HeadlessResult r = RunHeadless(Script({"1", "keys:60", "Enter", "End", "dump:after"}));
   EXPECT_EQ(FieldCells(r.dumps["after"], 21, 74), " 1.296_");
-  EXPECT_EQ(ParamValue[11], 1.296f);
+  EXPECT_EQ(ParamValue[DishFrequencyParam], 1.296f);
 }
 
 TEST(FieldEditing, ShownLimitsAreTheOnesChecked) {
   // The exact lower limit of the focal distance is 10 / 3.98404 = 2.51002 m.
   RunHeadless(Script({"1", "Down", "Down"}));
-  EXPECT_GT(ParamMin[13], 2.51f);
+  EXPECT_GT(ParamMin[DishFocalDistanceLimit], 2.51f);
   EXPECT_EQ(LimitLow, 2.51f);
   EXPECT_EQ(LimitHigh, 10.0f);
   EXPECT_EQ(LimitsShownRow, 23);
@@ -145,13 +145,13 @@ TEST(FieldEditing, TheDesignFrequencyIsSharedByTheDishAndFeedPages) {
     HeadlessResult r =
         RunHeadless(Script({c.from, "keys:2.304", "Enter", "Esc", c.to, "End", "dump:other"}));
     EXPECT_EQ(FieldCells(r.dumps["other"], c.row, 74), " 2.304_");
-    EXPECT_EQ(ParamValue[11], 2.304f);
-    EXPECT_EQ(ParamValue[18], 2.304f);
+    EXPECT_EQ(ParamValue[DishFrequencyParam], 2.304f);
+    EXPECT_EQ(ParamValue[HornFrequencyParam], 2.304f);
   }
   // A refused frequency changes neither.
   RunHeadless(Script({"2", "keys:60", "Enter"}));
-  EXPECT_EQ(ParamValue[11], 1.296f);
-  EXPECT_EQ(ParamValue[18], 1.296f);
+  EXPECT_EQ(ParamValue[DishFrequencyParam], 1.296f);
+  EXPECT_EQ(ParamValue[HornFrequencyParam], 1.296f);
 }
 
 }  // namespace

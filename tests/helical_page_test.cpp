@@ -71,14 +71,14 @@ TEST(HelicalPage, FiguresAndFields) {
       }
     }
     EXPECT_EQ(DumpCells(p, 17, 16, 12), "Helical data");
-    EXPECT_NEAR(ParamValue[29], c.turns, c.turnsTolerance);
-    EXPECT_NEAR(ParamValue[30], c.conductor, 1e-4f);
-    EXPECT_NEAR(ParamValue[31], c.gain, 0.005f);
+    EXPECT_NEAR(ParamValue[HelixTurnsParam], c.turns, c.turnsTolerance);
+    EXPECT_NEAR(ParamValue[HelixConductorParam], c.conductor, 1e-4f);
+    EXPECT_NEAR(ParamValue[HelixGainParam], c.gain, 0.005f);
     if (c.turnsCells != nullptr) {
       EXPECT_EQ(DumpCells(p, 24, 68, 7), c.turnsCells);
     }
-    EXPECT_FLOAT_EQ(ParamMin[28], WavelengthMm * 0.004f);
-    EXPECT_FLOAT_EQ(ParamMax[28], WavelengthMm / 50.0f);
+    EXPECT_FLOAT_EQ(ParamMin[HelixConductorLimit], WavelengthMm * 0.004f);
+    EXPECT_FLOAT_EQ(ParamMax[HelixConductorLimit], WavelengthMm / 50.0f);
   }
 }
 
@@ -88,7 +88,7 @@ TEST(HelicalPage, GainModeAgreesWithTurnsMode) {
     SCOPED_TRACE(gain);
     RunHeadless(Keys({ToGainRow, EnterField(gain), BackToFrequencyRow, EnterField("0.435")}));
     char shown[16];
-    std::snprintf(shown, sizeof shown, "%.2f", ParamValue[31]);
+    std::snprintf(shown, sizeof shown, "%.2f", ParamValue[HelixGainParam]);
     EXPECT_STREQ(shown, gain);
   }
 }
@@ -96,8 +96,8 @@ TEST(HelicalPage, GainModeAgreesWithTurnsMode) {
 // A rejected entry on the gain row still recalculates in gain mode, from the gain kept.
 TEST(HelicalPage, RejectedGainKeepsTheOldTarget) {
   RunHeadless(Keys({ToGainRow, EnterField("17.90")}));
-  EXPECT_NEAR(ParamValue[31], 14.55f, 0.005f);
-  EXPECT_NEAR(ParamValue[29], 12.0f, 0.01f);
+  EXPECT_NEAR(ParamValue[HelixGainParam], 14.55f, 0.005f);
+  EXPECT_NEAR(ParamValue[HelixTurnsParam], 12.0f, 0.01f);
 }
 
 // Steps moving up the screen are grey (7); the others white (15), except those starting

@@ -134,7 +134,7 @@ TEST(HelpViewer, FromAPageTheTypedNumberIsDealtWithFirst) {
   };
   for (const Case& c : {Case{"type:2", 2.435f, " 2.435 "}, Case{"type:9", 0.435f, " 0.435 "}}) {
     HeadlessResult run = RunHeadless({"6", c.typed, "F1", "dump:help", "Esc", "dump:page"});
-    EXPECT_EQ(ParamValue[28], c.frequency) << c.typed;
+    EXPECT_EQ(ParamValue[HelixFrequencyParam], c.frequency) << c.typed;
     ExpectShowsFrom(run.dumps["help"], 0, c.typed);
     EXPECT_EQ(DumpCells(run.dumps["page"], 23, 50, 17), "Design Freq.  GHz") << c.typed;
     // The field as drawn again, but for the cell where the cursor blinks.

@@ -15,11 +15,12 @@
 #include "calculators/waveguides.h"
 #include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/published_results.h"
 
 namespace {
 
 struct Expected {
-  int row;
+  const char* name;  // the published result
   float value;
   float tolerance;  // half a unit of the value's last given digit
 };
@@ -52,7 +53,7 @@ void RunHornCase(const HornCase& c) {
   ASSERT_TRUE(r.dumps.count("p")) << r.errors;
   const std::string& dump = r.dumps["p"];
   for (const Expected& e : c.results) {
-    EXPECT_NEAR(HornResults[e.row], e.value, e.tolerance) << "row " << e.row;
+    EXPECT_NEAR(PublishedResult(CurrentCalc, e.name), e.value, e.tolerance) << e.name;
   }
   for (const ScreenLine& line : c.lines) {
     EXPECT_EQ(DumpCells(dump, line.row, 2, 28), line.text) << "row " << line.row;
@@ -64,16 +65,16 @@ TEST(HornsPage, PyramidalResultsWithWr90At10GHz) {
   const std::vector<HornCase> cases = {
       {"20 dBi",
        {"4"},
-       {{18, 160.0f, 0.05f},
-        {19, 134.84f, 0.005f},
-        {20, 104.19f, 0.005f},
-        {21, 175.9f, 0.05f},
-        {22, 166.8f, 0.05f},
-        {23, 169.5f, 0.05f},
-        {24, 15.56f, 0.005f},
-        {25, 14.67f, 0.005f},
-        {26, 20.00f, 0.005f},
-        {27, 137.5f, 0.05f}},
+       {{"axialLengthMm", 160.0f, 0.05f},
+        {"apertureWidthMm", 134.84f, 0.005f},
+        {"apertureHeightMm", 104.19f, 0.005f},
+        {"cornerLengthMm", 175.9f, 0.05f},
+        {"slantS1Mm", 166.8f, 0.05f},
+        {"slantS2Mm", 169.5f, 0.05f},
+        {"hPlaneBeamwidthDeg", 15.56f, 0.005f},
+        {"ePlaneBeamwidthDeg", 14.67f, 0.005f},
+        {"gainDbi", 20.00f, 0.005f},
+        {"phaseErrorDeg", 137.5f, 0.05f}},
        {{18, "  Axial length AL  160.0 mm "},
         {21, " Corner length CL  175.9 mm "},
         {24, "H plane beamwidth   15.6 deg"},
@@ -81,11 +82,17 @@ TEST(HornsPage, PyramidalResultsWithWr90At10GHz) {
         {27, "   HW phase error  137.5 deg"}}},
       {"30 dBi",
        Keys({{"4", "Down"}, EnterField("30")}),
-       {{18, 1818.0f, 0.5f}, {19, 418.6f, 0.05f}, {20, 335.6f, 0.05f}, {26, 30.02f, 0.005f}},
+       {{"axialLengthMm", 1818.0f, 0.5f},
+        {"apertureWidthMm", 418.6f, 0.05f},
+        {"apertureHeightMm", 335.6f, 0.05f},
+        {"gainDbi", 30.02f, 0.005f}},
        {{18, "  Axial length AL   1818 mm "}, {26, "  Calculated gain  30.02 dBi"}}},
       {"9 dBi",
        Keys({{"4", "Down"}, EnterField("9")}),
-       {{18, 5.65f, 0.005f}, {19, 40.47f, 0.005f}, {20, 27.58f, 0.005f}, {26, 9.07f, 0.005f}},
+       {{"axialLengthMm", 5.65f, 0.005f},
+        {"apertureWidthMm", 40.47f, 0.005f},
+        {"apertureHeightMm", 27.58f, 0.005f},
+        {"gainDbi", 9.07f, 0.005f}},
        {{18, "  Axial length AL  5.645 mm "}, {26, "  Calculated gain  9.069 dBi"}}},
   };
   for (const HornCase& c : cases) RunHornCase(c);
@@ -96,15 +103,15 @@ TEST(HornsPage, ConicalResultsAt10GHz) {
   const std::vector<HornCase> cases = {
       {"20 dBi, guide 20 mm",
        {"5"},
-       {{18, 157.52f, 0.005f}, {19, 185.56f, 0.005f}, {20, 132.38f, 0.005f},
-        {21, 120.95f, 0.005f}, {22, 167.25f, 0.006f}, {23, 197.01f, 0.005f},
-        {24, 15.85f, 0.005f}, {25, 13.59f, 0.005f}, {26, 20.08f, 0.005f}, {27, 39.26f, 0.005f}},
+       {{"axialLengthMm", 157.52f, 0.005f}, {"apexLengthMm", 185.56f, 0.005f}, {"diameterMm", 132.38f, 0.005f},
+        {"developedAngleDeg", 120.95f, 0.005f}, {"slantS1Mm", 167.25f, 0.006f}, {"slantS2Mm", 197.01f, 0.005f},
+        {"hPlaneBeamwidthDeg", 15.85f, 0.005f}, {"ePlaneBeamwidthDeg", 13.59f, 0.005f}, {"gainDbi", 20.08f, 0.005f}, {"flareAngleDeg", 39.26f, 0.005f}},
        {{19, "Length to apex MA  185.6 mm "},
         {20, " Horn diameter EH  132.4 mm "},
         {21, "  Developed angle  121.0 deg"},
         {25, "E plane beamwidth   13.6 deg"},
         {27, "   Flare angle FA  39.26 deg"}}},
-      {"9 dBi", Keys({{"5", "Down"}, EnterField("9")}), {{26, 9.95f, 0.005f}},
+      {"9 dBi", Keys({{"5", "Down"}, EnterField("9")}), {{"gainDbi", 9.95f, 0.005f}},
        {{26, "  Calculated gain  9.953 dBi"}}},
   };
   // clang-format on
@@ -123,9 +130,11 @@ TEST(HornsPage, ConicalGuideDiameterFollowsTheFrequency) {
   EXPECT_EQ(DumpCells(r.dumps["at10"], 24, 68, 6), " 22.90");
   EXPECT_EQ(DumpCells(r.dumps["at12"], 24, 68, 6), " 16.86");
   EXPECT_EQ(DumpCells(r.dumps["limits"], 21, 55, 15), " 14.64 to 19.13");
-  EXPECT_NEAR(ParamValue[25], 0.675f * 24.98f, 0.005f);
+  EXPECT_NEAR(ParamValue[ConicalGuideParam], 0.675f * 24.98f, 0.005f);
   // The results are those of the replaced diameter: axial length (1 - Dwg / D) x MA.
-  EXPECT_NEAR(HornResults[18], (1 - ParamValue[25] / HornResults[20]) * HornResults[19], 0.01f);
+  const ConicalHornResults& horn = LastConicalHornResults();
+  EXPECT_NEAR(horn.axialLengthMm,
+              (1 - ParamValue[ConicalGuideParam] / horn.diameterMm) * horn.apexLengthMm, 0.01f);
 }
 
 TEST(HornsPage, ResultLabels) {
@@ -329,12 +338,12 @@ TEST(HornsPage, LoadedWaveguideThatDoesNotFit) {
     HeadlessResult r = RunHeadless({"--dir", dir, "4", "dump:p"});
     ASSERT_TRUE(r.dumps.count("p")) << r.errors;
     EXPECT_EQ(CurrentWaveguide, c.guide);
-    EXPECT_EQ(ParamValue[3], c.guide);
-    EXPECT_NEAR(ParamValue[23], c.width, 0.005f);
-    EXPECT_NEAR(ParamValue[24], c.height, 0.005f);
+    EXPECT_EQ(ParamValue[WaveguideParam], c.guide);
+    EXPECT_NEAR(ParamValue[PyramidalWidthParam], c.width, 0.005f);
+    EXPECT_NEAR(ParamValue[PyramidalHeightParam], c.height, 0.005f);
     EXPECT_EQ(DumpCells(r.dumps["p"], 10, 1, 7), c.shownName);
-    EXPECT_GT(HornResults[19], ParamValue[23]);
-    EXPECT_GT(HornResults[20], ParamValue[24]);
+    EXPECT_GT(LastPyramidalHornResults().apertureWidthMm, ParamValue[PyramidalWidthParam]);
+    EXPECT_GT(LastPyramidalHornResults().apertureHeightMm, ParamValue[PyramidalHeightParam]);
     ExpectNoBrokenNumbers(r.dumps["p"]);
   }
 }

@@ -49,13 +49,13 @@ TEST(MeshPage, ResultsAndLimits) {
     EXPECT_EQ(DumpCells(p, 15, 70, 10), c.leakage);
     EXPECT_EQ(DumpCells(p, 17, 70, 10), c.gainLoss);
     EXPECT_EQ(DumpCells(p, 19, 70, 10), c.noise);
-    EXPECT_NEAR(ParamValue[20], c.spacing, 1e-3f);
-    EXPECT_NEAR(ParamValue[19], c.wire, 1e-3f);
+    EXPECT_NEAR(ParamValue[MeshSpacingParam], c.spacing, 1e-3f);
+    EXPECT_NEAR(ParamValue[MeshWireParam], c.wire, 1e-3f);
     // The spacing's limits follow the wavelength, the wire's the spacing.
-    EXPECT_FLOAT_EQ(ParamMin[20], WavelengthMm / 50.0f);
-    EXPECT_FLOAT_EQ(ParamMax[20], WavelengthMm / 5.0f);
-    EXPECT_FLOAT_EQ(ParamMin[19], ParamValue[20] / 25.0f);
-    EXPECT_FLOAT_EQ(ParamMax[19], ParamValue[20] / 3.0f);
+    EXPECT_FLOAT_EQ(ParamMin[MeshSpacingLimit], WavelengthMm / 50.0f);
+    EXPECT_FLOAT_EQ(ParamMax[MeshSpacingLimit], WavelengthMm / 5.0f);
+    EXPECT_FLOAT_EQ(ParamMin[MeshWireLimit], ParamValue[MeshSpacingParam] / 25.0f);
+    EXPECT_FLOAT_EQ(ParamMax[MeshWireLimit], ParamValue[MeshSpacingParam] / 3.0f);
   }
 }
 
@@ -78,8 +78,8 @@ TEST(MeshPage, LimitsShownAt1296MHz) {
 // A new frequency typed here is the W2IMU horn's and the dish's as well.
 TEST(MeshPage, FrequencyIsShared) {
   RunHeadless(Keys({{"3"}, EnterField("2.320")}));
-  EXPECT_EQ(ParamValue[18], 2.32f);
-  EXPECT_EQ(ParamValue[11], 2.32f);
+  EXPECT_EQ(ParamValue[HornFrequencyParam], 2.32f);
+  EXPECT_EQ(ParamValue[DishFrequencyParam], 2.32f);
 }
 
 TEST(MeshPage, SketchPixels) {

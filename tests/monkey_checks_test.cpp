@@ -76,7 +76,7 @@ TEST(MonkeyChecks, PlantedFaultsAreNamed) {
        "input value outside its limits"},
       {"a field that reads no number", {"1"}, [] { DrawText(68, 22, "1.2.3 "); },
        "input value is no number"},
-      {"a stored value not finite", {"2"}, [] { ParamValue[19] = std::nanf(""); },
+      {"a stored value not finite", {"2"}, [] { ParamValue[MeshWireParam] = std::nanf(""); },
        "stored value not finite"},
       {"a colour step out of range", {}, [] { ForegroundStep = 16; }, "setting out of its range"},
       {"a selected row off the page", {"6"}, [] { CurrentRow = 22; }, "selected row out of range"},

@@ -101,13 +101,13 @@ TEST(NoiseFigurePage, ResultsAndLimits) {
     const std::string& p = r.dumps["p"];
     for (int row = 21; row <= 27; ++row)
       EXPECT_EQ(DumpCells(p, row, 30, 10), c.rows[row - 21]) << "row " << row;
-    EXPECT_NEAR(ParamMax[32], c.yMax, 1e-3f);
-    EXPECT_NEAR(ParamMax[34], c.lossMax, 1e-3f);
-    EXPECT_NEAR(ParamMax[36], c.nfMax, 1e-3f);
-    EXPECT_FLOAT_EQ(ParamMax[31], ParamValue[32] * 0.8f);
-    EXPECT_NEAR(ParamValue[33], c.coldField, 1e-3f);
-    EXPECT_NEAR(ParamValue[34], c.yField, 1e-3f);
-    EXPECT_NEAR(ParamValue[38], c.nfField, 1e-3f);
+    EXPECT_NEAR(ParamMax[NoiseYFactorLimit], c.yMax, 1e-3f);
+    EXPECT_NEAR(ParamMax[NoiseCableLossLimit], c.lossMax, 1e-3f);
+    EXPECT_NEAR(ParamMax[NoiseReceiverNfLimit], c.nfMax, 1e-3f);
+    EXPECT_FLOAT_EQ(ParamMax[NoiseColdLimit], ParamValue[NoiseHotParam] * 0.8f);
+    EXPECT_NEAR(ParamValue[NoiseColdParam], c.coldField, 1e-3f);
+    EXPECT_NEAR(ParamValue[NoiseYFactorParam], c.yField, 1e-3f);
+    EXPECT_NEAR(ParamValue[NoiseReceiverNfParam], c.nfField, 1e-3f);
   }
 }
 

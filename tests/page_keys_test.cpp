@@ -89,15 +89,15 @@ TEST(PageKeys, AFieldMoveAcceptsThePendingEditFirst) {
   // 30 typed over the diameter; the move recalculates while row 22 is still current, so
   // the V X step follows the new diameter (25 mm per metre).
   RunHeadless({"1", "Down", "3", "Down"});
-  EXPECT_EQ(ParamValue[12], 30.0f);
-  EXPECT_EQ(ParamValue[16], 750.0f);
+  EXPECT_EQ(ParamValue[DishDiameterParam], 30.0f);
+  EXPECT_EQ(ParamValue[DishCurveStepParam], 750.0f);
   EXPECT_EQ(CurrentRow, 23);
   EXPECT_FALSE(FieldEdited);
 }
 
 TEST(PageKeys, LeavingThePageDropsThePendingEdit) {
   HeadlessResult r = RunHeadless({"1", "2", "Esc", "1", "End", "dump:again"});
-  EXPECT_EQ(ParamValue[11], 1.296f);
+  EXPECT_EQ(ParamValue[DishFrequencyParam], 1.296f);
   EXPECT_FALSE(FieldEdited);
   EXPECT_EQ(FieldCells(r.dumps["again"], 21, 74), " 1.296_");
 }
@@ -152,8 +152,8 @@ TEST(PageKeys, F7AndF8StepTheCornerReflectorDesignOnly) {
     RunHeadless(c.keys);
     EXPECT_EQ(VeeAngleChoice, c.vee);
     EXPECT_EQ(LengthChoice, c.length);
-    EXPECT_EQ(ParamValue[1], static_cast<float>(c.vee));
-    EXPECT_EQ(ParamValue[2], static_cast<float>(c.length));
+    EXPECT_EQ(ParamValue[VeeAngleParam], static_cast<float>(c.vee));
+    EXPECT_EQ(ParamValue[LengthParam], static_cast<float>(c.length));
   }
 }
 
@@ -168,14 +168,14 @@ TEST(PageKeys, ReloadingTheConfigurationKeepsThePendingEdit) {
   }
   // Diameter edited to 40 and accepted, then 3 typed over the frequency and left pending.
   RunHeadless({"--dir", dir, "1", "Down", "4", "Enter", "Up", "3", "Alt+F5"});
-  EXPECT_EQ(ParamValue[11], 3.0f);
-  EXPECT_EQ(ParamValue[12], 20.0f);
+  EXPECT_EQ(ParamValue[DishFrequencyParam], 3.0f);
+  EXPECT_EQ(ParamValue[DishDiameterParam], 20.0f);
   EXPECT_FALSE(FieldEdited);
 
   // Without the file nothing is loaded and nothing is recalculated: the edit stays pending.
   RunHeadless({"1", "Down", "4", "Enter", "Up", "3", "Alt+F5"});
-  EXPECT_EQ(ParamValue[11], 1.296f);
-  EXPECT_EQ(ParamValue[12], 40.0f);
+  EXPECT_EQ(ParamValue[DishFrequencyParam], 1.296f);
+  EXPECT_EQ(ParamValue[DishDiameterParam], 40.0f);
   EXPECT_TRUE(FieldEdited);
 }
 

@@ -48,7 +48,8 @@ TEST_F(ParamsTest, DefaultsLieWithinTheirLimits) {
       EXPECT_LE(ParamValue[j], ParamMax[k]) << "value " << j;
     }
   }
-  EXPECT_EQ(ParamValue[11], ParamValue[18]);  // the dish and W2IMU frequencies are one
+  EXPECT_EQ(ParamValue[DishFrequencyParam],
+            ParamValue[HornFrequencyParam]);  // the dish and W2IMU frequencies are one
 }
 
 TEST_F(ParamsTest, ResetRestoresTheLoadedTables) {
@@ -58,7 +59,7 @@ TEST_F(ParamsTest, ResetRestoresTheLoadedTables) {
   std::copy(std::begin(ParamMax), std::end(ParamMax), maxs);
   SelectCalculator(1);
   SetFieldLimits(22, 50.0f, 60.0f);
-  ParamValue[40] = 2.5f;
+  ParamValue[CornerFrequencyParam] = 2.5f;
   ASSERT_TRUE(DishTooSmall);
   ResetParams();
   EXPECT_TRUE(std::equal(std::begin(values), std::end(values), ParamValue));
@@ -108,21 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ParamsTest, DishTooSmallComparesTheValueBeforeClamping) {
   SelectCalculator(1);
   float fourWavelengths = static_cast<float>(4.0f * static_cast<long double>(0.299793f / 1.296f));
-  ParamValue[12] = 0.925f;  // just below 4 wavelengths, within the tolerance
+  ParamValue[DishDiameterParam] = 0.925f;  // just below 4 wavelengths, within the tolerance
   SetFieldLimits(22, fourWavelengths, 100.0f);
   EXPECT_TRUE(DishTooSmall);
-  EXPECT_EQ(ParamValue[12], 0.925f);
+  EXPECT_EQ(ParamValue[DishDiameterParam], 0.925f);
 
-  ParamValue[12] = 0.5f;  // far below: clamped, and still too small
+  ParamValue[DishDiameterParam] = 0.5f;  // far below: clamped, and still too small
   SetFieldLimits(22, fourWavelengths, 100.0f);
   EXPECT_TRUE(DishTooSmall);
-  EXPECT_EQ(ParamValue[12], fourWavelengths);
+  EXPECT_EQ(ParamValue[DishDiameterParam], fourWavelengths);
 
-  ParamValue[12] = fourWavelengths;  // equal is not too small
+  ParamValue[DishDiameterParam] = fourWavelengths;  // equal is not too small
   SetFieldLimits(22, fourWavelengths, 100.0f);
   EXPECT_FALSE(DishTooSmall);
 
-  ParamValue[12] = 0.5f;  // other fields leave the flag alone
+  ParamValue[DishDiameterParam] = 0.5f;  // other fields leave the flag alone
   SetFieldLimits(22, fourWavelengths, 100.0f);
   SetFieldLimits(23, 1.0f, 2.0f);
   EXPECT_TRUE(DishTooSmall);
@@ -132,12 +133,12 @@ TEST_F(ParamsTest, DishTooSmallComparesTheValueBeforeClamping) {
 // dish fields.
 TEST_F(ParamsTest, DishLimitsGoToTheDishWhicheverPageIsCurrent) {
   SelectCalculator(2);
-  ParamValue[13] = 9.0f;
+  ParamValue[DishFocalDistanceParam] = 9.0f;
   float w2imuFd = ParamValue[CalculatorOf(2).inputs.valueBase + 23];
   SetFieldLimitsIn(CalculatorOf(1).inputs, 23, 2.0f, 3.0f);
-  EXPECT_EQ(ParamMin[13], 2.0f);
-  EXPECT_EQ(ParamMax[13], 3.0f);
-  EXPECT_EQ(ParamValue[13], 3.0f);
+  EXPECT_EQ(ParamMin[DishFocalDistanceLimit], 2.0f);
+  EXPECT_EQ(ParamMax[DishFocalDistanceLimit], 3.0f);
+  EXPECT_EQ(ParamValue[DishFocalDistanceParam], 3.0f);
   EXPECT_EQ(ParamValue[CalculatorOf(2).inputs.valueBase + 23], w2imuFd);
 }
 
@@ -145,8 +146,8 @@ TEST_F(ParamsTest, DishLimitsGoToTheDishWhicheverPageIsCurrent) {
 // whichever limit it broke, while the limits themselves are kept as given.
 TEST_F(ParamsTest, ConicalHornResetsTheGuideToItsDefaultDiameter) {
   SelectCalculator(5);
-  Wavelength = 0.299793f / 10.0f;
-  WavelengthMm = static_cast<float>(static_cast<long double>(Wavelength) * 1000.0f);
+  WavelengthM = 0.299793f / 10.0f;
+  WavelengthMm = static_cast<float>(static_cast<long double>(WavelengthM) * 1000.0f);
   float min = static_cast<float>(WavelengthMm / 1.706L);
   float max = static_cast<float>(WavelengthMm / static_cast<long double>(1.306f));
   float defaultDiameter = static_cast<float>(static_cast<long double>(WavelengthMm) * 0.675f);
@@ -158,11 +159,11 @@ TEST_F(ParamsTest, ConicalHornResetsTheGuideToItsDefaultDiameter) {
   } cases[] = {
       {25.0f, defaultDiameter}, {15.0f, defaultDiameter}, {20.0f, 20.0f}, {min, min}, {max, max}};
   for (const auto& c : cases) {
-    ParamValue[25] = c.before;
+    ParamValue[ConicalGuideParam] = c.before;
     SetFieldLimits(24, min, max);
-    EXPECT_EQ(ParamValue[25], c.after) << "diameter " << c.before;
-    EXPECT_EQ(ParamMin[21], min);
-    EXPECT_EQ(ParamMax[21], max);
+    EXPECT_EQ(ParamValue[ConicalGuideParam], c.after) << "diameter " << c.before;
+    EXPECT_EQ(ParamMin[ConicalGuideLimit], min);
+    EXPECT_EQ(ParamMax[ConicalGuideLimit], max);
   }
 }
 

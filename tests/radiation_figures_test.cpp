@@ -27,7 +27,9 @@ TEST(RadiationFigures, BeamWidthsInterpolateInDecibels) {
     SCOPED_TRACE(c.what);
     const std::optional<double> width = BeamWidthDeg(c.theta, c.gain, c.drop);
     ASSERT_EQ(width.has_value(), c.width.has_value());
-    if (width) EXPECT_NEAR(*width, *c.width, 1e-5);
+    if (width) {
+      EXPECT_NEAR(*width, *c.width, 1e-5);
+    }
   }
 }
 
@@ -47,7 +49,9 @@ TEST(RadiationFigures, TheFirstSidelobeIsTheHighestBeyondTheMainLobe) {
     SCOPED_TRACE(c.what);
     const std::optional<double> lobe = FirstSidelobeDb(c.gain);
     ASSERT_EQ(lobe.has_value(), c.lobe.has_value());
-    if (lobe) EXPECT_NEAR(*lobe, *c.lobe, 1e-6);
+    if (lobe) {
+      EXPECT_NEAR(*lobe, *c.lobe, 1e-6);
+    }
   }
 }
 

@@ -144,7 +144,7 @@ TEST_P(ColourKeyTest, StepsWrapAndShowThroughThePaletteAlone) {
   SetColours(layout.background, layout.foreground);
   BackgroundStep = c.background;
   ForegroundStep = c.foreground;
-  ParamValue[4] = ParamValue[5] = -1.0f;
+  ParamValue[ForegroundStepParam] = ParamValue[BackgroundStepParam] = -1.0f;
   VgaSetPixel(100, 100, 5);
 
   SetColours(c.scan, 0);
@@ -152,8 +152,8 @@ TEST_P(ColourKeyTest, StepsWrapAndShowThroughThePaletteAlone) {
   EXPECT_EQ(BackgroundStep, c.expectBackground);
   EXPECT_EQ(ForegroundStep, c.expectForeground);
   const bool background = c.scan == 0x43 || c.scan == 0x44;
-  EXPECT_EQ(ParamValue[5], background ? float(c.expectBackground) : -1.0f);
-  EXPECT_EQ(ParamValue[4], background ? -1.0f : float(c.expectForeground));
+  EXPECT_EQ(ParamValue[BackgroundStepParam], background ? float(c.expectBackground) : -1.0f);
+  EXPECT_EQ(ParamValue[ForegroundStepParam], background ? -1.0f : float(c.expectForeground));
   EXPECT_EQ(BackgroundRegister, layout.background) << "a colour key keeps the layout";
   EXPECT_EQ(Vga.palette[layout.background], BackgroundColours[c.expectBackground]);
   EXPECT_EQ(Vga.palette[layout.foreground], ForegroundColours[c.expectForeground]);

@@ -13,9 +13,7 @@
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/dish.h"
-#include "calculators/horns.h"
-#include "calculators/w2imu.h"
+#include "calculators/calculator.h"
 #include "calculators/waveguides.h"
 #include "files/export.h"
 #include "help/helpviewer.h"
@@ -45,6 +43,16 @@ std::string Text(const T (&values)[N]) {
   return out.str();
 }
 
+// Every calculator's published results.
+std::string PublishedResults() {
+  std::string text;
+  for (int16_t calc = FirstCalculator; calc <= LastCalculator; ++calc) {
+    for (const NamedResult& r : CalculatorOf(calc).results())
+      text += r.name + "=" + Text(r.value) + " ";
+  }
+  return text;
+}
+
 // Every subsystem's state, by name.
 State ProgramState() {
   const WaveguideEntry& user = WaveguideTable[UserWaveguide];
@@ -53,7 +61,7 @@ State ProgramState() {
       {"ParamMin", Text(ParamMin)},
       {"ParamMax", Text(ParamMax)},
       {"CurrentCalc", Text(CurrentCalc)},
-      {"Wavelength", Text(Wavelength) + " " + Text(WavelengthMm) + " " + Text(DishTooSmall)},
+      {"WavelengthM", Text(WavelengthM) + " " + Text(WavelengthMm) + " " + Text(DishTooSmall)},
       {"page", Text(FirstDraw) + Text(W2imuScaled) + Text(WaveguideMenuShown) +
                    Text(FrequencyOnlyInput) + " " + Text(CurrentRow) + " " + Text(FirstFieldRow) +
                    " " + Text(PromptRow) + " " + Text(LimitColumn) + " " + Text(VeeAngleChoice) +
@@ -75,9 +83,7 @@ State ProgramState() {
                     Text(FileStatusShown)},
       {"help viewer", Text(HelpTopLine)},
       {"waveguides", Text(CurrentWaveguide) + " " + Text(user.BandLow) + " " + Text(user.BandHigh)},
-      {"dish", Text(DishRadius)},
-      {"W2IMU", Text(W2imuDims) + "[" + W2imuFdText + "]"},
-      {"horns", Text(HornResults)},
+      {"results", PublishedResults()},
       {"start-up",
        Text(static_cast<int>(EntryVideoMode)) + " " + Text(static_cast<int>(ExitFontCode)) + " " +
            Text(static_cast<int>(DisplayCode)) + " " + Text(static_cast<int>(DosMajor)) + "." +

@@ -10,6 +10,7 @@
 #include "calc/params.h"
 #include "calculators/corner.h"
 #include "calculators/discone.h"
+#include "calculators/dish.h"
 #include "calculators/helical.h"
 #include "calculators/horns.h"
 #include "calculators/w2imu.h"
@@ -29,59 +30,66 @@ struct Listing {
   std::function<double()> result;  // the page's result, read after the run
 };
 
-double W2imuMm(int k) { return static_cast<double>(W2imuDims[k]) * WavelengthMm; }
+// The published results each listed dimension must be, by name.
+const ConicalHornResults& Conical() { return LastConicalHornResults(); }
+const PyramidalHornResults& Pyramidal() { return LastPyramidalHornResults(); }
+const W2imuResults& W2imu() { return LastW2imuResults(); }
+const HelicalResults& Helix() { return LastHelicalResults(); }
+const DisconeResults& Discone() { return LastDisconeResults(); }
+const CornerResults& Corner() { return LastCornerResults(); }
+const DishResults& Dish() { return LastDishResults(); }
 
 const std::vector<Listing> ConicalListings = {
-    {"S2 (apex to mouth)", [] { return HornResults[23]; }},
-    {"S2 - S1 (apex to throat)", [] { return HornResults[23] - HornResults[22]; }},
-    {"Developed angle", [] { return HornResults[21]; }},
-    {"S1 (throat to mouth)", [] { return HornResults[22]; }},
-    {"Mouth diameter", [] { return HornResults[20]; }},
-    {"Waveguide diameter", [] { return ParamValue[25]; }},
-    {"Axial length", [] { return HornResults[18]; }}};
+    {"S2 (apex to mouth)", [] { return Conical().slantS2Mm; }},
+    {"S2 - S1 (apex to throat)", [] { return Conical().slantS2Mm - Conical().slantS1Mm; }},
+    {"Developed angle", [] { return Conical().developedAngleDeg; }},
+    {"S1 (throat to mouth)", [] { return Conical().slantS1Mm; }},
+    {"Mouth diameter", [] { return Conical().diameterMm; }},
+    {"Waveguide diameter", [] { return Conical().guideDiameterMm; }},
+    {"Axial length", [] { return Conical().axialLengthMm; }}};
 const std::vector<Listing> PyramidalListings = {
-    {"W (waveguide width)", [] { return ParamValue[23]; }},
-    {"H (waveguide height)", [] { return ParamValue[24]; }},
-    {"HW (aperture width)", [] { return HornResults[19]; }},
-    {"EH (aperture height)", [] { return HornResults[20]; }},
-    {"S1 (broad-wall height)", [] { return HornResults[22]; }},
-    {"S2 (narrow-wall height)", [] { return HornResults[23]; }},
-    {"CL (corner length)", [] { return HornResults[21]; }},
-    {"Axial length", [] { return HornResults[18]; }}};
+    {"W (waveguide width)", [] { return Pyramidal().guideWidthMm; }},
+    {"H (waveguide height)", [] { return Pyramidal().guideHeightMm; }},
+    {"HW (aperture width)", [] { return Pyramidal().apertureWidthMm; }},
+    {"EH (aperture height)", [] { return Pyramidal().apertureHeightMm; }},
+    {"S1 (broad-wall height)", [] { return Pyramidal().slantS1Mm; }},
+    {"S2 (narrow-wall height)", [] { return Pyramidal().slantS2Mm; }},
+    {"CL (corner length)", [] { return Pyramidal().cornerLengthMm; }},
+    {"Axial length", [] { return Pyramidal().axialLengthMm; }}};
 const std::vector<Listing> W2imuListings = {
-    {"Diameter A", [] { return W2imuMm(5); }},
-    {"Length A", [] { return W2imuMm(6); }},
-    {"Diameter B", [] { return W2imuMm(3); }},
-    {"Length B", [] { return W2imuMm(4); }},
-    {"Step angle", [] { return W2imuMm(2); }},
-    {"Probe length", [] { return W2imuMm(7); }},
-    {"Probe position (from end cap)", [] { return W2imuMm(8); }}};
+    {"Diameter A", [] { return W2imu().diameterAMm; }},
+    {"Length A", [] { return W2imu().lengthAMm; }},
+    {"Diameter B", [] { return W2imu().diameterBMm; }},
+    {"Length B", [] { return W2imu().lengthBMm; }},
+    {"Step angle", [] { return W2imu().flareAngleDeg; }},
+    {"Probe length", [] { return W2imu().probeLengthMm; }},
+    {"Probe position (from end cap)", [] { return W2imu().probePositionMm; }}};
 const std::vector<Listing> HelixListings = {
-    {"Inside diameter (former tube)", [] { return HelixResults[18]; }},
-    {"Turn spacing (c-c)", [] { return HelixResults[19]; }},
-    {"Ground plane diameter", [] { return HelixResults[20]; }},
-    {"Ground plane spacing GS", [] { return HelixResults[21]; }},
-    {"Length A to B", [] { return HelixResults[22]; }},
-    {"Conductor length", [] { return HelixResults[23]; }},
-    {"Conductor diameter", [] { return ParamValue[30]; }}};
+    {"Inside diameter (former tube)", [] { return Helix().insideDiameterMm; }},
+    {"Turn spacing (c-c)", [] { return Helix().turnSpacingMm; }},
+    {"Ground plane diameter", [] { return Helix().groundPlaneDiameterMm; }},
+    {"Ground plane spacing GS", [] { return Helix().groundPlaneSpacingMm; }},
+    {"Length A to B", [] { return Helix().lengthMm; }},
+    {"Conductor length", [] { return Helix().conductorLengthMm; }},
+    {"Conductor diameter", [] { return Helix().conductorDiameterMm; }}};
 const std::vector<Listing> DisconeListings = {
-    {"H (cone height)", [] { return DisconeDimension(21); }},
-    {"S (disc to cone gap)", [] { return DisconeDimension(22); }},
-    {"L (cone slant length)", [] { return DisconeDimension(23); }},
-    {"W (cone top diameter)", [] { return DisconeDimension(24); }},
-    {"A (disc diameter)", [] { return DisconeDimension(25); }},
-    {"B (cone base diameter)", [] { return DisconeDimension(26); }}};
+    {"H (cone height)", [] { return Discone().heightHMm; }},
+    {"S (disc to cone gap)", [] { return Discone().gapSMm; }},
+    {"L (cone slant length)", [] { return Discone().slantLMm; }},
+    {"W (cone top diameter)", [] { return Discone().widthWMm; }},
+    {"A (disc diameter)", [] { return Discone().discDiameterAMm; }},
+    {"B (cone base diameter)", [] { return Discone().coneDiameterBMm; }}};
 const std::vector<Listing> CornerListings = {
-    {"D (dipole length)", [] { return CornerRowResult(17); }},
-    {"H (aperture, edge to edge)", [] { return CornerRowResult(18); }},
-    {"S (apex to dipole)", [] { return CornerRowResult(19); }},
-    {"L (panel length)", [] { return CornerRowResult(20); }},
-    {"W (panel width)", [] { return CornerRowResult(21); }},
-    {"A (Vee angle)", [] { return CornerRowResult(24); }}};
+    {"D (dipole length)", [] { return Corner().dipoleLengthDMm; }},
+    {"H (aperture, edge to edge)", [] { return Corner().heightHMm; }},
+    {"S (apex to dipole)", [] { return Corner().spacingSMm; }},
+    {"L (panel length)", [] { return Corner().lengthLMm; }},
+    {"W (panel width)", [] { return Corner().widthWMm; }},
+    {"A (Vee angle)", [] { return Corner().veeAngleDeg; }}};
 const std::vector<Listing> DishListings = {
-    {"Diameter (rim to rim)", [] { return ParamValue[12] * 1000.0; }},
-    {"Focal distance (vertex to focus)", [] { return ParamValue[13] * 1000.0; }},
-    {"Depth (vertex to rim plane)", [] { return ParamValue[15] * 1000.0; }}};
+    {"Diameter (rim to rim)", [] { return Dish().diameterM * 1000.0; }},
+    {"Focal distance (vertex to focus)", [] { return Dish().focalDistanceM * 1000.0; }},
+    {"Depth (vertex to rim plane)", [] { return Dish().depthM * 1000.0; }}};
 
 TEST(TemplateDimensions, EveryListedDimensionIsThePagesResult) {
   struct Design {
@@ -191,7 +199,9 @@ TEST(TemplateDimensions, DefaultsGiveTheFiguresWorkedOutByHand) {
 
 TEST(TemplateDimensions, TheDishsCurveTableIsListedPointByPoint) {
   // 3 m at 10 GHz, F/D 0.5: F = 1.5 m, V X step 75 mm: points at 0.004 + 75 k mm to the rim
-  // at 1500 mm, 21 in all; the height at x is x^2 / 6000 mm.
+  // at 1500 mm, 21 in all; the height at x is x^2 / 6000 mm. Along the curve, with
+  // u = x / 2F, V R = F (u sqrt(1 + u^2) + asinh u): at 750 mm u = 0.25, 1500 x (0.257694 +
+  // 0.247466) = 757.7 mm; at the rim u = 0.5, 1500 x (0.559017 + 0.481212) = 1560.3 mm.
   const TemplateRun run =
       RunTemplate(Keys({{"1"}, EnterField("10.000"), {"Down"}, EnterField("3.000")}));
   std::string text;  // one blank between words, as the rows are written
@@ -200,12 +210,17 @@ TEST(TemplateDimensions, TheDishsCurveTableIsListedPointByPoint) {
   }
   struct Point {
     const char* row;
-  } rows[] = {{"0.0 0.0 375.0"}, {"75.0 0.9 374.1"}, {"750.0 93.8 281.2"}, {"1500.0 375.0 0.0"}};
+  } rows[] = {{"0.0 0.0 0.0 375.0"},
+              {"75.0 75.0 0.9 374.1"},
+              {"750.0 757.7 93.8 281.2"},
+              {"1500.0 1560.3 375.0 0.0"}};
   for (const Point& p : rows) {
     EXPECT_TRUE(std::regex_search(text, std::regex(std::string("(^|\\s)") + p.row + "(\\s|$)")))
         << p.row;
   }
-  EXPECT_EQ(text.find("the table stops before the rim"), std::string::npos);
+  // The header over the columns; the text tool may close up the blank inside "V X".
+  EXPECT_TRUE(std::regex_search(text, std::regex("V *X +V *R +XX +RR")));
+  EXPECT_EQ(text.find("the curve table stops before the rim"), std::string::npos);
 }
 
 }  // namespace

@@ -43,17 +43,16 @@ TEST(TemplateFiles, AFileIsWrittenWholeOrNotAtAll) {
     SCOPED_TRACE(c.what);
     const std::string dir = MakeTempDir(), path = dir + "/t.pdf";
     if (c.before != nullptr) std::ofstream(path) << c.before;
-    std::string error;
-    bool taken = false;
-    EXPECT_EQ(WriteFileAtomically(path, "new", c.how, &error, &taken), c.written) << error;
-    EXPECT_EQ(taken, c.taken);
+    const WriteResult w = WriteFileAtomically(path, "new", c.how);
+    EXPECT_EQ(w.Written(), c.written) << w.message;
+    EXPECT_EQ(w.status == WriteStatus::NameTaken, c.taken);
     EXPECT_EQ(ReadWholeFile(path), c.after);
     EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"t.pdf"});  // no temporary file left
   }
-  std::string error;
-  EXPECT_FALSE(
-      WriteFileAtomically(MakeTempDir() + "/missing/t.pdf", "new", Publish::Replace, &error));
-  EXPECT_NE(error.find("missing/t.pdf"), std::string::npos) << error;
+  const WriteResult w =
+      WriteFileAtomically(MakeTempDir() + "/missing/t.pdf", "new", Publish::Replace);
+  EXPECT_EQ(w.status, WriteStatus::Failed);
+  EXPECT_NE(w.message.find("missing/t.pdf"), std::string::npos) << w.message;
 }
 
 TEST(TemplateFiles, NumberedTemplatesTakeTheFirstNumberWithNeitherFile) {
@@ -63,7 +62,7 @@ TEST(TemplateFiles, NumberedTemplatesTakeTheFirstNumberWithNeitherFile) {
   const char* const expected[] = {"001", "003", "004"};
   for (const char* number : expected) {
     const TemplateWrite w = WriteNumberedTemplate(dir, Paper::A4, Date);
-    ASSERT_TRUE(w.written) << w.message;
+    ASSERT_TRUE(w.Written()) << w.message;
     EXPECT_EQ(w.pdfPath, dir + "/veldran_template_" + number + ".pdf");
     EXPECT_EQ(w.svgPath, dir + "/veldran_template_" + number + ".svg");
     EXPECT_EQ(ReadWholeFile(w.pdfPath).substr(0, 5), "%PDF-");
@@ -82,13 +81,14 @@ TEST(TemplateFiles, ResultsThatAreNoLengthsGiveNoTemplate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RunHeadless({"5"});
-    HornResults[23] = c.value;  // S2, as a damaged computation could leave it
+    // S2, as a damaged computation could leave it (the results themselves are not const).
+    const_cast<ConicalHornResults&>(LastConicalHornResults()).slantS2Mm = c.value;
     Drawing drawing;
     std::string message;
     EXPECT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::NotFinite);
     EXPECT_NE(message.find("conical horn"), std::string::npos) << message;
     const std::string dir = MakeTempDir();
-    EXPECT_FALSE(WriteTemplateAs(dir, "t", Paper::A4, Date).written);
+    EXPECT_FALSE(WriteTemplateAs(dir, "t", Paper::A4, Date).Written());
     EXPECT_TRUE(FilesIn(dir).empty());
   }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "calculators/helical.h"
 #include "calculators/horns.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
@@ -26,16 +27,17 @@ OnePage RasteriseOnePage(const std::vector<std::string>& keys) {
   Drawing drawing;
   std::string message;
   EXPECT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
-  const Layout layout = PlaceParts(drawing);
-  const PagePlan plan = PlanPages(drawing, layout, Paper::A4);
-  EXPECT_TRUE(plan.onePage);
+  const PagePlan plan = PlanPages(drawing, Paper::A4);
+  EXPECT_TRUE(plan.OnePage());
   OnePage one;
   const std::vector<GreyImage> pages = RasterisePdf(run.pdf, RasterDpi, 1, 1);
   if (pages.size() != 1) return one;
   one.page = pages[0];
-  const Point origin = OnePageDrawingOrigin(plan);
-  for (Point offset : layout.offsets)
-    one.origins.push_back({origin.x + offset.x, origin.y + offset.y});
+  one.origins.resize(drawing.parts.size());
+  for (const PlacedPart& placed : plan.placed) {
+    EXPECT_FALSE(placed.transform.turned);
+    one.origins[placed.part] = {placed.transform.dx, placed.transform.dy};
+  }
   return one;
 }
 
@@ -133,7 +135,8 @@ TEST(TemplateGeometry, TrapezoidHasItsParallelSidesAndHeight) {
   const OnePage one = RasteriseOnePage(Keys({{"4", "Down"}, EnterField("15")}));
   ASSERT_EQ(one.origins.size(), 4u);
   const Point top = one.origins[0];  // the middle of the throat side
-  const double w = 22.86, hw = HornResults[19], s1 = HornResults[22];
+  const PyramidalHornResults& horn = LastPyramidalHornResults();
+  const double w = 22.86, hw = horn.apertureWidthMm, s1 = horn.slantS1Mm;
   EXPECT_NEAR(Extent(one.page, At(top.x - w / 2 - 5, top.y), 1, 0, w + 10), w, LengthTolerance);
   EXPECT_NEAR(Extent(one.page, At(top.x - hw / 2 - 5, top.y + s1), 1, 0, hw + 10), hw,
               LengthTolerance);
@@ -199,6 +202,46 @@ TEST(TemplateGeometry, VeeGaugeOpensAtTheVeeAngle) {
   const double first = crossings[0], second = crossings[1];
   EXPECT_NEAR(second - first, 90.0, 0.5);
   EXPECT_NEAR((first + second) / 2, 90.0, 0.5);  // the bisector points straight down the page
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TemplateGeometry, HelixFormerWindsRightHanded) {
+  // Wrapped printed side out, a right-hand helix rises to the right on the sheet: from the
+  // feed end's line A at the foot of the former each turn climbs one pitch across the
+  // circumference. A quarter of the way across the first turn is a quarter pitch above A,
+  // three quarters across three quarters of a pitch; a left-hand former has these swapped.
+  const TemplateRun run = RunTemplate(Keys({{"6"}, EnterField("5.000")}));
+  Drawing drawing;
+  std::string message;
+  ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+  const PagePlan plan = PlanPages(drawing, Paper::A4);
+  ASSERT_FALSE(plan.placed.empty());
+  const PlacedPart& former = plan.placed[0];
+  ASSERT_EQ(former.part, 0u);
+  ASSERT_FALSE(former.transform.turned);
+  const std::vector<GreyImage> pages =
+      RasterisePdf(run.pdf, RasterDpi, former.page + 1, former.page + 1);
+  ASSERT_EQ(pages.size(), 1u);
+  const HelicalResults& helix = LastHelicalResults();
+  const double circumference = Pi * helix.insideDiameterMm, pitch = helix.turnSpacingMm;
+  const double lineA = helix.lengthMm;  // from the top edge B down to A
+  const Point origin{former.transform.dx, former.transform.dy};
+  struct Case {
+    double across, above;  // fractions of the circumference and of the pitch
+  } cases[] = {{0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.across);
+    // Upwards from just below A: the first run is A itself, the next the first turn.
+    const std::vector<double> runs =
+        RunCentres(pages[0], At(origin.x + c.across * circumference, origin.y + lineA + 2), 0, -1,
+                   pitch * 1.5);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_NEAR(runs[0], 2, 0.3);
+    EXPECT_NEAR(runs[1] - runs[0], c.above * pitch, 0.4);
+  }
 }
 
 }  // namespace

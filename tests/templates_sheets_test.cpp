@@ -90,12 +90,12 @@ TEST(TemplateSheets, TilePagesAreLabelledAndTheFirstIsTheMap) {
 }
 
 TEST(TemplateSheets, DrawingsBeyondAHundredPagesGiveTheMapAndTheFullSvg) {
-  // The default 10 m dish: a rib gauge 5 m long and 1.25 m deep.
-  const TemplateRun run = RunTemplate({"1"});
+  // A 100 m dish: a rib gauge 50 m long and 12.5 m deep.
+  const TemplateRun run = RunTemplate(Keys({{"1", "Down"}, EnterField("100.0")}));
   EXPECT_EQ(PdfPageSizes(run.pdf).size(), 1u);
   EXPECT_NE(PdfText(run.pdf).find("only the map and the lists are printed"), std::string::npos);
-  // The rib 5000 mm long, the sheet's margins 10 mm.
-  EXPECT_NEAR(SvgWidthMm(ReadWholeFile(run.svg)), 5000 + 2 * 10, 15);
+  // The rib 50000 mm long, the sheet's margins 10 mm.
+  EXPECT_NEAR(SvgWidthMm(ReadWholeFile(run.svg)), 50000 + 2 * 10, 15);
 }
 
 TEST(TemplateSheets, BothSvgRenderersMakeTheWholeDrawingAtFullSize) {

@@ -29,7 +29,8 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
     const char* what;
     std::vector<std::string> keys;
   } cases[] = {{"conical horn, two tiles side by side", {"5"}},
-               {"pyramidal horn, three tiles one above the other", {"4"}},
+               {"dish of 3 m at 10 GHz, two rows of tiles with tiles left out",
+                Keys({{"1"}, EnterField("10.000"), {"Down"}, EnterField("3.000")})},
                {"W2IMU horn at 3 GHz, rows and columns with tiles left out",
                 Keys({{"2"}, EnterField("3.000")})}};
   for (const Case& c : cases) {
@@ -39,11 +40,12 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
     std::string message;
     ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
     const Layout layout = PlaceParts(drawing);
-    const PagePlan plan = PlanPages(drawing, layout, Paper::A4);
-    ASSERT_FALSE(plan.onePage);
+    const PagePlan plan = PlanPages(drawing, Paper::A4);
+    ASSERT_FALSE(plan.OnePage());
     ASSERT_FALSE(plan.mapOnly);
-    const std::vector<GreyImage> tiles = RasterisePdf(run.pdf, Dpi, 2, plan.Pages());
-    ASSERT_EQ(tiles.size(), static_cast<size_t>(plan.Pages() - 1));
+    ASSERT_FALSE(plan.tiled.empty());
+    const std::vector<GreyImage> pages = RasterisePdf(run.pdf, Dpi, 1, plan.Pages());
+    ASSERT_EQ(pages.size(), static_cast<size_t>(plan.Pages()));
 
     CairoCanvas canvas(CairoCanvas::Kind::Pdf);
     RenderWholeSheet(drawing, "2011-07-07", &canvas);
@@ -53,47 +55,51 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
     const std::vector<GreyImage> whole = RasterisePdf(wholePath, Dpi, 1, 1);
     ASSERT_EQ(whole.size(), 1u);
     const Point origin = WholeSheetDrawingOrigin(drawing, "2011-07-07");
-    const int ox = MmToPixels(origin.x, Dpi), oy = MmToPixels(origin.y, Dpi);
 
     // Each tile's drawing area against the same place of the whole sheet, leaving out the
-    // overlaps, which hold the alignment crosses; and every line of the whole drawing found
-    // on a tile that covers it, overlaps included.
+    // overlaps, which hold the alignment crosses; and every line of the part on the whole
+    // sheet found on a tile that covers it, overlaps included.
     const int left = MmToPixels(plan.area.left, Dpi), top = MmToPixels(plan.area.top, Dpi);
     const int width = MmToPixels(plan.area.Width(), Dpi),
               height = MmToPixels(plan.area.Height(), Dpi);
-    const int stepX = MmToPixels(plan.StepX(), Dpi), stepY = MmToPixels(plan.StepY(), Dpi);
     const int overlap = MmToPixels(TileOverlap, Dpi);
     long tileDark = 0, tileOnly = 0, wholeDark = 0, wholeOnly = 0;
-    std::vector<std::pair<int, int>> placed;  // the tile pages' rows and columns, in page order
-    for (int r = 0; r < plan.rows; ++r) {
-      for (int col = 0; col < plan.columns; ++col) {
-        if (plan.Used(r, col)) placed.push_back({r, col});
-      }
-    }
-    for (size_t k = 0; k < tiles.size(); ++k) {
-      const auto [r, col] = placed[k];
-      for (int y = overlap; y < height - overlap; ++y) {
-        for (int x = overlap; x < width - overlap; ++x) {
-          if (!tiles[k].Dark(left + x, top + y)) continue;
-          ++tileDark;
-          if (!DarkNear(whole[0], ox + col * stepX + x, oy + r * stepY + y)) ++tileOnly;
+    for (const TiledPart& part : plan.tiled) {
+      // The part's box on the whole sheet, in pixels.
+      const Point at = layout.offsets[part.part];
+      const int ox = MmToPixels(origin.x + at.x + part.box.left, Dpi),
+                oy = MmToPixels(origin.y + at.y + part.box.top, Dpi);
+      auto tileOrigin = [&](const TilePage& tile) {
+        const Box b = plan.TileBox(part, tile.row, tile.column);
+        return std::pair{MmToPixels(b.left - part.box.left, Dpi),
+                         MmToPixels(b.top - part.box.top, Dpi)};
+      };
+      for (const TilePage& tile : part.tiles) {
+        const auto [tx0, ty0] = tileOrigin(tile);
+        const GreyImage& page = pages[static_cast<size_t>(tile.page)];
+        for (int y = overlap; y < height - overlap; ++y) {
+          for (int x = overlap; x < width - overlap; ++x) {
+            if (!page.Dark(left + x, top + y)) continue;
+            ++tileDark;
+            if (!DarkNear(whole[0], ox + tx0 + x, oy + ty0 + y)) ++tileOnly;
+          }
         }
       }
-    }
-    const int drawingWidth = MmToPixels(layout.width, Dpi),
-              drawingHeight = MmToPixels(layout.height, Dpi);
-    for (int y = 0; y < drawingHeight; ++y) {
-      for (int x = 0; x < drawingWidth; ++x) {
-        if (!whole[0].Dark(ox + x, oy + y)) continue;
-        ++wholeDark;
-        bool found = false;
-        for (size_t k = 0; k < tiles.size() && !found; ++k) {
-          const auto [r, col] = placed[k];
-          const int tx = x - col * stepX, ty = y - r * stepY;
-          if (tx < 0 || ty < 0 || tx >= width || ty >= height) continue;
-          found = DarkNear(tiles[k], left + tx, top + ty);
+      const int partWidth = MmToPixels(part.box.Width(), Dpi),
+                partHeight = MmToPixels(part.box.Height(), Dpi);
+      for (int y = 0; y < partHeight; ++y) {
+        for (int x = 0; x < partWidth; ++x) {
+          if (!whole[0].Dark(ox + x, oy + y)) continue;
+          ++wholeDark;
+          bool found = false;
+          for (size_t k = 0; k < part.tiles.size() && !found; ++k) {
+            const auto [tx0, ty0] = tileOrigin(part.tiles[k]);
+            const int tx = x - tx0, ty = y - ty0;
+            if (tx < 0 || ty < 0 || tx >= width || ty >= height) continue;
+            found = DarkNear(pages[static_cast<size_t>(part.tiles[k].page)], left + tx, top + ty);
+          }
+          if (!found) ++wholeOnly;
         }
-        if (!found) ++wholeOnly;
       }
     }
     EXPECT_GT(tileDark, 1000);

@@ -8,6 +8,7 @@
 
 #include "calc/page.h"
 #include "calc/params.h"
+#include "calculators/named_results.h"
 #include "calculators/w2imu.h"
 #include "pc/fault.h"
 #include "pc/vga.h"
@@ -70,7 +71,7 @@ TEST(W2imuPage, DesignsAt1296MHz) {
     EXPECT_EQ(DumpCells(p, 25, 1, 32), c.fdLine);
     EXPECT_EQ(DumpCells(p, 25, 68, 6), c.fdField);
     EXPECT_EQ(FirstFieldRow, c.firstFieldRow);
-    EXPECT_EQ(W2imuFdText, std::string(c.fdLine).substr(27));
+    EXPECT_EQ(W2imuFdText(LastW2imuResults().fdRatio), std::string(c.fdLine).substr(27));
   }
 }
 
@@ -81,7 +82,7 @@ TEST(W2imuPage, ScaledDesignTakesTheSelectionToTheFrequency) {
   RunHeadless({"2", "S", "Up", "S", "Up"});
   EXPECT_EQ(CurrentRow, 26);
   EXPECT_EQ(FirstFieldRow, 26);
-  EXPECT_EQ(ParamValue[17], 0.55f);
+  EXPECT_EQ(ParamValue[W2imuFdParam], 0.55f);
 }
 
 // The side view: dashed diameter lines, walls, the connector and the conical step between
@@ -116,7 +117,7 @@ TEST(W2imuPage, SketchPixels) {
 // the formula design then works with the nearest permitted F/D instead of failing.
 float OutOfRangeFd;
 void DesignWithOutOfRangeFd() {
-  ParamValue[17] = OutOfRangeFd;
+  ParamValue[W2imuFdParam] = OutOfRangeFd;
   DesignW2imuHorn(2);
 }
 
@@ -128,17 +129,19 @@ TEST(W2imuPage, OutOfRangeFdUsesTheNearestLimit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fd);
     RunHeadless({"2", "S"});
-    ParamValue[17] = c.used;
+    ParamValue[W2imuFdParam] = c.used;
     DesignW2imuHorn(1);
-    float expected[9];
-    std::copy(std::begin(W2imuDims), std::end(W2imuDims), expected);
+    const NamedResults expected = W2imuNamedResults();
 
     OutOfRangeFd = c.fd;
     PcRunResult run = PcRunGuarded(DesignWithOutOfRangeFd);
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(ParamValue[17], c.used);
-    for (int k = 2; k <= 8; ++k) EXPECT_EQ(W2imuDims[k], expected[k]) << "entry " << k;
-    EXPECT_TRUE(std::isfinite(W2imuDims[4]));
+    EXPECT_EQ(ParamValue[W2imuFdParam], c.used);
+    const NamedResults results = W2imuNamedResults();
+    ASSERT_EQ(results.size(), expected.size());
+    for (size_t i = 0; i < results.size(); ++i)
+      EXPECT_EQ(results[i].value, expected[i].value) << results[i].name;
+    EXPECT_TRUE(std::isfinite(LastW2imuResults().lengthBMm));
   }
 }
 
@@ -147,12 +150,13 @@ TEST(W2imuPage, ComputationOnlyDrawsNothing) {
   RunHeadless({"2", "S"});
   FirstDraw = false;
   const uint32_t before = Vga.generation;
-  ParamValue[17] = 0.6f;
+  ParamValue[W2imuFdParam] = 0.6f;
   PcRunResult run = PcRunGuarded([] { DesignW2imuHorn(1); });
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(Vga.generation, before);
-  EXPECT_EQ(W2imuFdText, " 0.60");
-  EXPECT_FLOAT_EQ(W2imuDims[3], 0.6f * 2.355f);
+  EXPECT_EQ(W2imuFdText(LastW2imuResults().fdRatio), " 0.60");
+  // Diameter B is 2.355 F/D wavelengths.
+  EXPECT_FLOAT_EQ(LastW2imuResults().diameterBMm / WavelengthMm, 0.6f * 2.355f);
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ TEST(WaveguideMenu, ListsTheGuidesOfTheFrequency) {
     EXPECT_FALSE(MenuShown(r.dumps["after"]));
     EXPECT_EQ(DumpCells(r.dumps["after"], 23, 50, 17), "Design Freq.  GHz");
     EXPECT_EQ(CurrentWaveguide, c.guide);
-    EXPECT_EQ(ParamValue[3], c.guide);
-    EXPECT_NEAR(ParamValue[23], c.width, 0.0005f);
-    EXPECT_NEAR(ParamValue[24], c.height, 0.0005f);
+    EXPECT_EQ(ParamValue[WaveguideParam], c.guide);
+    EXPECT_NEAR(ParamValue[PyramidalWidthParam], c.width, 0.0005f);
+    EXPECT_NEAR(ParamValue[PyramidalHeightParam], c.height, 0.0005f);
   }
 }
 
@@ -88,9 +88,9 @@ TEST(WaveguideMenu, OtherKeysChangeNothing) {
     EXPECT_EQ(DumpCells(r.dumps["menu"], 27, 50, 25), "A-C to Select, Else exit ");
     EXPECT_FALSE(MenuShown(r.dumps["after"]));
     EXPECT_EQ(CurrentWaveguide, UserWaveguide);
-    EXPECT_NEAR(ParamValue[23], 30.0f, 0.0005f);
-    EXPECT_NEAR(ParamValue[24], 14.286f, 0.0005f);
-    EXPECT_NEAR(ParamValue[21], 7.333f, 0.0005f);
+    EXPECT_NEAR(ParamValue[PyramidalWidthParam], 30.0f, 0.0005f);
+    EXPECT_NEAR(ParamValue[PyramidalHeightParam], 14.286f, 0.0005f);
+    EXPECT_NEAR(ParamValue[PyramidalFrequencyParam], 7.333f, 0.0005f);
   }
 }
 
@@ -115,6 +115,12 @@ TEST(PyramidalWaveguideCheck, KeepsFrequencyWidthAndHeightFitting) {
       {"width above its limit", On(25, "400"), 10.0f, 22.86f, 10.16f, UserWaveguide, "User   "},
       {"width that is no number", On(25, "2-2"), 10.0f, 22.86f, 10.16f, 15, "WR 90  "},
       {"WR 112 chosen", Keys({{"W", "A"}}), 10.0f, 28.5f, 12.62f, 14, "WR 112 "},
+      // The ratio at its ends, typed exactly (22.86 = 2.5 x 9.144, 18.18 = 1.8 x 10.1) though
+      // 2.5 x the Single of 9.144 and 1.8 x that of 10.1 lie a hair off the width's Single.
+      {"height 9.144 mm, ratio 2.5", On(26, "9.144"), 10.0f, 22.86f, 9.144f, UserWaveguide,
+       "User   "},
+      {"width 18.18 mm on 10.1 mm, ratio 1.8", Keys({On(26, "10.1"), On(25, "18.18")}), 10.0f,
+       18.18f, 10.1f, UserWaveguide, "User   "},
       // The user guide's band is the one of its present size: after the width of 4 mm it
       // reached 45 GHz, but with the height of 3.05 mm it ends at 44.9 GHz, below 55 GHz.
       {"user guide grown past its band",
@@ -129,13 +135,13 @@ TEST(PyramidalWaveguideCheck, KeepsFrequencyWidthAndHeightFitting) {
     HeadlessResult r = RunHeadless(keys);
     ASSERT_TRUE(r.dumps.count("p")) << r.errors;
     EXPECT_FALSE(MenuShown(r.dumps["p"]));
-    EXPECT_NEAR(ParamValue[21], c.frequency, 0.005f);
-    EXPECT_NEAR(ParamValue[23], c.width, 0.005f);
-    EXPECT_NEAR(ParamValue[24], c.height, 0.005f);
+    EXPECT_NEAR(ParamValue[PyramidalFrequencyParam], c.frequency, 0.005f);
+    EXPECT_NEAR(ParamValue[PyramidalWidthParam], c.width, 0.005f);
+    EXPECT_NEAR(ParamValue[PyramidalHeightParam], c.height, 0.005f);
     EXPECT_EQ(CurrentWaveguide, c.guide);
-    EXPECT_EQ(ParamValue[3], c.guide);
+    EXPECT_EQ(ParamValue[WaveguideParam], c.guide);
     EXPECT_EQ(DumpCells(r.dumps["p"], 10, 1, 7), c.shownName);
-    EXPECT_GT(HornResults[19], ParamValue[23]);
+    EXPECT_GT(LastPyramidalHornResults().apertureWidthMm, ParamValue[PyramidalWidthParam]);
   }
 }
 

@@ -38,8 +38,9 @@ class ScreenshotTest : public ::testing::Test {
     dir = MakeTempDir();
   }
   std::string Save() {
-    error.clear();
-    return SaveScreenshot(dir, Vga, &error);
+    const NumberedWrite saved = SaveScreenshot(dir, Vga);
+    error = saved.message;
+    return saved.Written() ? saved.paths[0] : "";
   }
   void Keep(const std::string& name) { std::ofstream(dir + "/" + name) << "kept " << name; }
   FakeHost host;

@@ -39,17 +39,13 @@ void SyncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how,
-                         std::string* error, bool* taken) {
-  if (taken != nullptr) *taken = false;
+WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how) {
   std::string pattern = path + ".XXXXXX";
   std::vector<char> temporary(pattern.begin(), pattern.end());
   temporary.push_back('\0');
   const int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    *error = "cannot create a file beside " + path + ": " + std::strerror(errno);
-    return false;
-  }
+  if (fd < 0)
+    return WriteFailed("cannot create a file beside " + path + ": " + std::strerror(errno));
   // mkstemp makes the file readable by its owner only; a written file is as any other.
   const mode_t mask = umask(0);
   umask(mask);
@@ -64,13 +60,13 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publ
     ok = how == Publish::Replace ? rename(temporary.data(), path.c_str()) == 0
                                  : link(temporary.data(), path.c_str()) == 0;
     fault = errno;
-    if (!ok && how == Publish::OnlyIfFree && fault == EEXIST && taken != nullptr) *taken = true;
   }
   if (!ok || how == Publish::OnlyIfFree) unlink(temporary.data());
   if (!ok) {
-    *error = "cannot write " + path + ": " + std::strerror(fault);
-    return false;
+    WriteResult result = WriteFailed("cannot write " + path + ": " + std::strerror(fault));
+    if (how == Publish::OnlyIfFree && fault == EEXIST) result.status = WriteStatus::NameTaken;
+    return result;
   }
   SyncDirectoryOf(path);
-  return true;
+  return WriteResult{WriteStatus::Written, path};
 }

@@ -4,9 +4,10 @@
 #pragma once
 #include <string>
 
+#include "hosts/common/write_result.h"
+
 enum class Publish { Replace, OnlyIfFree };
 
-// False, with the reason, if the file could not be written; with OnlyIfFree also when a file
-// of that name exists (*taken is then true). No temporary file is left behind.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how,
-                         std::string* error, bool* taken = nullptr);
+// Written with the path as the message; Failed with the reason; with OnlyIfFree NameTaken
+// when a file of that name exists. No temporary file is left behind.
+WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, Publish how);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "hosts/common/atomic_file.h"
+#include "hosts/common/numbered_files.h"
 #include "patterns/pattern_json.h"
 #include "patterns/pattern_kinds.h"
 
@@ -11,17 +12,21 @@ namespace {
 
 constexpr int LastNumber = 999;
 
-// The page's pattern file, or false with the reason.
-bool MakeText(std::string* text, std::string* message) {
-  PatternReport report;
-  if (CurrentPattern(&report, message) != PatternStatus::Made) return false;
-  *text = PatternJson(report);
-  return true;
+std::string NumberedPatternName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "veldran_pattern_%03d.json", number);
+  return name;
+}
+
+PatternWrite Failed(const std::string& message) {
+  PatternWrite result;
+  result.message = message;
+  return result;
 }
 
 PatternWrite Written(const std::string& path) {
   PatternWrite result;
-  result.written = true;
+  result.status = WriteStatus::Written;
   result.path = path;
   result.message = "pattern written: " + path;
   return result;
@@ -29,33 +34,27 @@ PatternWrite Written(const std::string& path) {
 
 }  // namespace
 
+bool PagePatternText(std::string* text, std::string* message) {
+  PatternReport report;
+  if (CurrentPattern(&report, message) != PatternStatus::Made) return false;
+  *text = PatternJson(report);
+  return true;
+}
+
 PatternWrite WritePatternAs(const std::string& directory, const std::string& base) {
-  PatternWrite result;
-  std::string text, error;
-  if (!MakeText(&text, &result.message)) return result;
+  std::string text, message;
+  if (!PagePatternText(&text, &message)) return Failed(message);
   const std::string path = directory + "/" + base + ".json";
-  if (!WriteFileAtomically(path, text, Publish::Replace, &error)) {
-    result.message = "no pattern: " + error;
-    return result;
-  }
+  const WriteResult write = WriteFileAtomically(path, text, Publish::Replace);
+  if (!write.Written()) return Failed("no pattern: " + write.message);
   return Written(path);
 }
 
 PatternWrite WriteNumberedPattern(const std::string& directory) {
-  PatternWrite result;
-  std::string text, error;
-  if (!MakeText(&text, &result.message)) return result;
-  for (int number = 1; number <= LastNumber; ++number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", number);
-    const std::string path = directory + "/veldran_pattern_" + digits + ".json";
-    bool taken = false;
-    if (WriteFileAtomically(path, text, Publish::OnlyIfFree, &error, &taken)) return Written(path);
-    if (!taken) {
-      result.message = "no pattern: " + error;
-      return result;
-    }
-  }
-  result.message = "no pattern: no free name left in " + directory;
-  return result;
+  std::string text, message;
+  if (!PagePatternText(&text, &message)) return Failed(message);
+  const NumberedWrite write =
+      WriteNumberedFiles(directory, NumberedPatternName, LastNumber, {{"", text}});
+  if (!write.Written()) return Failed("no pattern: " + write.message);
+  return Written(write.paths[0]);
 }

@@ -3,13 +3,12 @@
 #pragma once
 #include <string>
 
+#include "hosts/common/write_result.h"
 #include "pc/host.h"
 #include "templates/paper.h"
 
-struct TemplateWrite {
-  bool written = false;
-  std::string pdfPath, svgPath;
-  std::string message;  // what was written, or why nothing was
+struct TemplateWrite : WriteResult {
+  std::string pdfPath, svgPath;  // when written
 };
 
 // Into directory as base.pdf and base.svg, replacing files of those names.

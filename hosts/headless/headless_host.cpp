@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/headless/headless_host.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "hosts/common/pattern_writer.h"
@@ -12,11 +14,13 @@
 
 namespace {
 
-bool WriteFile(const std::string& path, const void* data, size_t size) {
+// A dump is replaced in place: the runs that read them are over before they look.
+WriteResult WriteFile(const std::string& path, const void* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
   out.close();
-  return static_cast<bool>(out);
+  if (!out) return WriteFailed("cannot write " + path + ": " + std::strerror(errno));
+  return WriteResult{WriteStatus::Written, path};
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ PcDateTime HeadlessHost::Now() { return ClockNow(clock_); }
 void HeadlessHost::Advance(uint32_t ticks) { clock_.ticks += ticks; }
 
 void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
-  uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
+  const uint32_t distance = ClockTicksUntil(clock_, untilTick);
   if (!keyWait) {
     Advance(distance);
     return;
@@ -86,16 +90,11 @@ void HeadlessHost::SpeakerChanged(bool on, uint16_t divisor) {
 
 void HeadlessHost::BeforeModeChange(uint8_t newMode) {
   (void)newMode;
-  // Copied straight in: the screen is a quarter of a megabyte.
-  if (beforeModeChange_) {
-    *beforeModeChange_ = Vga;
-  } else {
-    beforeModeChange_ = std::make_unique<VgaState>(Vga);
-  }
+  beforeModeChange_.Keep(Vga);
 }
 
 void HeadlessHost::FinishAfterProgramEnd() {
-  WriteDump("final", beforeModeChange_ ? *beforeModeChange_ : Vga);
+  WriteDump("final", beforeModeChange_.Or(Vga));
   if (next_ < tokens_.size() || waitLeft_ > 0) {
     *errors_ << "veldran-headless: the program ended before these tokens were used:";
     if (waitLeft_ > 0) *errors_ << " (" << waitLeft_ << " ticks of a wait)";
@@ -115,9 +114,12 @@ void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
   std::string text = RenderText(screen);
   std::vector<uint8_t> png;
   std::string base = outDir_ + "/" + name;
-  bool ok = ScreenPicture(screen, &png) && WriteFile(base + ".txt", text.data(), text.size()) &&
-            WriteFile(base + ".png", png.data(), png.size());
-  if (!ok) {
+  WriteResult written = WriteFailed("no memory for the picture");
+  if (ScreenPicture(screen, &png)) {
+    written = WriteFile(base + ".txt", text.data(), text.size());
+    if (written.Written()) written = WriteFile(base + ".png", png.data(), png.size());
+  }
+  if (!written.Written()) {
     *errors_ << "veldran-headless: cannot write " << base << ".txt/.png\n";
     dumpsOk_ = false;
   }
@@ -127,14 +129,32 @@ void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
 // A page with nothing to build, or a fault, is reported and the run goes on.
 void HeadlessHost::WriteTemplate(const std::string& name) {
   const TemplateWrite result = WriteTemplateAs(outDir_, name, paper_, Now());
-  if (!result.written)
+  if (!result.Written())
     *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
+}
+
+PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {
+  if (!helper_) helper_.emplace(DefaultHelperTimeLimit);
+  return helper_->Start(request);
+}
+
+PcHelperResult HeadlessHost::PollHelper() {
+  if (!helper_) return {};
+  PcHelperResult result;
+  do {
+    result = helper_->Poll(std::chrono::seconds(1));
+  } while (result.state == PcHelperState::Running);
+  return result;
+}
+
+void HeadlessHost::StopHelper() {
+  if (helper_) helper_->Stop();
 }
 
 // A page without an antenna is reported, the run goes on and ends with status 1.
 void HeadlessHost::WritePattern(const std::string& name) {
   const PatternWrite result = WritePatternAs(outDir_, name);
-  if (!result.written) {
+  if (!result.Written()) {
     *errors_ << "veldran-headless: pattern:" << name << ": " << result.message << "\n";
     patternsOk_ = false;
   }

@@ -2,14 +2,17 @@
 // The emulated PC's host for scripted runs: the clock is virtual and the keys come from
 // the tokens, which are handed over one by one each time the program waits.
 #pragma once
+#include <chrono>
 #include <cstdio>
-#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "hosts/common/helper_process.h"
+#include "hosts/common/screen_before_mode_change.h"
+#include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "pc/vga.h"
 #include "templates/paper.h"
@@ -25,6 +28,12 @@ class HeadlessHost : public PcHost {
   void Idle(bool keyWait, uint16_t untilTick) override;
   void SpeakerChanged(bool on, uint16_t divisor) override;
   void BeforeModeChange(uint8_t newMode) override;
+  // A helper program runs to its end (or its time limit) within the poll: a script goes on
+  // only after it.
+  PcHelperResult StartHelper(const PcHelperRequest& request) override;
+  PcHelperResult PollHelper() override;
+  void StopHelper() override;
+  void SetHelperTimeLimit(std::chrono::milliseconds limit) { helper_.emplace(limit); }
 
   // After the program ended by itself: the final dump of the screen before the last mode
   // change, and the tokens it left unused named on the error stream.
@@ -49,8 +58,9 @@ class HeadlessHost : public PcHost {
   Paper paper_;
   std::FILE* speakerLog_ = nullptr;
   std::ostream* errors_;
-  std::unique_ptr<VgaState> beforeModeChange_;
+  ScreenBeforeModeChange beforeModeChange_;
   std::vector<std::string> dumpNames_;
   bool dumpsOk_ = true;
   bool patternsOk_ = true;
+  std::optional<HelperProcess> helper_;
 };

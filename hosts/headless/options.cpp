@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/headless/options.h"
 
+#include "hosts/common/digits.h"
 #include "hosts/common/option_reader.h"
 #include "hosts/common/template_writer.h"
 
@@ -20,6 +21,7 @@ const char* const HeadlessUsage =
     "  --free-kb N        free space of the drive in KiB (default: the real one)\n"
     "  --speaker-log FILE append 'on TICK' / 'off TICK' per speaker switch\n"
     "  --paper a4|letter  paper of the templates' PDF pages (default a4)\n"
+    "  --sim-limit S      seconds a simulation (nec2c) may run (default 60)\n"
     "  -h, --help         show this summary and exit\n"
     "  -V, --version      show the version and exit\n"
     "A value may also follow an equals sign (--dos=6.22), and a long option may be shortened\n"
@@ -28,31 +30,6 @@ const char* const HeadlessUsage =
     "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME, pattern:NAME\n";
 
 namespace {
-
-bool Digits(const std::string& s, size_t from, size_t count, int* value) {
-  if (from + count > s.size()) return false;
-  *value = 0;
-  for (size_t i = from; i < from + count; ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    *value = *value * 10 + (s[i] - '0');
-  }
-  return true;
-}
-
-bool ParseClock(const std::string& s, VirtualClock* clock) {
-  int y, mo, d, h, mi, se;
-  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' ||
-      s[16] != ':') {
-    return false;
-  }
-  if (!Digits(s, 0, 4, &y) || !Digits(s, 5, 2, &mo) || !Digits(s, 8, 2, &d) ||
-      !Digits(s, 11, 2, &h) || !Digits(s, 14, 2, &mi) || !Digits(s, 17, 2, &se)) {
-    return false;
-  }
-  if (!ValidDate(y, mo, d) || h > 23 || mi > 59 || se > 59) return false;
-  *clock = ClockAt(y, mo, d, h, mi, se);
-  return true;
-}
 
 VirtualClock LocalNow() {
   std::time_t t = std::time(nullptr);
@@ -70,8 +47,8 @@ bool ParseDos(const std::string& s, PcConfig* config) {
   if (point == std::string::npos || point == 0 || point > 3) return false;
   size_t minorDigits = s.size() - point - 1;
   int major, minor;
-  if (minorDigits < 1 || minorDigits > 2 || !Digits(s, 0, point, &major) ||
-      !Digits(s, point + 1, minorDigits, &minor) || major > 255) {
+  if (minorDigits < 1 || minorDigits > 2 || !ReadDigits(s, 0, point, &major) ||
+      !ReadDigits(s, point + 1, minorDigits, &minor) || major > 255) {
     return false;
   }
   config->dosMajor = major;
@@ -117,7 +94,18 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-enum : int { Dir = 256, Out, Script, Clock, Dos, Display, FreeKiB, SpeakerLog, PaperSize };
+enum : int {
+  Dir = 256,
+  Out,
+  Script,
+  Clock,
+  Dos,
+  Display,
+  FreeKiB,
+  SpeakerLog,
+  PaperSize,
+  HelperLimit
+};
 
 const option Options[] = {{"dir", required_argument, nullptr, Dir},
                           {"out", required_argument, nullptr, Out},
@@ -128,6 +116,7 @@ const option Options[] = {{"dir", required_argument, nullptr, Dir},
                           {"free-kb", required_argument, nullptr, FreeKiB},
                           {"speaker-log", required_argument, nullptr, SpeakerLog},
                           {"paper", required_argument, nullptr, PaperSize},
+                          {"sim-limit", required_argument, nullptr, HelperLimit},
                           {"help", no_argument, nullptr, 'h'},
                           {"version", no_argument, nullptr, 'V'},
                           {nullptr, 0, nullptr, 0}};
@@ -163,8 +152,8 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options,
     }
     case Clock:
       *clockGiven = true;
-      if (ParseClock(value, &options->clock)) return true;
-      *error = "--clock: not a date and time YYYY-MM-DDTHH:MM:SS (1980-2099): " + value;
+      if (ParseClockText(value, &options->clock)) return true;
+      *error = std::string("--clock: not ") + ClockTextForm + ": " + value;
       return false;
     case Dos:
       if (ParseDos(value, &options->config)) return true;
@@ -182,6 +171,15 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options,
       if (ParsePaper(value, &options->paper)) return true;
       *error = "--paper: one of a4, letter: " + value;
       return false;
+    case HelperLimit: {
+      long long seconds;
+      if (ParseKiB(value, &seconds) && seconds >= 1 && seconds <= 3600) {
+        options->helperLimit = std::chrono::seconds(seconds);
+        return true;
+      }
+      *error = "--sim-limit: not a number of seconds from 1 to 3600: " + value;
+      return false;
+    }
     default: options->speakerLog = value; return true;
   }
 }

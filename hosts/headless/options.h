@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The command line of veldran-headless.
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "hosts/common/helper_process.h"
+#include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "templates/paper.h"
 
@@ -15,6 +17,7 @@ struct HeadlessOptions {
   std::string outDir = ".";
   std::string speakerLog;
   Paper paper = Paper::A4;
+  std::chrono::seconds helperLimit = DefaultHelperTimeLimit;
   std::vector<Token> tokens;
   bool help = false;     // -h, --help: nothing else was read
   bool version = false;  // -V, --version: nothing else was read

@@ -32,6 +32,7 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
   LastHost.reset();
   LastHost = std::make_unique<HeadlessHost>(options.clock, options.tokens, options.outDir,
                                             options.speakerLog, options.paper, &err);
+  LastHost->SetHelperTimeLimit(options.helperLimit);
   PcReset(options.config, LastHost.get());
   ResetProgram();
   int code = RunProgram();

@@ -21,7 +21,7 @@ add_library(veldran_picture STATIC hosts/picture/screen_picture.cpp hosts/web/we
 target_link_libraries(veldran_picture PUBLIC veldran_core)
 
 # What the hosts share, with the templates' SVG renderer of their own in place of cairo's
-# files; and the headless runner on it.
+# files; the page links it alone, the headless runner also the pictures of its dumps.
 file(GLOB VELDRAN_HOST_COMMON_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/common/*.cpp)
 add_library(veldran_host_common STATIC ${VELDRAN_HOST_COMMON_SOURCES} hosts/web/plain_template_files.cpp)
 target_link_libraries(veldran_host_common PUBLIC veldran_core)
@@ -49,7 +49,7 @@ set(VELDRAN_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(veldran
   hosts/web/main.cpp hosts/web/web_audio.cpp hosts/web/web_canvas.cpp hosts/web/web_clock.cpp
   hosts/web/web_host.cpp hosts/web/web_keys.cpp hosts/web/web_storage.cpp hosts/web/web_template.cpp)
-target_link_libraries(veldran PRIVATE veldran_headless_lib)
+target_link_libraries(veldran PRIVATE veldran_host_common)
 set_target_properties(veldran PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDRAN_SITE})
 # The program's waits give the browser control through ASYNCIFY; the directory lives in
 # IndexedDB through IDBFS.

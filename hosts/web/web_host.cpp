@@ -63,6 +63,5 @@ bool WebHost::FilesWritten() { return SyncWebFiles(); }
 
 void WebHost::BeforeModeChange(uint8_t newMode) {
   (void)newMode;
-  if (!beforeModeChange_) beforeModeChange_ = std::make_unique<VgaState>();
-  *beforeModeChange_ = Vga;
+  beforeModeChange_.Keep(Vga);
 }

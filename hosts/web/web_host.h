@@ -2,8 +2,7 @@
 // The emulated PC's host in a web page: the canvas, the page's keys, the local or virtual
 // clock, the directory in the browser's storage and the speaker.
 #pragma once
-#include <memory>
-
+#include "hosts/common/screen_before_mode_change.h"
 #include "hosts/web/web_clock.h"
 #include "pc/host.h"
 #include "pc/vga.h"
@@ -22,9 +21,9 @@ class WebHost : public PcHost {
 
   // The screen to leave on the page after the program ended: the one shown before it gave
   // back the text screen it started from.
-  const VgaState& FinalScreen() const { return beforeModeChange_ ? *beforeModeChange_ : Vga; }
+  const VgaState& FinalScreen() const { return beforeModeChange_.Or(Vga); }
 
  private:
   WebClock clock_;
-  std::unique_ptr<VgaState> beforeModeChange_;
+  ScreenBeforeModeChange beforeModeChange_;
 };

@@ -3,10 +3,9 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <string>
 
-#include "calc/params.h"
+#include "hosts/common/template_naming.h"
 #include "templates/template.h"
 
 namespace {
@@ -30,12 +29,7 @@ void OfferWebTemplate(const PcDateTime& date) {
     WebTemplateMessage(message.c_str());
     return;
   }
-  char day[16];
-  std::snprintf(day, sizeof day, "%04d-%02d-%02d", date.year, date.month, date.day);
-  std::string name = std::string("veldran_") + TemplateKinds[CurrentCalc].name + ".svg";
-  for (char& c : name) {
-    if (c == ' ') c = '_';
-  }
-  WebOfferDownload(name.c_str(), PlainSvgTemplate(drawing, day).c_str(),
+  const std::string name = PageTemplateName() + ".svg";
+  WebOfferDownload(name.c_str(), PlainSvgTemplate(drawing, TemplateDateText(date)).c_str(),
                    ("template: " + name).c_str());
 }

@@ -2,6 +2,7 @@
 // The emulated PC's host in a window: time from the local clock, keys from the window, the
 // screen presented whenever it changed, the speaker through the audio device.
 #pragma once
+#include "hosts/common/helper_process.h"
 #include "pc/host.h"
 
 class WindowHost : public PcHost {
@@ -11,4 +12,14 @@ class WindowHost : public PcHost {
   void Idle(bool keyWait, uint16_t untilTick) override;
   void ProgramPolling() override;
   void SpeakerChanged(bool on, uint16_t divisor) override;
+  // A helper program runs beside the window, which the program keeps drawing and reading
+  // keys from while it polls.
+  PcHelperResult StartHelper(const PcHelperRequest& request) override {
+    return helper_.Start(request);
+  }
+  PcHelperResult PollHelper() override { return helper_.Poll(std::chrono::milliseconds(0)); }
+  void StopHelper() override { helper_.Stop(); }
+
+ private:
+  HelperProcess helper_{DefaultHelperTimeLimit};
 };

@@ -93,10 +93,9 @@ char KeyCharacter(const SDL_Keysym& key) {
 Paper TemplatePaper = Paper::A4;
 
 void SaveScreenPicture() {
-  std::string error;
-  std::string path = SaveScreenshot(".", Vga, &error);
-  ShowWindowMessage(path.empty() ? "no picture of the screen saved: " + error
-                                 : "picture of the screen saved as " + path);
+  const NumberedWrite saved = SaveScreenshot(".", Vga);
+  ShowWindowMessage(saved.Written() ? "picture of the screen saved as " + saved.paths[0]
+                                    : "no picture of the screen saved: " + saved.message);
 }
 
 void SaveTemplate() {

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/window/window_screenshot.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <vector>
 
-#include "hosts/common/atomic_file.h"
 #include "hosts/picture/screen_picture.h"
 
 namespace {
@@ -21,23 +18,13 @@ std::string ScreenshotName(int number) {
   return name;
 }
 
-std::string SaveScreenshot(const std::string& directory, const VgaState& screen,
-                           std::string* error) {
+NumberedWrite SaveScreenshot(const std::string& directory, const VgaState& screen) {
   std::vector<uint8_t> png;
   if (!ScreenPicture(screen, &png)) {
-    *error = "no memory for the picture";
-    return "";
+    NumberedWrite result;
+    result.message = "no memory for the picture";
+    return result;
   }
-  const std::string bytes(png.begin(), png.end());
-  // A name is taken only if it is free, even against another copy of the program saving
-  // into the same directory; names seen in use are passed over without writing.
-  for (int number = 1; number <= LastNumber; ++number) {
-    const std::string path = directory + "/" + ScreenshotName(number);
-    if (access(path.c_str(), F_OK) == 0) continue;
-    bool taken = false;
-    if (WriteFileAtomically(path, bytes, Publish::OnlyIfFree, error, &taken)) return path;
-    if (!taken) return "";
-  }
-  *error = "no free name left in " + directory;
-  return "";
+  return WriteNumberedFiles(directory, ScreenshotName, LastNumber,
+                            {{"", std::string(png.begin(), png.end())}});
 }

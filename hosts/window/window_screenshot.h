@@ -5,11 +5,12 @@
 #pragma once
 #include <string>
 
+#include "hosts/common/numbered_files.h"
+
 struct VgaState;
 
 // The file name of a number: three digits at least.
 std::string ScreenshotName(int number);
-// Saves the screen into directory under the first free name. Returns the path written, or
-// an empty string with the reason in *error.
-std::string SaveScreenshot(const std::string& directory, const VgaState& screen,
-                           std::string* error);
+// Saves the screen into directory under the first free name: the path written, or the
+// reason nothing was.
+NumberedWrite SaveScreenshot(const std::string& directory, const VgaState& screen);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A helper program run as a child process: never through a shell, in a private temporary
+// directory that holds its input and output and is removed afterwards, stopped by its
+// process id on request or when it runs past the time limit. The user's directory is not
+// touched.
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+
+#include "pc/host_interface.h"
+
+// What the hosts allow a helper program unless told otherwise.
+constexpr std::chrono::seconds DefaultHelperTimeLimit{60};
+
+class HelperProcess {
+ public:
+  explicit HelperProcess(std::chrono::milliseconds timeLimit) : timeLimit_(timeLimit) {}
+  ~HelperProcess() { Stop(); }
+  HelperProcess(const HelperProcess&) = delete;
+  HelperProcess& operator=(const HelperProcess&) = delete;
+
+  // Running, or why it could not start; a run still going is stopped first.
+  PcHelperResult Start(const PcHelperRequest& request);
+  // Waits at most `wait` for the end (zero: only looks) and says how it stands.
+  PcHelperResult Poll(std::chrono::milliseconds wait);
+  void Stop();
+
+ private:
+  PcHelperResult Finish(int status);
+  void Clean();
+
+  std::chrono::milliseconds timeLimit_;
+  std::chrono::steady_clock::time_point started_;
+  pid_t pid_ = -1;
+  std::string directory_, program_, outputName_;
+};

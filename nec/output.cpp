@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "nec/output.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Finite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+// "FREQUENCY : 4.3500E+02 MHz" (or with '='), the heading of each frequency's results.
+bool FrequencyLine(const std::string& line, size_t* mark) {
+  const size_t at = line.find("FREQUENCY");
+  if (at == std::string::npos) return false;
+  *mark = line.find_first_of(":=", at);
+  return *mark != std::string::npos;
+}
+
+bool ReadFrequency(const std::string& line, size_t mark, float* mhz) {
+  char* end = nullptr;
+  const double value = std::strtod(line.c_str() + mark + 1, &end);
+  if (end == line.c_str() + mark + 1 || !Finite({value})) return false;
+  *mhz = static_cast<float>(value);
+  return true;
+}
+
+// TAG SEG, the voltage, the current, the impedance, ...
+bool ReadInput(const std::string& line, float mhz, NecImpedance* z) {
+  std::istringstream fields(line);
+  double tag, segment, vr, vi, ir, ii, zr, zi;
+  if (!(fields >> tag >> segment >> vr >> vi >> ir >> ii >> zr >> zi)) return false;
+  if (!Finite({zr, zi})) return false;
+  *z = {mhz, static_cast<float>(zr), static_cast<float>(zi)};
+  return true;
+}
+
+// A number that fills the whole word.
+bool Number(const std::string& word, double* value) {
+  char* end = nullptr;
+  *value = std::strtod(word.c_str(), &end);
+  return !word.empty() && end == word.c_str() + word.size() && std::isfinite(*value);
+}
+
+// THETA PHI VERTC HORIZ TOTAL AXIAL-RATIO TILT SENSE E(THETA) phase E(PHI) phase; the sense
+// is left blank where there is no field.
+bool ReadPatternPoint(const std::string& line, NecPatternPoint* p) {
+  std::istringstream fields(line);
+  std::vector<std::string> words;
+  for (std::string w; fields >> w;) words.push_back(w);
+  NecSense sense = NecSense::Linear;
+  if (words.size() == 12) {
+    if (words[7] == "RIGHT") {
+      sense = NecSense::Right;
+    } else if (words[7] == "LEFT") {
+      sense = NecSense::Left;
+    } else if (words[7] != "LINEAR") {
+      return false;
+    }
+    words.erase(words.begin() + 7);
+  } else if (words.size() != 11) {
+    return false;
+  }
+  double v[11];
+  for (int i = 0; i < 11; ++i) {
+    if (!Number(words[i], &v[i])) return false;
+  }
+  *p = {static_cast<float>(v[0]),
+        static_cast<float>(v[1]),
+        static_cast<float>(v[4]),
+        static_cast<float>(v[5]),
+        sense,
+        static_cast<float>(v[7]),
+        static_cast<float>(v[8]),
+        static_cast<float>(v[9]),
+        static_cast<float>(v[10])};
+  return true;
+}
+
+bool Near(float a, long double b, long double tolerance) { return std::fabs(a - b) <= tolerance; }
+
+bool FitsRun(const NecOutput& out, const NecRun& run) {
+  if (out.impedances.size() != static_cast<size_t>(run.sweepCount + 1)) return false;
+  for (int i = 0; i <= run.sweepCount; ++i) {
+    const long double mhz = i < run.sweepCount
+                                ? run.sweepStartMhz + static_cast<long double>(run.sweepStepMhz) * i
+                                : run.designMhz;
+    if (!Near(out.impedances[i].frequencyMhz, mhz, 1e-3L * mhz)) return false;
+  }
+  size_t k = 0;
+  for (const NecPatternCut& cut : run.cuts) {
+    for (int i = 0; i < cut.phiCount; ++i) {
+      for (int j = 0; j < cut.thetaCount; ++j, ++k) {
+        if (k >= out.pattern.size()) return false;
+        const NecPatternPoint& p = out.pattern[k];
+        if (!Near(p.thetaDeg, cut.thetaStartDeg + static_cast<long double>(cut.thetaStepDeg) * j,
+                  0.01L) ||
+            !Near(p.phiDeg, cut.phiStartDeg + static_cast<long double>(cut.phiStepDeg) * i,
+                  0.01L)) {
+          return false;
+        }
+      }
+    }
+  }
+  return k == out.pattern.size();
+}
+
+}  // namespace
+
+bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* output) {
+  NecOutput out;
+  std::istringstream lines(text);
+  std::string line;
+  float mhz = 0.0f;
+  bool haveFrequency = false;
+  while (std::getline(lines, line)) {
+    size_t mark;
+    if (FrequencyLine(line, &mark)) {
+      if (!ReadFrequency(line, mark, &mhz)) return false;
+      haveFrequency = true;
+    } else if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
+      NecImpedance z;
+      // Two heading lines, then the source's line.
+      for (int i = 0; i < 3 && std::getline(lines, line); ++i) {
+      }
+      if (!haveFrequency || !ReadInput(line, mhz, &z)) return false;
+      out.impedances.push_back(z);
+      haveFrequency = false;
+    } else if (line.find("RADIATION PATTERNS") != std::string::npos) {
+      NecPatternPoint p;
+      // Headings until the first point; the block ends at the first line that is not one.
+      bool started = false;
+      while (std::getline(lines, line)) {
+        if (ReadPatternPoint(line, &p)) {
+          out.pattern.push_back(p);
+          started = true;
+        } else if (started) {
+          break;
+        }
+      }
+    }
+  }
+  if (!FitsRun(out, run)) return false;
+  *output = out;
+  return true;
+}

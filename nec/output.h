@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What a run prints that the pattern screen reads: the input impedance at each frequency
+// and the points of the radiation patterns, as nec2c lays its output out.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "nec/wire_model.h"
+
+struct NecImpedance {
+  float frequencyMhz;
+  float resistanceOhm, reactanceOhm;
+};
+
+enum class NecSense { Linear, Right, Left };
+
+struct NecPatternPoint {
+  float thetaDeg, phiDeg;
+  float totalGainDbi;
+  // The polarisation ellipse: minor over major axis (0 linear, 1 circular) and its sense.
+  float axialRatio;
+  NecSense sense;
+  // The far field's theta and phi parts (V/m at the program's range, phases in degrees).
+  float eThetaVPerM, eThetaPhaseDeg, ePhiVPerM, ePhiPhaseDeg;
+};
+
+struct NecOutput {
+  std::vector<NecImpedance> impedances;  // in the order computed
+  std::vector<NecPatternPoint> pattern;
+};
+
+// Reads the output text. False when it holds not what the deck of `run` asks for: one
+// impedance per frequency of the sweep and one at the design frequency, and every point of
+// the cuts, with finite numbers.
+bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* output);

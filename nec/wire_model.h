@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A wire antenna as a method-of-moments program takes it: straight wires, each cut into
+// segments, one of them fed by a voltage source, in free space. And what to ask of a run:
+// the input impedance over a sweep of frequencies, and cuts of the radiation pattern at the
+// design frequency.
+#pragma once
+#include <string>
+#include <vector>
+
+struct NecPoint {
+  float xM, yM, zM;
+};
+
+struct NecWire {
+  NecPoint from, to;
+  float radiusM;
+  int segments;
+};
+
+// Wires numbered from 1 in the order given; the source sits on one segment of one wire.
+struct NecModel {
+  std::string title;
+  std::vector<NecWire> wires;
+  int fedWire;     // 1-based
+  int fedSegment;  // 1-based along the fed wire
+};
+
+// A grid of directions, theta from the +z axis and phi from +x towards +y, in degrees;
+// one of the counts is 1 for a cut.
+struct NecPatternCut {
+  float thetaStartDeg, thetaStepDeg;
+  int thetaCount;
+  float phiStartDeg, phiStepDeg;
+  int phiCount;
+};
+
+// The impedance at sweepCount frequencies from sweepStartMhz in steps of sweepStepMhz (none
+// when sweepCount is 0), then the impedance and the pattern cuts at designMhz.
+struct NecRun {
+  float designMhz;
+  float sweepStartMhz, sweepStepMhz;
+  int sweepCount;
+  std::vector<NecPatternCut> cuts;
+};

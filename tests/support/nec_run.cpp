@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tests/support/nec_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "hosts/common/helper_process.h"
+#include "nec/deck.h"
+#include "nec/request.h"
+
+std::string RunNecText(const NecModel& model, const NecRun& run) {
+  HelperProcess process(DefaultHelperTimeLimit);
+  PcHelperResult result = process.Start(NecRequest(NecDeckText(model, run)));
+  while (result.state == PcHelperState::Running) result = process.Poll(std::chrono::seconds(1));
+  EXPECT_EQ(result.state, PcHelperState::Finished) << result.detail;
+  return result.output;
+}
+
+NecOutput RunNec(const NecModel& model, const NecRun& run) {
+  NecOutput output;
+  EXPECT_TRUE(ParseNecOutput(RunNecText(model, run), run, &output))
+      << "nec2c's output did not parse";
+  return output;
+}
+
+float PeakGainDbi(const NecOutput& output) {
+  float peak = -1000.0f;
+  for (const NecPatternPoint& p : output.pattern) peak = std::max(peak, p.totalGainDbi);
+  return peak;
+}

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The layout of the templates' pages as a model: for every kind of part, from the smallest
+// to the largest design the pages allow, on both papers, the labels stay clear of the
+// outlines and on the paper, the parts that fit a page are whole on one page, and every
+// printed page has some of a part on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "templates/sheet.h"
+#include "templates/template.h"
+#include "tests/support/template_run.h"
+
+namespace {
+
+constexpr float EdgeClearance = 5;  // mm from the paper's edge that many printers do not print
+
+struct Design {
+  const char* what;
+  std::vector<std::string> keys;
+};
+
+const std::vector<Design>& Designs() {
+  static const std::vector<Design> designs = {
+      {"dish defaults", {"1"}},
+      {"dish 0.1 m at 50 GHz", Keys({{"1"}, EnterField("50.000"), {"Down"}, EnterField("0.100")})},
+      {"dish 12 m at 0.1 GHz", Keys({{"1"}, EnterField("0.100")})},
+      {"dish 100 m", Keys({{"1", "Down"}, EnterField("100.0")})},
+      {"W2IMU at 50 GHz", Keys({{"2"}, EnterField("50.000")})},
+      {"W2IMU at 10.368 GHz", Keys({{"2"}, EnterField("10.368")})},
+      {"W2IMU at 0.1 GHz", Keys({{"2"}, EnterField("0.100")})},
+      {"pyramidal defaults", {"4"}},
+      {"pyramidal at 10.368 GHz", Keys({{"4"}, EnterField("10.368")})},
+      {"pyramidal 17 dBi at 24 GHz",
+       Keys({{"4"}, EnterField("24.000"), {"Down"}, EnterField("17")})},
+      {"conical 10 dBi at 50 GHz", Keys({{"5"}, EnterField("50.000"), {"Down"}, EnterField("10")})},
+      {"conical defaults", {"5"}},
+      {"conical 30 dBi at 0.75 GHz",
+       Keys({{"5"}, EnterField("0.750"), {"Down"}, EnterField("30")})},
+      {"helix at 5 GHz", Keys({{"6"}, EnterField("5.000")})},
+      {"helix defaults", {"6"}},
+      {"helix 35 turns at 0.125 GHz",
+       Keys({{"6"}, EnterField("0.125"), {"Down"}, EnterField("35")})},
+      {"discone at 3 GHz", Keys({{"7"}, EnterField("3.000")})},
+      {"discone at 0.1 GHz", Keys({{"7"}, EnterField("0.100")})},
+      {"corner at 3 GHz", Keys({{"8"}, EnterField("3.000")})},
+      {"corner defaults", {"8"}},
+      {"corner 45 deg long at 0.1 GHz", Keys({{"8", "F7", "F8"}, EnterField("0.100")})},
+  };
+  return designs;
+}
+
+Drawing DrawingOf(const Design& design) {
+  RunHeadless(design.keys);
+  Drawing drawing;
+  std::string message;
+  EXPECT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+  return drawing;
+}
+
+bool Inside(const Label& label, const Box& box) {
+  for (Point p : label.Corners()) {
+    if (p.x < box.left - 0.01f || p.x > box.right + 0.01f || p.y < box.top - 0.01f ||
+        p.y > box.bottom + 0.01f)
+      return false;
+  }
+  return true;
+}
+
+bool FitsWhole(const Box& part, const Box& area) {
+  return (part.Width() <= area.Width() && part.Height() <= area.Height()) ||
+         (part.Height() <= area.Width() && part.Width() <= area.Height());
+}
+
+TEST(TemplateLayout, NoLabelCrossesACutOrFoldLineOfItsPart) {
+  for (const Design& design : Designs()) {
+    SCOPED_TRACE(design.what);
+    const Drawing drawing = DrawingOf(design);
+    for (const Part& part : drawing.parts) {
+      const std::vector<Segment> outline = OutlineSegments(part);
+      for (const Label& label : PartLabels(part)) {
+        const bool crosses = std::any_of(outline.begin(), outline.end(), [&](const Segment& s) {
+          return SegmentMeetsLabel(s, label);
+        });
+        EXPECT_FALSE(crosses) << part.name << ": \"" << label.text << "\"";
+      }
+    }
+  }
+}
+
+TEST(TemplateLayout, PartsThatFitAPageAreWholeOnOneAndEveryLabelIsOnThePaper) {
+  for (Paper paper : {Paper::A4, Paper::Letter}) {
+    for (const Design& design : Designs()) {
+      SCOPED_TRACE(std::string(design.what) + (paper == Paper::A4 ? " on A4" : " on Letter"));
+      const Drawing drawing = DrawingOf(design);
+      const PagePlan plan = PlanPages(drawing, paper);
+      const Box paperBox{EdgeClearance, EdgeClearance, plan.paper.width - EdgeClearance,
+                         plan.paper.height - EdgeClearance};
+      std::vector<int> pagesOf(drawing.parts.size(), 0);
+      for (const PlacedPart& p : plan.placed) {
+        ++pagesOf[p.part];
+        // Inside the drawing area, which keeps the margins and the foot free.
+        EXPECT_GE(p.box.left, plan.area.left - 0.01f);
+        EXPECT_LE(p.box.right, plan.area.right + 0.01f);
+        EXPECT_GE(p.box.top, plan.area.top - 0.01f);
+        EXPECT_LE(p.box.bottom, plan.area.bottom + 0.01f);
+        for (const Label& label : PlacedLabels(drawing.parts[p.part], p.transform))
+          EXPECT_TRUE(Inside(label, p.box)) << "\"" << label.text << "\"";
+      }
+      for (const TiledPart& t : plan.tiled) {
+        EXPECT_FALSE(FitsWhole(t.box, plan.area)) << drawing.parts[t.part].name;
+        EXPECT_EQ(pagesOf[t.part], 0);
+        pagesOf[t.part] = -1;
+      }
+      for (size_t i = 0; i < drawing.parts.size(); ++i) {
+        if (pagesOf[i] >= 0) EXPECT_EQ(pagesOf[i], 1) << drawing.parts[i].name;
+      }
+      // Every label of every part is printed once, whole, clear of the paper's edge.
+      size_t printed = 0;
+      for (int page = 0; page < plan.Pages(); ++page) {
+        for (const Label& label : PageLabels(drawing, plan, page)) {
+          ++printed;
+          EXPECT_TRUE(Inside(label, paperBox))
+              << "page " << page + 1 << ": \"" << label.text << "\"";
+        }
+      }
+      if (!plan.mapOnly) {
+        size_t labels = 0;
+        for (const Part& part : drawing.parts) labels += PartLabels(part).size();
+        EXPECT_EQ(printed, labels);
+      }
+    }
+  }
+}
+
+}  // namespace
