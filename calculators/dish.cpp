@@ -108,6 +108,23 @@ void DrawDishSketch() {
   DrawText(1, 15, "V");
 }
 
+float DishRatioOfFocus(float diameterM, float focalDistanceM) {
+  return static_cast<float>(static_cast<Real>(focalDistanceM) / diameterM);
+}
+
+float DishRatioOfDepth(float diameterM, float depthM) {
+  return static_cast<float>(diameterM / (Sixteen * depthM));
+}
+
+float DishFocalDistanceM(float diameterM, float fdRatio) {
+  return static_cast<float>(static_cast<Real>(fdRatio) * diameterM);
+}
+
+float DishDepthM(float diameterM, float focalDistanceM) {
+  const Real d = diameterM;
+  return static_cast<float>(d * d / (Sixteen * focalDistanceM));
+}
+
 void CalcDish(uint8_t mode) {
   // The diameter must span at least four wavelengths (this also sets DishTooSmall).
   SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Real>(WavelengthM)),
@@ -117,9 +134,9 @@ void CalcDish(uint8_t mode) {
   // computes the dish from the W2IMU page, where row 25 is the horn's F/D.
   if (CurrentCalc == DishCalculator) {
     if (CurrentRow == 25) {
-      FdRatio() = static_cast<float>(Diameter() / (Sixteen * Depth()));
+      FdRatio() = DishRatioOfDepth(Diameter(), Depth());
     } else if (CurrentRow == 23) {
-      FdRatio() = static_cast<float>(static_cast<Real>(FocalDistance()) / Diameter());
+      FdRatio() = DishRatioOfFocus(Diameter(), FocalDistance());
     }
     // A depth or focal distance accepted at its rounded limit, or against the limits of the
     // diameter before a reload, can give an F/D outside the ratio's own limits; it is held
@@ -133,9 +150,9 @@ void CalcDish(uint8_t mode) {
 
   const Real d = Diameter();
   const float radius = static_cast<float>(d / 2.0f);
-  FocalDistance() = static_cast<float>(FdRatio() * d);
+  FocalDistance() = DishFocalDistanceM(Diameter(), FdRatio());
   const Real f = FocalDistance();
-  Depth() = static_cast<float>(d * d / (Sixteen * f));
+  Depth() = DishDepthM(Diameter(), FocalDistance());
 
   const Real r = radius;
   const Real lambda = WavelengthM;

@@ -2,6 +2,7 @@
 #include "hosts/common/template_writer.h"
 
 #include "hosts/common/atomic_file.h"
+#include "hosts/common/nec_writer.h"
 #include "hosts/common/numbered_files.h"
 #include "hosts/common/template_naming.h"
 #include "templates/cairo/template_files.h"
@@ -67,8 +68,15 @@ TemplateWrite WriteNumberedTemplate(const std::string& directory, Paper paper,
   TemplateFiles files;
   std::string message;
   if (!MakeFiles(paper, date, &files, &message)) return Failed(message);
-  const NumberedWrite write = WriteNumberedFiles(directory, NumberedTemplateName, LastNumber,
-                                                 {{".pdf", files.pdf}, {".svg", files.svg}});
+  std::vector<NumberedFile> set = {{".pdf", files.pdf}, {".svg", files.svg}};
+  const std::string deck = CurrentNecDeck();
+  if (!deck.empty()) set.push_back({".nec", deck});
+  const NumberedWrite write = WriteNumberedFiles(directory, NumberedTemplateName, LastNumber, set);
   if (!write.Written()) return Failed("no template: " + write.message);
-  return Written(write.paths[0], write.paths[1]);
+  TemplateWrite result = Written(write.paths[0], write.paths[1]);
+  if (!deck.empty()) {
+    result.necPath = write.paths[2];
+    result.message += ", NEC-2 model " + result.necPath;
+  }
+  return result;
 }

@@ -9,12 +9,15 @@
 
 struct TemplateWrite : WriteResult {
   std::string pdfPath, svgPath;  // when written
+  std::string necPath;           // when written, for a wire antenna: its NEC-2 model
 };
 
 // Into directory as base.pdf and base.svg, replacing files of those names.
 TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& base, Paper paper,
                               const PcDateTime& date);
-// Into directory as veldran_template_NNN.pdf and .svg, the first number with neither file.
+// Into directory as veldran_template_NNN.pdf and .svg, the first number with neither file;
+// a wire antenna's NEC-2 deck goes with them as veldran_template_NNN.nec (a number is taken
+// only with all three free).
 TemplateWrite WriteNumberedTemplate(const std::string& directory, Paper paper,
                                     const PcDateTime& date);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "hosts/common/nec_writer.h"
 #include "hosts/common/pattern_writer.h"
 #include "hosts/common/template_writer.h"
 #include "hosts/picture/screen_picture.h"
@@ -70,6 +71,7 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
       case Token::Kind::Dump: WriteDump(token.name, Vga); continue;
       case Token::Kind::Template: WriteTemplate(token.name); continue;
       case Token::Kind::Pattern: WritePattern(token.name); continue;
+      case Token::Kind::Nec: WriteNec(token.name); continue;
       case Token::Kind::Wait:
         waitLeft_ = token.ticks;
         if (distance == 0) return;  // the program's deadline has come: let it look
@@ -103,6 +105,7 @@ void HeadlessHost::FinishAfterProgramEnd() {
       const char* prefix = t.kind == Token::Kind::Dump       ? "dump:"
                            : t.kind == Token::Kind::Template ? "template:"
                            : t.kind == Token::Kind::Pattern  ? "pattern:"
+                           : t.kind == Token::Kind::Nec      ? "nec:"
                                                              : "";
       *errors_ << " " << prefix << t.name;
     }
@@ -131,6 +134,12 @@ void HeadlessHost::WriteTemplate(const std::string& name) {
   const TemplateWrite result = WriteTemplateAs(outDir_, name, paper_, Now());
   if (!result.Written())
     *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
+}
+
+void HeadlessHost::WriteNec(const std::string& name) {
+  const WriteResult result = WriteNecDeckAs(outDir_, name);
+  if (!result.Written())
+    *errors_ << "veldran-headless: nec:" << name << ": " << result.message << "\n";
 }
 
 PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {

@@ -49,6 +49,7 @@ class HeadlessHost : public PcHost {
   void WriteDump(const std::string& name, const VgaState& screen);
   void WriteTemplate(const std::string& name);
   void WritePattern(const std::string& name);
+  void WriteNec(const std::string& name);
 
   VirtualClock clock_;
   std::vector<Token> tokens_;
