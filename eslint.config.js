@@ -18,7 +18,8 @@ const worker = {
 // What the tests' functions run in the page may use: the page's, the module's, the hooks'.
 const inPage = {
   VeldranPage: 'readonly', VeldranTest: 'readonly', FS: 'readonly', btoa: 'readonly',
-  DOMParser: 'readonly', caches: 'readonly',
+  DOMParser: 'readonly', caches: 'readonly', DataTransfer: 'readonly', File: 'readonly',
+  DragEvent: 'readonly',
 };
 const node = {
   require: 'readonly', module: 'writable', process: 'readonly', console: 'readonly',
