@@ -19,7 +19,7 @@ const worker = {
 const inPage = {
   VeldranPage: 'readonly', VeldranTest: 'readonly', FS: 'readonly', btoa: 'readonly',
   DOMParser: 'readonly', caches: 'readonly', DataTransfer: 'readonly', File: 'readonly',
-  DragEvent: 'readonly',
+  DragEvent: 'readonly', Event: 'readonly',
 };
 const node = {
   require: 'readonly', module: 'writable', process: 'readonly', console: 'readonly',
