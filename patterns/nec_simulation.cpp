@@ -20,7 +20,8 @@ constexpr BoxPlace NoticeBox = {14, 13, 65, 15};
 std::string Why(const PcHelperResult& r) {
   switch (r.state) {
     case PcHelperState::Unavailable:
-      return "No simulation here: this version runs no other programs";
+      return r.detail.empty() ? "No simulation here: this version runs no other programs"
+                              : r.detail;
     case PcHelperState::Missing: return "nec2c is not installed (Debian package nec2c)";
     case PcHelperState::TimedOut: return "The simulation took too long: " + r.detail;
     case PcHelperState::Stopped: return "Simulation stopped";
@@ -48,9 +49,10 @@ void ShowSimulationNotice(const std::string& text) {
   WriteText(NoticeBox.left + 2, NoticeBox.top, text.substr(0, width));
 }
 
-bool SimulateDeck(const std::string& deck, std::string* output, std::string* message) {
+bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
+                  std::string* message) {
   ShowSimulationNotice("Simulating with nec2c ...     Esc stops");
-  PcHelperResult r = PcStartHelper(NecRequest(deck));
+  PcHelperResult r = PcStartHelper(NecRequest(deck, name));
   // A host that waits the run out returns from the first poll with its end.
   while (r.state == PcHelperState::Running) {
     r = PcPollHelper();

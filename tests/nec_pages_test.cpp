@@ -40,7 +40,7 @@ TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
     ASSERT_TRUE(design.has_value());
     EXPECT_STREQ(WireName(*design), c.calculator);
     HelperProcess process(DefaultHelperTimeLimit);
-    PcHelperResult run = process.Start(NecRequest(deck));
+    PcHelperResult run = process.Start(NecRequest(deck, "test.nec"));
     while (run.state == PcHelperState::Running) run = process.Poll(std::chrono::seconds(1));
     ASSERT_EQ(run.state, PcHelperState::Finished) << run.detail;
     NecReport report;
