@@ -24,11 +24,12 @@ bool FrequencyLine(const std::string& line, size_t* mark) {
   return *mark != std::string::npos;
 }
 
-bool ReadFrequency(const std::string& line, size_t mark, float* mhz) {
+// The number after the mark.
+bool ReadNumberAfter(const std::string& line, size_t mark, float* value) {
   char* end = nullptr;
-  const double value = std::strtod(line.c_str() + mark + 1, &end);
-  if (end == line.c_str() + mark + 1 || !Finite({value})) return false;
-  *mhz = static_cast<float>(value);
+  const double number = std::strtod(line.c_str() + mark + 1, &end);
+  if (end == line.c_str() + mark + 1 || !Finite({number})) return false;
+  *value = static_cast<float>(number);
   return true;
 }
 
@@ -86,7 +87,7 @@ bool ReadPatternPoint(const std::string& line, NecPatternPoint* p) {
 
 bool Near(float a, long double b, long double tolerance) { return std::fabs(a - b) <= tolerance; }
 
-bool FitsRun(const NecOutput& out, const NecRun& run) {
+bool FitsRun(const NecOutput& out, const NecRun& run, const std::vector<NecPatternCut>& cuts) {
   if (out.impedances.size() != static_cast<size_t>(run.sweepCount + 1)) return false;
   for (int i = 0; i <= run.sweepCount; ++i) {
     const long double mhz = i < run.sweepCount
@@ -95,7 +96,7 @@ bool FitsRun(const NecOutput& out, const NecRun& run) {
     if (!Near(out.impedances[i].frequencyMhz, mhz, 1e-3L * mhz)) return false;
   }
   size_t k = 0;
-  for (const NecPatternCut& cut : run.cuts) {
+  for (const NecPatternCut& cut : cuts) {
     for (int i = 0; i < cut.phiCount; ++i) {
       for (int j = 0; j < cut.thetaCount; ++j, ++k) {
         if (k >= out.pattern.size()) return false;
@@ -123,7 +124,7 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
   while (std::getline(lines, line)) {
     size_t mark;
     if (FrequencyLine(line, &mark)) {
-      if (!ReadFrequency(line, mark, &mhz)) return false;
+      if (!ReadNumberAfter(line, mark, &mhz)) return false;
       haveFrequency = true;
     } else if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
       NecImpedance z;
@@ -133,6 +134,12 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
       if (!haveFrequency || !ReadInput(line, mhz, &z)) return false;
       out.impedances.push_back(z);
       haveFrequency = false;
+    } else if (line.find("AVERAGE POWER GAIN") != std::string::npos) {
+      const size_t mark = line.find_first_of(":=");
+      if (mark == std::string::npos || !ReadNumberAfter(line, mark, &out.averagePowerGain) ||
+          !(out.averagePowerGain > 0.0f)) {
+        return false;
+      }
     } else if (line.find("RADIATION PATTERNS") != std::string::npos) {
       NecPatternPoint p;
       // Headings until the first point; the block ends at the first line that is not one.
@@ -147,7 +154,14 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
       }
     }
   }
-  if (!FitsRun(out, run)) return false;
+  std::vector<NecPatternCut> cuts = run.cuts;
+  if (run.averageOverSphere) cuts.push_back(NecWholeSphere);
+  if (!FitsRun(out, run, cuts) || run.averageOverSphere != (out.averagePowerGain > 0.0f)) {
+    return false;
+  }
+  if (run.averageOverSphere) {
+    out.pattern.resize(out.pattern.size() - NecWholeSphere.thetaCount * NecWholeSphere.phiCount);
+  }
   *output = out;
   return true;
 }

@@ -5,17 +5,13 @@
 #include "patterns/nec_simulation.h"
 
 #include "nec/request.h"
+#include "patterns/screen_notice.h"
 #include "pc/bios_keyboard.h"
 #include "pc/helper.h"
 #include "pc/timer.h"
-#include "screen/box.h"
-#include "screen/colours.h"
 #include "screen/keys.h"
-#include "screen/text.h"
 
 namespace {
-
-constexpr BoxPlace NoticeBox = {14, 13, 65, 15};
 
 std::string Why(const PcHelperResult& r) {
   switch (r.state) {
@@ -42,16 +38,9 @@ bool EscPressed() {
 
 }  // namespace
 
-void ShowSimulationNotice(const std::string& text) {
-  DrawBox(NoticeBox, BoxStyle::Page);
-  TextColour = White;
-  const size_t width = NoticeBox.right - NoticeBox.left - 3;
-  WriteText(NoticeBox.left + 2, NoticeBox.top, text.substr(0, width));
-}
-
 bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
                   std::string* message) {
-  ShowSimulationNotice("Simulating with nec2c ...     Esc stops");
+  const ScreenNotice notice("Simulating with nec2c ...", "Esc stops it");
   PcHelperResult r = PcStartHelper(NecRequest(deck, name));
   // A host that waits the run out returns from the first poll with its end.
   while (r.state == PcHelperState::Running) {

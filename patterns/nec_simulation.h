@@ -9,5 +9,3 @@
 // name: the deck's file name for a host that offers it instead ("veldran_helix.nec").
 bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
                   std::string* message);
-// A notice in a box across the middle of the screen, over whatever is there.
-void ShowSimulationNotice(const std::string& text);

@@ -45,6 +45,8 @@ struct DishBlock {
 struct VswrSweep {
   float referenceOhm;
   std::vector<float> frequencyGhz, vswr;
+  // The first band where it is 2:1 or better, which the screen marks (not in the file).
+  std::optional<float> bandLowGhz, bandHighGhz;
 };
 
 struct PatternReport {
