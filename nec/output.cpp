@@ -113,6 +113,27 @@ bool FitsRun(const NecOutput& out, const NecRun& run, const std::vector<NecPatte
   return k == out.pattern.size();
 }
 
+// nec2c prints a gain to a hundredth of a dB, so that neighbouring points of a broad beam
+// print alike; their fields it prints to five figures. Every point's gain is taken as the
+// strongest point's, scaled by the power of its field (the ratio is the same for every
+// direction of one run).
+void RefineGains(std::vector<NecPatternPoint>* points) {
+  auto power = [](const NecPatternPoint& p) {
+    return static_cast<long double>(p.eThetaVPerM) * p.eThetaVPerM +
+           static_cast<long double>(p.ePhiVPerM) * p.ePhiVPerM;
+  };
+  const NecPatternPoint* strongest = nullptr;
+  for (const NecPatternPoint& p : *points) {
+    if (strongest == nullptr || power(p) > power(*strongest)) strongest = &p;
+  }
+  if (strongest == nullptr || power(*strongest) <= 0.0L) return;
+  const long double top = power(*strongest), topDb = strongest->totalGainDbi;
+  for (NecPatternPoint& p : *points) {
+    const long double share = power(p) / top;
+    if (share > 0.0L) p.totalGainDbi = static_cast<float>(topDb + 10.0L * std::log10(share));
+  }
+}
+
 }  // namespace
 
 bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* output) {
@@ -162,6 +183,7 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
   if (run.averageOverSphere) {
     out.pattern.resize(out.pattern.size() - NecWholeSphere.thetaCount * NecWholeSphere.phiCount);
   }
+  RefineGains(&out.pattern);
   *output = out;
   return true;
 }

@@ -68,6 +68,7 @@ bool HelixReport(const HelixDesign& design, const std::string& text, NecReport* 
     left.angleDeg.push_back(p.thetaDeg);
     left.gainDbi.push_back(g.leftDbi);
   }
+  (design.rightHanded ? left : right).crossPolar = true;
   r.planes = {right, left};
   Normalise(out, &r.planes);
   r.gainDbi = PeakOf(r.planes[design.rightHanded ? 0 : 1].gainDbi);

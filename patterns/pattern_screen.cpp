@@ -191,6 +191,33 @@ std::string Degrees(const std::optional<float>& value) {
 }
 std::string Percent(float ratio) { return Fixed(ratio * 100, 1) + " %"; }
 
+// The impedance, standing-wave ratio and axial ratio of a simulated feed.
+void DrawFeedFigures(const PatternReport& report, FigureLines* lines) {
+  if (report.impedanceRealOhm && report.impedanceImaginaryOhm) {
+    const float x = *report.impedanceImaginaryOhm;
+    lines->Line("Impedance", Fixed(*report.impedanceRealOhm, 0) + (x < 0 ? "-j" : "+j") +
+                                 Fixed(std::fabs(x), 0) + " ohm");
+  }
+  if (report.vswr && !report.vswr->vswr.empty()) {
+    const VswrSweep& sweep = *report.vswr;
+    size_t design = 0;
+    for (size_t i = 1; i < sweep.frequencyGhz.size(); ++i) {
+      if (std::fabs(sweep.frequencyGhz[i] - report.frequencyGhz) <
+          std::fabs(sweep.frequencyGhz[design] - report.frequencyGhz)) {
+        design = i;
+      }
+    }
+    lines->Line("SWR on " + Fixed(sweep.referenceOhm, 0) + " ohm", Fixed(sweep.vswr[design], 2));
+    if (sweep.bandLowGhz && sweep.bandHighGhz) {
+      lines->Line("2:1 band", Fixed(*sweep.bandLowGhz, 3) + "-" + Fixed(*sweep.bandHighGhz, 3));
+      lines->Line("", "GHz");
+    } else if (sweep.frequencyGhz.size() > 1) {
+      lines->Line("2:1 band", "none");
+    }
+  }
+  if (report.axialRatioDb) lines->Line("Axial ratio", Fixed(*report.axialRatioDb, 2) + " dB");
+}
+
 void DrawFigures(const PatternReport& report) {
   DrawBox(FiguresBox, BoxStyle::Page);
   FigureLines lines;
@@ -223,7 +250,10 @@ void DrawFigures(const PatternReport& report) {
     lines.Line(" efficiency", Percent(dish.total));
     lines.Line(" gain", Fixed(dish.gainDbi, 2) + " dBi");
   }
+  DrawFeedFigures(report, &lines);
   for (const std::string& note : report.notes) lines.Line(note, "");
+  if (!report.pageFigures.empty()) lines.Heading("The page's own");
+  for (const auto& [label, value] : report.pageFigures) lines.Line(" " + label, value);
   TextColour = BoxXorGrey;
   WriteText(FiguresColumn, static_cast<uint8_t>(FiguresBox.bottom - 1), "Esc or F4: the page");
 }

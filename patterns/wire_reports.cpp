@@ -27,7 +27,9 @@ bool Simulate(const char* calculator, const char* title, float frequencyGhz, Pat
   report->frequencyGhz = frequencyGhz;
   report->method = "NEC-2 (nec2c)";
   report->gainDbi = nec->gainDbi;
-  for (const NecPlane& p : nec->planes) report->planes.push_back({p.name, p.angleDeg, p.gainDbi});
+  for (const NecPlane& p : nec->planes) {
+    report->planes.push_back({p.name, p.angleDeg, p.gainDbi, p.crossPolar});
+  }
   report->impedanceRealOhm = nec->resistanceOhm;
   report->impedanceImaginaryOhm = nec->reactanceOhm;
   report->vswr =
@@ -42,10 +44,10 @@ bool HelixPatternReport(PatternReport* report, std::string* why) {
   NecReport nec;
   if (!Simulate("helix", "Helix", page.frequencyGhz, report, &nec, why)) return false;
   report->axialRatioDb = nec.axialRatioDb;
-  report->notes = {
-      "SWR on " + Fixed(nec.resistanceOhm, 0) + " ohm " + Fixed(*nec.ownResistanceVswr, 2),
-      "Page: gain " + Fixed(page.gainDbi, 2) + " dBi",
-      "Page: feed " + Fixed(page.feedImpedanceOhm, 0) + " ohm"};
+  // Matched to its own resistance, only the reactance is left.
+  report->notes = {"SWR on its own R  " + Fixed(*nec.ownResistanceVswr, 2)};
+  report->pageFigures = {{"gain", Fixed(page.gainDbi, 2) + " dBi"},
+                         {"feed", Fixed(page.feedImpedanceOhm, 0) + " ohm"}};
   return true;
 }
 
@@ -61,6 +63,6 @@ bool CornerPatternReport(PatternReport* report, std::string* why) {
   const CornerResults& page = LastCornerResults();
   NecReport nec;
   if (!Simulate("corner", "Corner reflector", page.frequencyGhz, report, &nec, why)) return false;
-  report->notes = {"Page: gain " + Fixed(page.gainDbi, 0) + " dBi"};
+  report->pageFigures = {{"gain", Fixed(page.gainDbi, 0) + " dBi"}};
   return true;
 }
