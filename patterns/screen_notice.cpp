@@ -31,7 +31,7 @@ ScreenNotice::ScreenNotice(const std::string& first, const std::string& second)
   std::memcpy(kept_->text, Vga.text, sizeof Vga.text);
   kept_->textColour = TextColour;
   DrawBox(NoticeBox, BoxStyle::Page);
-  TextColour = BoxXorLightCyan;
+  TextColour = BoxXorLightRed;
   WriteText(NoticeBox.left + 2, NoticeBox.top, first.substr(0, NoticeWidth));
   TextColour = BoxXorGrey;
   WriteText(NoticeBox.left + 2, NoticeBox.top + 1, second.substr(0, NoticeWidth));
