@@ -16,6 +16,7 @@ VELDRAN_PACKAGES=(
   libpng-dev
   zlib1g-dev
   libcairo2-dev
+  nlohmann-json3-dev
   poppler-utils
   # The program runs it to simulate the wire antennas (F4 on the helix, discone and corner
   # reflector pages); the tests check the models with it.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "hosts/common/nec_writer.h"
+#include "hosts/common/pattern_writer.h"
 #include "hosts/common/template_writer.h"
 #include "hosts/picture/screen_picture.h"
 #include "pc/bios_keyboard.h"
@@ -69,6 +70,7 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
     switch (token.kind) {
       case Token::Kind::Dump: WriteDump(token.name, Vga); continue;
       case Token::Kind::Template: WriteTemplate(token.name); continue;
+      case Token::Kind::Pattern: WritePattern(token.name); continue;
       case Token::Kind::Nec: WriteNec(token.name); continue;
       case Token::Kind::Wait:
         waitLeft_ = token.ticks;
@@ -102,6 +104,7 @@ void HeadlessHost::FinishAfterProgramEnd() {
       const Token& t = tokens_[i];
       const char* prefix = t.kind == Token::Kind::Dump       ? "dump:"
                            : t.kind == Token::Kind::Template ? "template:"
+                           : t.kind == Token::Kind::Pattern  ? "pattern:"
                            : t.kind == Token::Kind::Nec      ? "nec:"
                                                              : "";
       *errors_ << " " << prefix << t.name;
@@ -155,4 +158,13 @@ PcHelperResult HeadlessHost::PollHelper() {
 
 void HeadlessHost::StopHelper() {
   if (helper_) helper_->Stop();
+}
+
+// A page without an antenna is reported, the run goes on and ends with status 1.
+void HeadlessHost::WritePattern(const std::string& name) {
+  const PatternWrite result = WritePatternAs(outDir_, name);
+  if (!result.Written()) {
+    *errors_ << "veldran-headless: pattern:" << name << ": " << result.message << "\n";
+    patternsOk_ = false;
+  }
 }

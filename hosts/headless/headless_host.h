@@ -41,11 +41,14 @@ class HeadlessHost : public PcHost {
   // Dump names written so far, and whether every dump could be written.
   const std::vector<std::string>& DumpNames() const { return dumpNames_; }
   bool DumpsWritten() const { return dumpsOk_; }
+  // Whether every pattern: token wrote its file.
+  bool PatternsWritten() const { return patternsOk_; }
 
  private:
   void Advance(uint32_t ticks);
   void WriteDump(const std::string& name, const VgaState& screen);
   void WriteTemplate(const std::string& name);
+  void WritePattern(const std::string& name);
   void WriteNec(const std::string& name);
 
   VirtualClock clock_;
@@ -59,5 +62,6 @@ class HeadlessHost : public PcHost {
   ScreenBeforeModeChange beforeModeChange_;
   std::vector<std::string> dumpNames_;
   bool dumpsOk_ = true;
+  bool patternsOk_ = true;
   std::optional<HelperProcess> helper_;
 };

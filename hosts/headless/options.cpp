@@ -27,7 +27,7 @@ const char* const HeadlessUsage =
     "A value may also follow an equals sign (--dos=6.22), and a long option may be shortened\n"
     "while it stays unambiguous. The first argument that is not an option, or --, ends them.\n"
     "tokens: key names (Enter, Esc, F1, Alt+X, ...), single characters, type:TEXT,\n"
-    "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME, nec:NAME\n";
+    "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME, pattern:NAME, nec:NAME\n";
 
 namespace {
 

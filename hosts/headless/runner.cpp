@@ -43,6 +43,6 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
     outcome->directory = options.config.directory;
     outcome->outDir = options.outDir;
   }
-  if (!LastHost->DumpsWritten()) return 1;
+  if (!LastHost->DumpsWritten() || !LastHost->PatternsWritten()) return 1;
   return code >= 0 ? code : 0;
 }
