@@ -74,8 +74,9 @@ std::vector<Label> TileLabels(const Drawing& drawing, const PagePlan& plan, cons
                               const TilePage& tile);
 std::vector<Label> PageLabels(const Drawing& drawing, const PagePlan& plan, int page);
 
-// Where the drawing's (0, 0) lands on the sheet of the whole drawing.
+// Where the drawing's (0, 0) lands on the sheet of the whole drawing, and the sheet's size.
 Point WholeSheetDrawingOrigin(const Drawing& drawing, const std::string& date);
+PaperSize WholeSheetSize(const Drawing& drawing, const std::string& date);
 
 // Row letters A..Z, AA.. and column numbers from 1: "A1", "B3".
 std::string TileName(int row, int column);

@@ -97,7 +97,7 @@ TEST(HeadlessOptions, EveryValueAfterAnEqualsSign) {
   EXPECT_EQ(options.outDir, out);
   EXPECT_TRUE(std::filesystem::is_directory(out));
   EXPECT_EQ(options.speakerLog, dir + "/log");
-  EXPECT_EQ(options.paper, Paper::Letter);
+  EXPECT_EQ(options.templates.paper, Paper::Letter);
   ASSERT_EQ(options.tokens.size(), 3u);
   EXPECT_EQ(options.tokens[0].name, "Esc");
   EXPECT_EQ(options.tokens[2].name, "1");

@@ -61,7 +61,7 @@ TEST(TemplateFiles, NumberedTemplatesTakeTheFirstNumberWithNeitherFile) {
   std::ofstream(dir + "/veldran_template_002.svg") << "someone else's";
   const char* const expected[] = {"001", "003", "004"};
   for (const char* number : expected) {
-    const TemplateWrite w = WriteNumberedTemplate(dir, Paper::A4, Date);
+    const TemplateWrite w = WriteNumberedTemplate(dir, {}, Date);
     ASSERT_TRUE(w.Written()) << w.message;
     EXPECT_EQ(w.pdfPath, dir + "/veldran_template_" + number + ".pdf");
     EXPECT_EQ(w.svgPath, dir + "/veldran_template_" + number + ".svg");
@@ -88,7 +88,7 @@ TEST(TemplateFiles, ResultsThatAreNoLengthsGiveNoTemplate) {
     EXPECT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::NotFinite);
     EXPECT_NE(message.find("conical horn"), std::string::npos) << message;
     const std::string dir = MakeTempDir();
-    EXPECT_FALSE(WriteTemplateAs(dir, "t", Paper::A4, Date).Written());
+    EXPECT_FALSE(WriteTemplateAs(dir, "t", {}, Date).Written());
     EXPECT_TRUE(FilesIn(dir).empty());
   }
 }

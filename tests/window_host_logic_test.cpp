@@ -239,7 +239,7 @@ TEST(WindowCommandLine, PaperOfTheTemplates) {
     WindowCommandLine line = ParseWindowCommandLine(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(line.command == WindowCommand::Run, c.valid) << line.error;
     if (c.valid) {
-      EXPECT_EQ(line.options.paper, c.paper);
+      EXPECT_EQ(line.options.templates.paper, c.paper);
     }
   }
 }

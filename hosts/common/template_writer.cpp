@@ -1,25 +1,38 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/common/template_writer.h"
 
-#include "hosts/common/atomic_file.h"
+#include <cmath>
+#include <cstdlib>
+
+#include "hosts/common/file_set.h"
 #include "hosts/common/numbered_files.h"
 #include "hosts/common/template_naming.h"
 #include "templates/cairo/template_files.h"
-#include "templates/sheet.h"
+#include "templates/dxf/dxf_file.h"
 #include "templates/template.h"
 
 namespace {
 
 constexpr int LastNumber = 999;
 
+struct Files {
+  std::string pdf, svg, dxf;
+};
+
 // The files of the page's template, or false with the reason.
-bool MakeFiles(Paper paper, const PcDateTime& date, TemplateFiles* files, std::string* message) {
+bool MakeFiles(const TemplateOptions& options, const PcDateTime& date, Files* files,
+               std::string* message) {
   Drawing drawing;
-  if (CurrentTemplate(&drawing, message) != TemplateStatus::Made) return false;
-  if (!RenderTemplateFiles(drawing, TemplateDateText(date), paper, files)) {
+  if (CurrentTemplate(&drawing, message, options.sheetMm) != TemplateStatus::Made) return false;
+  const std::string day = TemplateDateText(date);
+  TemplateFiles rendered;
+  if (!RenderTemplateFiles(drawing, day, options.paper, &rendered)) {
     *message = "no template: the drawing could not be rendered";
     return false;
   }
+  files->pdf = std::move(rendered.pdf);
+  files->svg = std::move(rendered.svg);
+  files->dxf = DxfTemplate(drawing, day);
   return true;
 }
 
@@ -29,12 +42,13 @@ TemplateWrite Failed(const std::string& message) {
   return result;
 }
 
-TemplateWrite Written(const std::string& pdf, const std::string& svg) {
+TemplateWrite Written(const std::string& pdf, const std::string& svg, const std::string& dxf) {
   TemplateWrite result;
   result.status = WriteStatus::Written;
   result.pdfPath = pdf;
   result.svgPath = svg;
-  result.message = "template written: " + pdf + " and " + svg;
+  result.dxfPath = dxf;
+  result.message = "template written: " + pdf + ", " + svg + " and " + dxf;
   return result;
 }
 
@@ -50,25 +64,37 @@ bool ParsePaper(const std::string& text, Paper* paper) {
   return true;
 }
 
-TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& base, Paper paper,
-                              const PcDateTime& date) {
-  TemplateFiles files;
-  std::string message;
-  if (!MakeFiles(paper, date, &files, &message)) return Failed(message);
-  const std::string pdf = directory + "/" + base + ".pdf", svg = directory + "/" + base + ".svg";
-  WriteResult step = WriteFileAtomically(pdf, files.pdf, Publish::Replace);
-  if (step.Written()) step = WriteFileAtomically(svg, files.svg, Publish::Replace);
-  if (!step.Written()) return Failed("no template: " + step.message);
-  return Written(pdf, svg);
+bool ParseSheetThickness(const std::string& text, float* mm) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(value) || value < 0 || value > MostSheetMm) return false;
+  *mm = static_cast<float>(value);
+  return true;
 }
 
-TemplateWrite WriteNumberedTemplate(const std::string& directory, Paper paper,
-                                    const PcDateTime& date) {
-  TemplateFiles files;
+TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& base,
+                              const TemplateOptions& options, const PcDateTime& date) {
+  if (base.empty() || base.front() == '.')
+    return Failed("no template: a name that starts with a dot would make hidden files: " + base);
+  Files files;
   std::string message;
-  if (!MakeFiles(paper, date, &files, &message)) return Failed(message);
-  const NumberedWrite write = WriteNumberedFiles(directory, NumberedTemplateName, LastNumber,
-                                                 {{".pdf", files.pdf}, {".svg", files.svg}});
+  if (!MakeFiles(options, date, &files, &message)) return Failed(message);
+  const std::string path = directory + "/" + base;
+  const WriteResult set = ReplaceFileSet(
+      {{path + ".pdf", files.pdf}, {path + ".svg", files.svg}, {path + ".dxf", files.dxf}});
+  if (!set.Written()) return Failed("no template: " + set.message);
+  return Written(path + ".pdf", path + ".svg", path + ".dxf");
+}
+
+TemplateWrite WriteNumberedTemplate(const std::string& directory, const TemplateOptions& options,
+                                    const PcDateTime& date) {
+  Files files;
+  std::string message;
+  if (!MakeFiles(options, date, &files, &message)) return Failed(message);
+  const NumberedWrite write =
+      WriteNumberedFiles(directory, NumberedTemplateName, LastNumber,
+                         {{".pdf", files.pdf}, {".svg", files.svg}, {".dxf", files.dxf}});
   if (!write.Written()) return Failed("no template: " + write.message);
-  return Written(write.paths[0], write.paths[1]);
+  return Written(write.paths[0], write.paths[1], write.paths[2]);
 }

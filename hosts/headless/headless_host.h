@@ -20,7 +20,7 @@
 class HeadlessHost : public PcHost {
  public:
   HeadlessHost(VirtualClock clock, std::vector<Token> tokens, std::string outDir,
-               std::string speakerLog, Paper paper, std::ostream* errors);
+               std::string speakerLog, TemplateOptions templates, std::ostream* errors);
   ~HeadlessHost() override;
 
   uint32_t Ticks() override;
@@ -41,6 +41,8 @@ class HeadlessHost : public PcHost {
   // Dump names written so far, and whether every dump could be written.
   const std::vector<std::string>& DumpNames() const { return dumpNames_; }
   bool DumpsWritten() const { return dumpsOk_; }
+  // False when a template was asked for and not written.
+  bool TemplatesWritten() const { return templatesOk_; }
 
  private:
   void Advance(uint32_t ticks);
@@ -52,7 +54,8 @@ class HeadlessHost : public PcHost {
   size_t next_ = 0;
   uint32_t waitLeft_ = 0;  // ticks of the current wait:N not yet passed
   std::string outDir_;
-  Paper paper_;
+  TemplateOptions templates_;
+  bool templatesOk_ = true;
   std::FILE* speakerLog_ = nullptr;
   std::ostream* errors_;
   ScreenBeforeModeChange beforeModeChange_;

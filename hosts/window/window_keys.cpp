@@ -89,7 +89,7 @@ char KeyCharacter(const SDL_Keysym& key) {
   return 0;
 }
 
-Paper TemplatePaper = Paper::A4;
+TemplateOptions TemplateChoices;
 
 void SaveScreenPicture() {
   const NumberedWrite saved = SaveScreenshot(".", Vga);
@@ -98,7 +98,7 @@ void SaveScreenPicture() {
 }
 
 void SaveTemplate() {
-  ShowWindowMessage(WriteNumberedTemplate(".", TemplatePaper, WindowLocalTime()).message);
+  ShowWindowMessage(WriteNumberedTemplate(".", TemplateChoices, WindowLocalTime()).message);
 }
 
 bool Press(bool found, uint8_t character, uint8_t scan) {
@@ -229,7 +229,7 @@ bool Text(const char* text) {
 
 }  // namespace
 
-void SetTemplatePaper(Paper paper) { TemplatePaper = paper; }
+void SetTemplateOptions(const TemplateOptions& options) { TemplateChoices = options; }
 
 bool HandleWindowKeyEvent(const SDL_Event& event) {
   switch (event.type) {
