@@ -375,6 +375,8 @@ bool PackWhole(const Drawing& drawing, const Box& first, const Box& others, bool
     plan->placed.push_back(placed);
   }
   if (onFirst && packer.Pages() > 1) all = false;
+  std::sort(plan->placed.begin(), plan->placed.end(),
+            [](const PlacedPart& a, const PlacedPart& b) { return a.part < b.part; });
   return all;
 }
 
@@ -494,8 +496,6 @@ PagePlan PlanPages(const Drawing& drawing, Paper paper) {
   for (size_t k = 0; k < order.size(); ++k)
     renumbered[static_cast<size_t>(order[k])] = static_cast<int>(k) + 1;
   for (PlacedPart& p : plan.placed) p.page = renumbered[static_cast<size_t>(p.page)];
-  std::sort(plan.placed.begin(), plan.placed.end(),
-            [](const PlacedPart& a, const PlacedPart& b) { return a.part < b.part; });
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
     const bool placed = std::any_of(plan.placed.begin(), plan.placed.end(),
                                     [&](const PlacedPart& p) { return p.part == i; });

@@ -53,8 +53,8 @@ struct PagePlan {
   Box area;              // the drawing area of a page: inside the margins, above the foot
   float listHeight = 0;  // of the title and the lists at the top of the first page
   int wantedPages = 1;
-  bool mapOnly = false;  // more than MostPages pages: the map and the lists only
-  std::vector<PlacedPart> placed;
+  bool mapOnly = false;            // more than MostPages pages: the map and the lists only
+  std::vector<PlacedPart> placed;  // in the parts' order
   std::vector<TiledPart> tiled;
   int Pages() const { return mapOnly ? 1 : wantedPages; }
   bool OnePage() const { return wantedPages == 1; }
