@@ -8,31 +8,21 @@
 #include "hosts/common/numbered_files.h"
 #include "hosts/common/template_naming.h"
 #include "templates/cairo/template_files.h"
-#include "templates/dxf/dxf_file.h"
 #include "templates/template.h"
 
 namespace {
 
 constexpr int LastNumber = 999;
 
-struct Files {
-  std::string pdf, svg, dxf;
-};
-
 // The files of the page's template, or false with the reason.
-bool MakeFiles(const TemplateOptions& options, const PcDateTime& date, Files* files,
+bool MakeFiles(const TemplateOptions& options, const PcDateTime& date, TemplateFiles* files,
                std::string* message) {
   Drawing drawing;
   if (CurrentTemplate(&drawing, message, options.sheetMm) != TemplateStatus::Made) return false;
-  const std::string day = TemplateDateText(date);
-  TemplateFiles rendered;
-  if (!RenderTemplateFiles(drawing, day, options.paper, &rendered)) {
+  if (!RenderTemplateFiles(drawing, TemplateDateText(date), options.paper, files)) {
     *message = "no template: the drawing could not be rendered";
     return false;
   }
-  files->pdf = std::move(rendered.pdf);
-  files->svg = std::move(rendered.svg);
-  files->dxf = DxfTemplate(drawing, day);
   return true;
 }
 
@@ -77,7 +67,7 @@ TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& b
                               const TemplateOptions& options, const PcDateTime& date) {
   if (base.empty() || base.front() == '.')
     return Failed("no template: a name that starts with a dot would make hidden files: " + base);
-  Files files;
+  TemplateFiles files;
   std::string message;
   if (!MakeFiles(options, date, &files, &message)) return Failed(message);
   const std::string path = directory + "/" + base;
@@ -89,7 +79,7 @@ TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& b
 
 TemplateWrite WriteNumberedTemplate(const std::string& directory, const TemplateOptions& options,
                                     const PcDateTime& date) {
-  Files files;
+  TemplateFiles files;
   std::string message;
   if (!MakeFiles(options, date, &files, &message)) return Failed(message);
   const NumberedWrite write =
