@@ -35,6 +35,14 @@ struct DishResults {
 };
 const DishResults& LastDishResults();
 
+// The dish's shape: its F/D ratio from the diameter (m) and the focal distance or the depth
+// (m), the focal distance from the diameter and the ratio, and the depth from the diameter
+// and the focal distance.
+float DishRatioOfFocus(float diameterM, float focalDistanceM);
+float DishRatioOfDepth(float diameterM, float depthM);
+float DishFocalDistanceM(float diameterM, float fdRatio);
+float DishDepthM(float diameterM, float focalDistanceM);
+
 void DrawDishSketch();
 void CalcDish(uint8_t mode);  // 2 = page recalculation, 1 = computation only
 // The result list and curve table: on the screen, or with a writer into the dish file.

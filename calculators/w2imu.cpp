@@ -48,10 +48,25 @@ float W2imuFormulaFd() {
 }
 
 // Reciprocal guide wavelength (per metre) of a mode whose cut-off is cutoffFactor x DB.
-Real GuideWaveNumber(float cutoffFactor) {
-  Real ratio = 1.0L / (static_cast<Real>(cutoffFactor) * W2imuDims[3]);
-  return 1.0L / (static_cast<Real>(WavelengthM) / std::sqrt(1.0L - ratio * ratio));
+Real GuideWaveNumber(float cutoffFactor, float diameterB, float wavelength) {
+  Real ratio = 1.0L / (static_cast<Real>(cutoffFactor) * diameterB);
+  return 1.0L / (static_cast<Real>(wavelength) / std::sqrt(1.0L - ratio * ratio));
 }
+
+}  // namespace
+
+W2imuFormula DesignW2imuFormula(float fd, float wavelength) {
+  W2imuFormula design;
+  design.diameterA = static_cast<float>(W2imuBookTable[5] / static_cast<Real>(100.0f));
+  design.diameterB = static_cast<float>(static_cast<Real>(fd) * 2.355f);
+  design.stepAngleDeg = static_cast<float>(static_cast<Real>(44.6f) / design.diameterB);
+  Real kTe = GuideWaveNumber(1.706f, design.diameterB, wavelength);
+  Real kTm = GuideWaveNumber(0.82f, design.diameterB, wavelength);
+  design.lengthB = static_cast<float>((static_cast<Real>(0.75f) / (kTe - kTm)) / wavelength);
+  return design;
+}
+
+namespace {
 
 void ComputeW2imuDims() {
   for (int k = 2; k <= 8; ++k)
@@ -59,12 +74,10 @@ void ComputeW2imuDims() {
   if (W2imuScaled) {
     ParamValue[W2imuFdParam] = 0.55f;
   } else {
-    float fd = W2imuFormulaFd();
-    W2imuDims[3] = static_cast<float>(static_cast<Real>(fd) * 2.355f);
-    W2imuDims[2] = static_cast<float>(static_cast<Real>(44.6f) / W2imuDims[3]);
-    Real kTe = GuideWaveNumber(1.706f);
-    Real kTm = GuideWaveNumber(0.82f);
-    W2imuDims[4] = static_cast<float>((static_cast<Real>(0.75f) / (kTe - kTm)) / WavelengthM);
+    const W2imuFormula design = DesignW2imuFormula(W2imuFormulaFd(), WavelengthM);
+    W2imuDims[3] = design.diameterB;
+    W2imuDims[2] = design.stepAngleDeg;
+    W2imuDims[4] = design.lengthB;
   }
   W2imuDims[2] = static_cast<float>(static_cast<Real>(W2imuDims[2]) / WavelengthMm);
 }

@@ -20,6 +20,13 @@ const W2imuResults& LastW2imuResults();
 // The F/D as the page and the file show it: two decimals, five characters wide.
 std::string W2imuFdText(float fdRatio);
 
+// The formula design for a dish of F/D fd (0.52..0.77), wavelength in metres: the lengths
+// in wavelengths (diameter A as in the scaled design), the step angle in degrees.
+struct W2imuFormula {
+  float stepAngleDeg, diameterA, diameterB, lengthB;
+};
+W2imuFormula DesignW2imuFormula(float fd, float wavelength);
+
 void DesignW2imuHorn(uint8_t mode);  // 2 = compute and show, 1 = compute only
 void ActOnW2imuKey(uint8_t ch, uint8_t scan);
 

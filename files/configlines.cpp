@@ -66,13 +66,47 @@ bool InConfigRange(int line, float stored) {
 // Whether the F/D ratio that the dish derives from a focal distance, or from a depth, is one
 // a line may hold.
 bool FocusFits(float diameter, float focus) {
-  return diameter > 0.0f &&
-         InConfigRange(DishFdRatioParam, static_cast<float>(focus / static_cast<Real>(diameter)));
+  return diameter > 0.0f && InConfigRange(DishFdRatioParam, DishRatioOfFocus(diameter, focus));
 }
 bool DepthFits(float diameter, float depth) {
-  return depth > 0.0f &&
-         InConfigRange(DishFdRatioParam,
-                       static_cast<float>(diameter / (static_cast<Real>(DishSixteen) * depth)));
+  return depth > 0.0f && InConfigRange(DishFdRatioParam, DishRatioOfDepth(diameter, depth));
+}
+
+// The line the save writes for a value, leaving the page's field texts alone.
+std::string LineText(float value) {
+  const int16_t row = FormatRow;
+  FormatRow = -1;
+  std::string text = FormatValue(value, 1);
+  FormatRow = row;
+  return text;
+}
+
+// The F/D line keeps three decimals, but the dish derives its focal distance and depth from
+// the ratio: from the ratio as read, a focal distance of 2.902 m saved with a 10 m dish came
+// back as 2.900 m. So the ratio is taken from the focal distance saved with it, or else from
+// the depth, when that writes the same F/D line and the shape the dish derives from it gives
+// back more of the two other lines than the ratio as read does.
+void SharpenDishRatio(ConfigState* state) {
+  float* value = state->value;
+  const float diameter = value[DishDiameterParam];
+  const float read = value[DishFdRatioParam];
+  const std::string lines[] = {LineText(read), LineText(value[DishFocalDistanceParam]),
+                               LineText(value[DishDepthParam])};
+  auto linesGivenBack = [&](float ratio) {
+    if (!InConfigRange(DishFdRatioParam, ratio) || LineText(ratio) != lines[0]) return -1;
+    const float focus = DishFocalDistanceM(diameter, ratio);
+    return int{LineText(focus) == lines[1]} +
+           int{LineText(DishDepthM(diameter, focus)) == lines[2]};
+  };
+  int best = linesGivenBack(read);
+  for (const float ratio : {DishRatioOfFocus(diameter, value[DishFocalDistanceParam]),
+                            DishRatioOfDepth(diameter, value[DishDepthParam])}) {
+    const int given = linesGivenBack(ratio);
+    if (given > best) {
+      best = given;
+      value[DishFdRatioParam] = ratio;
+    }
+  }
 }
 
 }  // namespace
@@ -124,15 +158,13 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state) {
 }
 
 void MendDishShape(ConfigState* state) {
-  const float diameter = state->value[DishDiameterParam];
-  const Real ratio = state->value[DishFdRatioParam];
-  if (!FocusFits(diameter, state->value[DishFocalDistanceParam]))
-    state->value[DishFocalDistanceParam] = static_cast<float>(ratio * diameter);
-  if (!DepthFits(diameter, state->value[DishDepthParam])) {
-    state->value[DishDepthParam] =
-        static_cast<float>(static_cast<Real>(diameter) * diameter /
-                           (static_cast<Real>(DishSixteen) * state->value[DishFocalDistanceParam]));
-  }
+  float* value = state->value;
+  const float diameter = value[DishDiameterParam];
+  if (!FocusFits(diameter, value[DishFocalDistanceParam]))
+    value[DishFocalDistanceParam] = DishFocalDistanceM(diameter, value[DishFdRatioParam]);
+  if (!DepthFits(diameter, value[DishDepthParam]))
+    value[DishDepthParam] = DishDepthM(diameter, value[DishFocalDistanceParam]);
+  SharpenDishRatio(state);
 }
 
 void WriteConfigLines() {

@@ -23,7 +23,9 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state);
 // A focal distance or depth that, with the diameter, gives an F/D ratio no line may hold is
 // derived from the F/D ratio instead, as the dish does itself; otherwise the dish page, whose
 // F/D follows the field just edited, could take it up and store a ratio that cannot be
-// loaded back.
+// loaded back. Then the F/D ratio, kept to three decimals, is taken to the precision of the
+// focal distance or depth saved with it where they agree, so that the dish derives both
+// again as they were saved.
 void MendDishShape(ConfigState* state);
 
 // The 40 lines, to the open DataFile.

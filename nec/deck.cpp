@@ -31,10 +31,10 @@ std::string NecDeckText(const NecModel& model, const NecRun& run) {
   deck += Format("EX 0 %d %d 0 1 0\n", model.fedWire, model.fedSegment);
   deck += "PT -1\n";
   if (run.sweepCount > 0) {
-    deck += Format("FR 0 %d 0 0 %.6f %.6f\n", run.sweepCount, run.sweepStartMhz, run.sweepStepMhz);
+    deck += Format("FR 0 %d 0 0 %.4f %.4f\n", run.sweepCount, run.sweepStartMhz, run.sweepStepMhz);
     deck += "XQ\n";
   }
-  deck += Format("FR 0 1 0 0 %.6f 0\n", run.designMhz);
+  deck += Format("FR 0 1 0 0 %.4f 0\n", run.designMhz);
   if (run.cuts.empty()) deck += "XQ\n";
   for (const NecPatternCut& cut : run.cuts) {
     deck += Format("RP 0 %d %d 1000 %.3f %.3f %.3f %.3f\n", cut.thetaCount, cut.phiCount,

@@ -115,8 +115,8 @@ void PcActOnNotedFault() {
 void PcCheckValues(const float* values, int count) {
   PcCheckFpu();
   for (int i = 0; i < count; ++i) {
-    if (std::isinf(values[i])) RaiseFaultAt(205, CallerAddress());
-    if (std::isnan(values[i])) RaiseFaultAt(207, CallerAddress());
+    if (std::isinf(values[i])) RaiseFaultAt(FaultOverflow, CallerAddress());
+    if (std::isnan(values[i])) RaiseFaultAt(FaultInvalidOperation, CallerAddress());
   }
 }
 
@@ -128,7 +128,7 @@ void PcActOnFaultOrBreak() {
   PcCheckFpu();
   if (!BreakNoted() || CurrentRun == nullptr) return;
   ClearBreak();
-  PcEndRun(255);
+  PcEndRun(BreakCode);
 }
 
 bool PcRunActive() { return CurrentRun != nullptr; }

@@ -18,6 +18,12 @@
 #define PC_FP_TRAPS 0
 #endif
 
+// The codes of the faults the run-time names, and of a user break.
+constexpr int FaultDivideByZero = 200;
+constexpr int FaultOverflow = 205;
+constexpr int FaultInvalidOperation = 207;
+constexpr int BreakCode = 255;
+
 struct PcRunResult {
   int code = 0;              // the code given to PcEndRun, or the fault code
   bool hasLocation = false;  // a fault: segment and offset name where it happened
@@ -32,7 +38,7 @@ PcRunResult PcRunGuarded(void (*body)());
 [[noreturn]] void PcEndRun(int code);
 // Host side: abandon the run at once (no termination handler runs).
 [[noreturn]] void PcStopRun();
-// Ends the run with a fault found by an explicit check (200, 205 or 207), reported at the
+// Ends the run with a fault found by an explicit check (one of the codes above), reported at the
 // code that calls this where the platform can name it.
 [[noreturn]] void PcRaiseFault(int code);
 // Ends the run now if a fault has happened: a pending x87 exception (for example an

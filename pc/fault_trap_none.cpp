@@ -70,7 +70,8 @@ bool ZeroOrNan(const TypeDescriptor* type, uintptr_t value) {
 }
 
 [[noreturn]] void DivisionFault(const DivisionData* data, uintptr_t dividend) {
-  PcRaiseFault(data->type->kind == 1 && ZeroOrNan(data->type, dividend) ? 207 : 200);
+  PcRaiseFault(data->type->kind == 1 && ZeroOrNan(data->type, dividend) ? FaultInvalidOperation
+                                                                        : FaultDivideByZero);
 }
 
 }  // namespace

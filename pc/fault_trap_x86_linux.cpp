@@ -38,9 +38,9 @@ int FaultCode(int siCode) {
   switch (siCode) {
     case FPE_INTDIV:
     case FPE_INTOVF:
-    case FPE_FLTDIV: return 200;
-    case FPE_FLTOVF: return 205;
-    default: return 207;
+    case FPE_FLTDIV: return FaultDivideByZero;
+    case FPE_FLTOVF: return FaultOverflow;
+    default: return FaultInvalidOperation;
   }
 }
 

@@ -85,3 +85,18 @@ void DrawCircle(int16_t cx, int16_t cy, int16_t r) {
     PutPixel(from(cx, y), from(cy, x));
   }
 }
+
+// Bresenham's line, one point per step of the longer axis.
+void DrawSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour, int dotEvery) {
+  const int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = y1 > y0 ? y0 - y1 : y1 - y0;
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int x = x0, y = y0, error = dx + dy;
+  for (int point = 0;; ++point) {
+    if (point % dotEvery == 0 && x >= 0 && x < ScreenPixelWidth && y >= 0 && y < ScreenPixelHeight)
+      BiosWritePixel(colour, 0, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    if (x == x1 && y == y1) break;
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x += sx;
+    if (twice <= dx) error += dx, y += sy;
+  }
+}

@@ -16,6 +16,7 @@ VELDRAN_PACKAGES=(
   libpng-dev
   zlib1g-dev
   libcairo2-dev
+  nlohmann-json3-dev
   # The construction templates' DXF file for laser and CNC cutting.
   libdxflib-dev
   poppler-utils

@@ -12,6 +12,8 @@
 #include "calc/params.h"
 #include "calculators/calculator.h"
 #include "files/export.h"
+#include "patterns/pattern_kinds.h"
+#include "patterns/pattern_screen.h"
 #include "screen/colours.h"
 #include "screen/keyboard.h"
 #include "screen/keys.h"
@@ -45,10 +47,24 @@ void SavePageFile() {
   SaveDataFile(calc.fileKind);
 }
 
+// The pattern screen of a page with an antenna; the page is drawn anew when it returns.
+void ShowPattern() {
+  if (PatternKinds[CurrentCalc].build == nullptr) return;
+  if (FieldEdited) Recalculate();
+  PatternReport report;
+  std::string message;
+  if (CurrentPattern(&report, &message) != PatternStatus::Made) return;
+  const uint8_t ending = RunPatternScreen(report);
+  FirstDraw = true;
+  LimitsShownRow = 0;
+  if (ending != 0) ActOnGlobalKey(ending);
+}
+
 void ActOnExtendedKey(uint8_t scan) {
   if (ActOnGlobalKey(scan)) return;
   switch (scan) {
     case ScanF3: SavePageFile(); break;
+    case ScanF4: ShowPattern(); break;
     case ScanHome: FieldHome(); break;
     case ScanEnd: FieldEnd(); break;
     case ScanLeft: FieldLeft(); break;

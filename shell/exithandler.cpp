@@ -4,6 +4,7 @@
 
 #include "calc/colours.h"
 #include "pc/bios_video.h"
+#include "pc/fault.h"
 #include "screen/keyboard.h"
 #include "screen/text.h"
 #include "shell/startup.h"
@@ -21,13 +22,11 @@ uint16_t FaultSegment = 0, FaultOffset = 0;
 
 namespace {
 
-constexpr int CrashReason = 4;
-
 const char* FaultName(int code) {
   switch (code) {
-    case 207: return "Invalid floating point operation";
-    case 205: return "Floating point overflow";
-    case 200: return "Divide by zero";
+    case FaultInvalidOperation: return "Invalid floating point operation";
+    case FaultOverflow: return "Floating point overflow";
+    case FaultDivideByZero: return "Divide by zero";
     default: return nullptr;
   }
 }
@@ -37,14 +36,14 @@ std::string FormatWord(uint16_t value) { return FormatPadded3(static_cast<int16_
 void ShowReport() {
   int code = HaltReason;
   if (const char* name = FaultName(code)) WriteText(39, 10, name);
-  if (code > 3) {
+  if (code > HaltNoColourVga) {
     WriteText(29, 10, "Error");
     WriteText(35, 10, FormatPadded3(static_cast<int16_t>(code), ' '));
     WriteText(27, 8, "Error Address =      :");
     WriteText(43, 8, FormatWord(FaultSegment));
     WriteText(49, 8, FormatWord(FaultOffset));
-    code = CrashReason;
-  } else if (code > 1) {
+    code = HaltCrashed;
+  } else if (code == HaltDosTooOld || code == HaltNoColourVga) {
     WriteText(30, 8, "Programme can't run");
   }
   HaltReason = code;

@@ -32,7 +32,7 @@ bool ActOnGlobalKey(uint8_t scan) {
     case ScanF10:
     case ScanF11:
     case ScanF12: SetColours(scan, 0); return true;
-    case ScanAltX: Halt(0);
+    case ScanAltX: Halt(HaltNormalEnd);
     default: return false;
   }
 }

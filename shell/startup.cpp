@@ -50,12 +50,12 @@ void StartUp() {
   BiosSelectPage(0);
   BiosSetVideoMode(TextMode);
   BiosLoadRomFont(RomFont8x16);
-  if (DosMajor < 4) Halt(2);
-  if (DisplayCode != VgaColourDisplay) Halt(3);
+  if (DosMajor < 4) Halt(HaltDosTooOld);
+  if (DisplayCode != VgaColourDisplay) Halt(HaltNoColourVga);
   if (DosMinor > 9) DosMinor = static_cast<uint8_t>(DosMinor / 10);
   DosVersionText[4] = static_cast<char>('0' + DosMajor);
   DosVersionText[6] = static_cast<char>('0' + DosMinor);
-  if (!ProgramImageIntact()) Halt(1);
+  if (!ProgramImageIntact()) Halt(HaltDamagedProgram);
   LoadFont();
   BiosSetVideoMode(GraphicsMode);
   // '#' drawn from the program's font shows the music note: the page's beep-on mark.

@@ -9,6 +9,13 @@ extern uint8_t ExitFontCode;
 extern uint8_t DisplayCode;
 extern uint8_t DosMajor, DosMinor;
 extern std::string DosVersionText;
+// The codes the program halts with (HaltReason): a normal end, the start-up checks, and the
+// one every run-time fault is reported as.
+constexpr int HaltNormalEnd = 0;
+constexpr int HaltDamagedProgram = 1;
+constexpr int HaltDosTooOld = 2;
+constexpr int HaltNoColourVga = 3;
+constexpr int HaltCrashed = 4;
 extern int HaltReason;
 extern const char* const ExitMessages[5];
 // Where a run-time fault happened; absent for a normal end, a halt or a user break.

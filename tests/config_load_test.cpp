@@ -156,6 +156,34 @@ TEST(LoadedDish, FocalDistanceAndDepthMustFitTheDiameter) {
   EXPECT_EQ(ParamValue[DishDepthParam], 1.2f);
 }
 
+// The F/D line keeps three decimals; the ratio is taken from the focal distance, or else the
+// depth, saved with it when the shape derived from that ratio writes the same three lines.
+TEST(LoadedDish, TheRatioTakesThePrecisionOfTheShapeSavedWithIt) {
+  struct Shape {
+    const char *focus, *ratio, *depth;
+    float loadedRatio;
+  };
+  const Shape shapes[] = {
+      // 2.902 / 10 = 0.2902; its depth 100 / (16 x 2.902) = 2.1537.
+      {" 2.902 ", " 0.290 ", " 2.154 ", 0.2902f},
+      // 4.125 / 10 = 0.4125 writes 0.412 (its Single lies below the half); the depth gives
+      // 10 / (16 x 1.515) = 0.412541, the focal distance 4.12541 and the depth back.
+      {" 4.125 ", " 0.413 ", " 1.515 ", 0.412541f},
+      // A focal distance and depth that do not agree with the ratio leave it as read.
+      {" 3.300 ", " 0.400 ", " 1.200 ", 0.4f},
+  };
+  RunHeadless({});
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.focus);
+    std::vector<std::string> lines = DefaultConfigLines;
+    lines[12] = shape.focus;  // on the default 10 m dish
+    lines[13] = shape.ratio;
+    lines[14] = shape.depth;
+    LoadFile(CrLfLines(lines));
+    EXPECT_NEAR(ParamValue[DishFdRatioParam], shape.loadedRatio, 1e-6f);
+  }
+}
+
 struct FileShape {
   const char* name;
   std::string bytes;

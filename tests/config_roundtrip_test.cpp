@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/fieldedit.h"
+#include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
@@ -165,7 +166,13 @@ TEST_P(SavedLineTest, LoadsBackAndIsWrittenAgainAlike) {
       int16_t code = 0;
       const float shown = static_cast<float>(TextToReal(lines[i - 1].substr(0, 6), &code));
       ASSERT_EQ(code, 0) << lines[i - 1];
-      EXPECT_EQ(ParamValue[i], shown) << "line " << i << " [" << lines[i - 1] << "]";
+      // The F/D may come back sharper, from the focal distance saved with it; it writes
+      // the same line.
+      if (i == DishFdRatioParam) {
+        EXPECT_EQ(FormatValue(ParamValue[i], 1), lines[i - 1]);
+      } else {
+        EXPECT_EQ(ParamValue[i], shown) << "line " << i << " [" << lines[i - 1] << "]";
+      }
     }
     EXPECT_EQ(SavedConfig(), written);
   }
@@ -176,8 +183,9 @@ INSTANTIATE_TEST_SUITE_P(EveryLine, SavedLineTest, ::testing::ValuesIn(Lines),
                            return "Line" + std::to_string(info.param.line);
                          });
 
-// On each page a value at an end of its field's limits, saved with Alt+F2, is what the page
-// shows when the program starts again in the same directory.
+// On each page a value at an end of its field's limits, or one the page derives again from
+// others, saved with Alt+F2, is what the page shows when the program starts again in the
+// same directory.
 struct PageValue {
   const char* page;
   std::vector<std::string> keys;  // after the page opened
@@ -197,7 +205,10 @@ std::string Expected(std::string shown, int row) {
 
 TEST(SavedPage, ShowsTheSavedValueAfterAStartAgain) {
   const std::vector<PageValue> pages = {
-      {"1", EnterField("0.1"), 21, " 0.100 "},                    // the lowest frequency
+      {"1", EnterField("0.1"), 21, " 0.100 "},  // the lowest frequency
+      // The focal distance and the depth follow from the F/D, saved to three decimals.
+      {"1", Keys({{"Down", "Down"}, EnterField("2.902")}), 23, " 2.902 "},
+      {"1", Keys({{"Down", "Down", "Down", "Down"}, EnterField("1.515")}), 25, " 1.515 "},
       {"2", Keys({{"Down"}, EnterField("0.1")}), 26, " 0.100 "},  // the lowest frequency
       {"3", EnterField("0.1"), 24, " 0.100 "},                    // the lowest frequency
       {"4", Keys({{"Down", "Down", "Down"}, EnterField("9.144")}), 25, " 22.86 "},  // 2.5 x 9.144

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/fieldedit.h"
+#include "calc/format.h"
 #include "calc/params.h"
 #include "files/config.h"
 #include "files/export.h"
@@ -78,7 +79,12 @@ TEST(ConfigSave, EverythingThePagesStoreLoadsBack) {
     int16_t code = 0;
     const float written = float(TextToReal(lines[i - 1].substr(0, 6), &code));
     ASSERT_EQ(code, 0) << lines[i - 1];
-    EXPECT_EQ(ParamValue[i], written) << "line " << i << " [" << lines[i - 1] << "]";
+    // The F/D may come back sharper, from the depth saved with it; it writes the same line.
+    if (i == DishFdRatioParam) {
+      EXPECT_EQ(FormatValue(ParamValue[i], 1), lines[i - 1]);
+    } else {
+      EXPECT_EQ(ParamValue[i], written) << "line " << i << " [" << lines[i - 1] << "]";
+    }
   }
 }
 

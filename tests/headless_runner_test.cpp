@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/virtual_clock.h"
+#include "hosts/common/virtual_clock.h"
 #include "pc/render.h"
 #include "tests/support/headless_run.h"
 

@@ -66,7 +66,7 @@ TEST(WindowClock, WaitsUntilTheDeadlineAndNoLonger) {
   // clang-format on
   for (const WaitCase& c : cases) {
     uint64_t ticks = TicksAfterNanoseconds(c.now);
-    uint16_t until = static_cast<uint16_t>(ticks + c.untilAhead);
+    uint16_t until = static_cast<uint16_t>(TickCountOfDay(ticks) + c.untilAhead);
     uint64_t deadline = TickDeadline(ticks, until);
     SCOPED_TRACE(testing::Message() << "now " << c.now << " ahead " << c.untilAhead);
     ASSERT_EQ(deadline, ticks + c.waitTicks);

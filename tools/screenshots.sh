@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Makes the pictures in docs/screenshots/ afresh with build/veldran-headless (built first
-# when it is missing; VELDRAN_HEADLESS names another one): the main menu and three
-# calculator pages, on a fixed clock and with the default inputs, so the same program
-# always gives the same pictures.
+# when it is missing; VELDRAN_HEADLESS names another one): the main menu, three
+# calculator pages and the pyramidal horn's pattern screen, on a fixed clock and with the
+# default inputs, so the same program always gives the same pictures.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -38,6 +38,7 @@ shot main-menu
 shot dish 1
 shot pyramidal-horn 4
 shot helical 6
+shot pattern 4 F4
 
 # The construction template of a conical horn of 20 dBi at 20 GHz, which fits on one page,
 # rasterised at 75 dpi (pdftoppm, from poppler-utils).

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "hosts/common/file_set.h"
+#include "hosts/common/nec_writer.h"
 #include "hosts/common/numbered_files.h"
 #include "hosts/common/template_naming.h"
 #include "templates/cairo/template_files.h"
@@ -82,9 +83,15 @@ TemplateWrite WriteNumberedTemplate(const std::string& directory, const Template
   TemplateFiles files;
   std::string message;
   if (!MakeFiles(options, date, &files, &message)) return Failed(message);
-  const NumberedWrite write =
-      WriteNumberedFiles(directory, NumberedTemplateName, LastNumber,
-                         {{".pdf", files.pdf}, {".svg", files.svg}, {".dxf", files.dxf}});
+  std::vector<NumberedFile> set = {{".pdf", files.pdf}, {".svg", files.svg}, {".dxf", files.dxf}};
+  const std::string deck = CurrentNecDeck();
+  if (!deck.empty()) set.push_back({".nec", deck});
+  const NumberedWrite write = WriteNumberedFiles(directory, NumberedTemplateName, LastNumber, set);
   if (!write.Written()) return Failed("no template: " + write.message);
-  return Written(write.paths[0], write.paths[1], write.paths[2]);
+  TemplateWrite result = Written(write.paths[0], write.paths[1], write.paths[2]);
+  if (!deck.empty()) {
+    result.necPath = write.paths[3];
+    result.message += ", NEC-2 model " + result.necPath;
+  }
+  return result;
 }

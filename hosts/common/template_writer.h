@@ -10,6 +10,7 @@
 
 struct TemplateWrite : WriteResult {
   std::string pdfPath, svgPath, dxfPath;  // when written
+  std::string necPath;                    // when written, for a wire antenna: its NEC-2 model
 };
 
 // Into directory as base.pdf, base.svg and base.dxf, replacing files of those names; a base
@@ -17,7 +18,8 @@ struct TemplateWrite : WriteResult {
 TemplateWrite WriteTemplateAs(const std::string& directory, const std::string& base,
                               const TemplateOptions& options, const PcDateTime& date);
 // Into directory as veldran_template_NNN.pdf, .svg and .dxf, the first number with none of
-// the three.
+// them; a wire antenna's NEC-2 deck goes with them as veldran_template_NNN.nec (a number is
+// taken only with all of them free).
 TemplateWrite WriteNumberedTemplate(const std::string& directory, const TemplateOptions& options,
                                     const PcDateTime& date);
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "hosts/common/nec_writer.h"
+#include "hosts/common/pattern_writer.h"
 #include "hosts/common/template_writer.h"
 #include "hosts/picture/screen_picture.h"
 #include "pc/bios_keyboard.h"
@@ -48,7 +50,7 @@ PcDateTime HeadlessHost::Now() { return ClockNow(clock_); }
 void HeadlessHost::Advance(uint32_t ticks) { clock_.ticks += ticks; }
 
 void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
-  uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
+  const uint32_t distance = ClockTicksUntil(clock_, untilTick);
   if (!keyWait) {
     Advance(distance);
     return;
@@ -68,6 +70,8 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
     switch (token.kind) {
       case Token::Kind::Dump: WriteDump(token.name, Vga); continue;
       case Token::Kind::Template: WriteTemplate(token.name); continue;
+      case Token::Kind::Pattern: WritePattern(token.name); continue;
+      case Token::Kind::Nec: WriteNec(token.name); continue;
       case Token::Kind::Wait:
         waitLeft_ = token.ticks;
         if (distance == 0) return;  // the program's deadline has come: let it look
@@ -100,6 +104,8 @@ void HeadlessHost::FinishAfterProgramEnd() {
       const Token& t = tokens_[i];
       const char* prefix = t.kind == Token::Kind::Dump       ? "dump:"
                            : t.kind == Token::Kind::Template ? "template:"
+                           : t.kind == Token::Kind::Pattern  ? "pattern:"
+                           : t.kind == Token::Kind::Nec      ? "nec:"
                                                              : "";
       *errors_ << " " << prefix << t.name;
     }
@@ -133,6 +139,12 @@ void HeadlessHost::WriteTemplate(const std::string& name) {
   }
 }
 
+void HeadlessHost::WriteNec(const std::string& name) {
+  const WriteResult result = WriteNecDeckAs(outDir_, name);
+  if (!result.Written())
+    *errors_ << "veldran-headless: nec:" << name << ": " << result.message << "\n";
+}
+
 PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {
   if (!helper_) helper_.emplace(DefaultHelperTimeLimit);
   return helper_->Start(request);
@@ -149,4 +161,13 @@ PcHelperResult HeadlessHost::PollHelper() {
 
 void HeadlessHost::StopHelper() {
   if (helper_) helper_->Stop();
+}
+
+// A page without an antenna is reported, the run goes on and ends with status 1.
+void HeadlessHost::WritePattern(const std::string& name) {
+  const PatternWrite result = WritePatternAs(outDir_, name);
+  if (!result.Written()) {
+    *errors_ << "veldran-headless: pattern:" << name << ": " << result.message << "\n";
+    patternsOk_ = false;
+  }
 }

@@ -11,8 +11,8 @@
 
 #include "hosts/common/helper_process.h"
 #include "hosts/common/screen_before_mode_change.h"
+#include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "pc/vga.h"
 #include "templates/paper.h"
@@ -41,6 +41,8 @@ class HeadlessHost : public PcHost {
   // Dump names written so far, and whether every dump could be written.
   const std::vector<std::string>& DumpNames() const { return dumpNames_; }
   bool DumpsWritten() const { return dumpsOk_; }
+  // Whether every pattern: token wrote its file.
+  bool PatternsWritten() const { return patternsOk_; }
   // False when a template was asked for and not written.
   bool TemplatesWritten() const { return templatesOk_; }
 
@@ -48,6 +50,8 @@ class HeadlessHost : public PcHost {
   void Advance(uint32_t ticks);
   void WriteDump(const std::string& name, const VgaState& screen);
   void WriteTemplate(const std::string& name);
+  void WritePattern(const std::string& name);
+  void WriteNec(const std::string& name);
 
   VirtualClock clock_;
   std::vector<Token> tokens_;
@@ -61,5 +65,6 @@ class HeadlessHost : public PcHost {
   ScreenBeforeModeChange beforeModeChange_;
   std::vector<std::string> dumpNames_;
   bool dumpsOk_ = true;
+  bool patternsOk_ = true;
   std::optional<HelperProcess> helper_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/headless/options.h"
 
+#include "hosts/common/digits.h"
 #include "hosts/common/option_reader.h"
 #include "hosts/common/template_writer.h"
 
@@ -28,34 +29,9 @@ const char* const HeadlessUsage =
     "A value may also follow an equals sign (--dos=6.22), and a long option may be shortened\n"
     "while it stays unambiguous. The first argument that is not an option, or --, ends them.\n"
     "tokens: key names (Enter, Esc, F1, Alt+X, ...), single characters, type:TEXT,\n"
-    "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME\n";
+    "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME, pattern:NAME, nec:NAME\n";
 
 namespace {
-
-bool Digits(const std::string& s, size_t from, size_t count, int* value) {
-  if (from + count > s.size()) return false;
-  *value = 0;
-  for (size_t i = from; i < from + count; ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    *value = *value * 10 + (s[i] - '0');
-  }
-  return true;
-}
-
-bool ParseClock(const std::string& s, VirtualClock* clock) {
-  int y, mo, d, h, mi, se;
-  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' ||
-      s[16] != ':') {
-    return false;
-  }
-  if (!Digits(s, 0, 4, &y) || !Digits(s, 5, 2, &mo) || !Digits(s, 8, 2, &d) ||
-      !Digits(s, 11, 2, &h) || !Digits(s, 14, 2, &mi) || !Digits(s, 17, 2, &se)) {
-    return false;
-  }
-  if (!ValidDate(y, mo, d) || h > 23 || mi > 59 || se > 59) return false;
-  *clock = ClockAt(y, mo, d, h, mi, se);
-  return true;
-}
 
 VirtualClock LocalNow() {
   std::time_t t = std::time(nullptr);
@@ -73,8 +49,8 @@ bool ParseDos(const std::string& s, PcConfig* config) {
   if (point == std::string::npos || point == 0 || point > 3) return false;
   size_t minorDigits = s.size() - point - 1;
   int major, minor;
-  if (minorDigits < 1 || minorDigits > 2 || !Digits(s, 0, point, &major) ||
-      !Digits(s, point + 1, minorDigits, &minor) || major > 255) {
+  if (minorDigits < 1 || minorDigits > 2 || !ReadDigits(s, 0, point, &major) ||
+      !ReadDigits(s, point + 1, minorDigits, &minor) || major > 255) {
     return false;
   }
   config->dosMajor = major;
@@ -180,8 +156,8 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options,
     }
     case Clock:
       *clockGiven = true;
-      if (ParseClock(value, &options->clock)) return true;
-      *error = "--clock: not a date and time YYYY-MM-DDTHH:MM:SS (1980-2099): " + value;
+      if (ParseClockText(value, &options->clock)) return true;
+      *error = std::string("--clock: not ") + ClockTextForm + ": " + value;
       return false;
     case Dos:
       if (ParseDos(value, &options->config)) return true;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hosts/common/helper_process.h"
+#include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
-#include "hosts/headless/virtual_clock.h"
 #include "pc/host.h"
 #include "templates/paper.h"
 

@@ -43,6 +43,7 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
     outcome->directory = options.config.directory;
     outcome->outDir = options.outDir;
   }
-  if (!LastHost->DumpsWritten() || !LastHost->TemplatesWritten()) return 1;
+  if (!LastHost->DumpsWritten() || !LastHost->PatternsWritten() || !LastHost->TemplatesWritten())
+    return 1;
   return code >= 0 ? code : 0;
 }

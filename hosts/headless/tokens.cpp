@@ -24,6 +24,18 @@ bool ValidDumpName(const std::string& name) {
   return true;
 }
 
+// The tokens that write a file of the name they are given.
+struct NamedOutput {
+  const char* prefix;
+  Token::Kind kind;
+};
+const NamedOutput NamedOutputs[] = {
+    {"dump:", Token::Kind::Dump},
+    {"template:", Token::Kind::Template},
+    {"pattern:", Token::Kind::Pattern},
+    {"nec:", Token::Kind::Nec},
+};
+
 }  // namespace
 
 bool ParseToken(const std::string& text, std::vector<Token>* tokens, std::string* error) {
@@ -64,22 +76,14 @@ bool ParseToken(const std::string& text, std::vector<Token>* tokens, std::string
     tokens->push_back(token);
     return true;
   }
-  if (StartsWith(text, "dump:", &rest)) {
+  for (const NamedOutput& output : NamedOutputs) {
+    if (!StartsWith(text, output.prefix, &rest)) continue;
     if (!ValidDumpName(rest)) {
-      *error = "dump: needs a name of letters, digits, '_', '-' and '.': " + text;
+      *error = std::string(output.prefix) +
+               " needs a name of letters, digits, '_', '-' and '.': " + text;
       return false;
     }
-    token.kind = Token::Kind::Dump;
-    token.name = rest;
-    tokens->push_back(token);
-    return true;
-  }
-  if (StartsWith(text, "template:", &rest)) {
-    if (!ValidDumpName(rest)) {
-      *error = "template: needs a name of letters, digits, '_', '-' and '.': " + text;
-      return false;
-    }
-    token.kind = Token::Kind::Template;
+    token.kind = output.kind;
     token.name = rest;
     tokens->push_back(token);
     return true;

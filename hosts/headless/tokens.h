@@ -6,11 +6,11 @@
 #include <vector>
 
 struct Token {
-  enum class Kind { Key, Break, RightShift, Wait, Dump, Template };
+  enum class Kind { Key, Break, RightShift, Wait, Dump, Template, Pattern, Nec };
   Kind kind = Kind::Key;
   uint8_t character = 0, scan = 0;  // Key
   uint32_t ticks = 0;               // Wait
-  std::string name;                 // Dump, Template; and the token as written, for messages
+  std::string name;  // Dump, Template, Pattern, Nec; and the token as written, for messages
 };
 
 // Parses one token (a type:TEXT token gives one key per character). False, with a

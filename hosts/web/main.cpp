@@ -5,9 +5,8 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "hosts/headless/options.h"
+#include "hosts/common/virtual_clock.h"
 #include "hosts/web/web_canvas.h"
 #include "hosts/web/web_host.h"
 #include "pc/host.h"
@@ -47,14 +46,13 @@ int main() {
     PcConfig config;
     std::string clockText = Setting("clock");
     if (!clockText.empty()) {
-      HeadlessOptions options;
-      std::string error;
-      if (ParseOptions({"--clock", clockText}, &options, &error)) {
-        clock.UseVirtual(options.clock);
+      VirtualClock start;
+      if (ParseClockText(clockText, &start)) {
+        clock.UseVirtual(start);
       } else {
-        // The runner names its option; the page names the address's parameter.
-        if (error.rfind("--clock", 0) == 0) error.replace(0, 7, "?clock=");
-        WebMessage((error + "; the clock follows the local time.").c_str());
+        WebMessage((std::string("?clock=: not ") + ClockTextForm + ": " + clockText +
+                    "; the clock follows the local time.")
+                       .c_str());
       }
     }
     config.directory = Setting("directory");

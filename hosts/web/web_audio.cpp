@@ -3,7 +3,7 @@
 
 #include <emscripten.h>
 
-#include "hosts/web/web_pit.h"
+#include "pc/pit.h"
 
 namespace {
 

@@ -3,11 +3,9 @@
 
 #include <emscripten.h>
 
-#include "hosts/web/web_pit.h"
-
 namespace {
 
-constexpr long double TicksPerMillisecond = PitInputHz / 65536.0L / 1000.0L;
+constexpr uint64_t NanosecondsPerMillisecond = 1000000;
 
 // The browser's local date and time: year, month, day, weekday, hour, minute, second and
 // millisecond into fields; returns the milliseconds since local midnight.
@@ -21,6 +19,12 @@ EM_JS(double, WebLocalTime, (int* fields), {
 });
 // clang-format on
 
+// Nanoseconds since local midnight, by the browser's clock (in whole milliseconds).
+uint64_t LocalNanoseconds() {
+  int fields[8];
+  return static_cast<uint64_t>(WebLocalTime(fields)) * NanosecondsPerMillisecond;
+}
+
 }  // namespace
 
 void WebClock::UseVirtual(const VirtualClock& start) {
@@ -30,10 +34,7 @@ void WebClock::UseVirtual(const VirtualClock& start) {
 
 uint32_t WebClock::Ticks() const {
   if (virtual_) return ClockTicksToday(clock_);
-  int fields[8];
-  long double ticks = static_cast<long double>(WebLocalTime(fields)) * TicksPerMillisecond;
-  uint32_t today = static_cast<uint32_t>(ticks);
-  return today < TicksPerDay ? today : TicksPerDay - 1;
+  return TickCountOfDay(TicksAfterNanoseconds(LocalNanoseconds()));
 }
 
 PcDateTime WebClock::Now() const {
@@ -45,10 +46,11 @@ PcDateTime WebClock::Now() const {
 
 void WebClock::AdvanceTo(uint16_t untilTick) {
   if (!virtual_) return;
-  clock_.ticks += static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
+  clock_.ticks += ClockTicksUntil(clock_, untilTick);
 }
 
 int WebClock::MillisecondsUntil(uint16_t untilTick) const {
-  uint16_t distance = static_cast<uint16_t>(untilTick - static_cast<uint16_t>(Ticks()));
-  return static_cast<int>(static_cast<long double>(distance) / TicksPerMillisecond) + 1;
+  const uint64_t now = LocalNanoseconds();
+  const uint64_t deadline = TickDeadline(TicksAfterNanoseconds(now), untilTick);
+  return static_cast<int>(MillisecondsUntilTicks(now, deadline));
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The page's PC clock: the browser's local time, or, when the address gives ?clock=, the
-// headless runner's virtual clock, which moves only through the program's timed waits.
+// The page's PC clock: the browser's local time, or, when the address gives ?clock=, a
+// virtual clock, which moves only through the program's timed waits.
 #pragma once
 #include <cstdint>
 
-#include "hosts/headless/virtual_clock.h"
+#include "hosts/common/virtual_clock.h"
 #include "pc/host.h"
 
 class WebClock {

@@ -4,12 +4,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "hosts/window/window_pit.h"
-
 namespace {
-
-constexpr uint64_t TickDivisor = 65536;
-constexpr uint64_t NanosecondsPerSecond = 1000000000;
 
 std::chrono::steady_clock::time_point ClockStart;
 uint64_t NanosecondsAtStart = 0;
@@ -21,36 +16,6 @@ std::tm LocalCalendar(std::time_t seconds) {
 }
 
 }  // namespace
-
-// ticks = ns * PitInputHz / (TickDivisor * 1e9), split so that no product overflows 64 bits.
-uint64_t TicksAfterNanoseconds(uint64_t nanoseconds) {
-  uint64_t seconds = nanoseconds / NanosecondsPerSecond;
-  uint64_t rest = nanoseconds % NanosecondsPerSecond;
-  uint64_t scaled = seconds * PitInputHz;
-  uint64_t whole = scaled / TickDivisor;
-  uint64_t part = scaled % TickDivisor;
-  return whole +
-         (part * NanosecondsPerSecond + rest * PitInputHz) / (TickDivisor * NanosecondsPerSecond);
-}
-
-// ns = ceil(ticks * TickDivisor * 1e9 / PitInputHz), split the same way.
-uint64_t NanosecondsUntilTicks(uint64_t ticks) {
-  uint64_t scaled = ticks * TickDivisor;
-  uint64_t seconds = scaled / PitInputHz;
-  uint64_t part = scaled % PitInputHz;
-  return seconds * NanosecondsPerSecond +
-         (part * NanosecondsPerSecond + PitInputHz - 1) / PitInputHz;
-}
-
-uint64_t TickDeadline(uint64_t now, uint16_t untilTick) {
-  return now + static_cast<uint16_t>(untilTick - static_cast<uint16_t>(now));
-}
-
-uint32_t MillisecondsUntilTicks(uint64_t now, uint64_t ticks) {
-  uint64_t start = NanosecondsUntilTicks(ticks);
-  if (start <= now) return 0;
-  return static_cast<uint32_t>((start - now + 999999) / 1000000);
-}
 
 void StartWindowClock() {
   auto wall = std::chrono::system_clock::now();
@@ -69,10 +34,6 @@ uint64_t WindowClockNanoseconds() {
   return NanosecondsAtStart +
          static_cast<uint64_t>(
              std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count());
-}
-
-uint32_t WindowClockTicks() {
-  return static_cast<uint32_t>(TicksAfterNanoseconds(WindowClockNanoseconds()));
 }
 
 PcDateTime WindowLocalTime() {

@@ -13,6 +13,7 @@
 #include "hosts/window/window_signals.h"
 #include "hosts/window/window_video.h"
 #include "pc/fault.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void TakeEvents() {
 void EndIfClosed() {
   if (!CloseRequested || !PcRunActive()) return;
   HideWindowVideo();
-  PcEndRun(0);
+  PcEndRun(HaltNormalEnd);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ uint32_t WindowHost::Ticks() {
     TakeEvents();
     EndIfClosed();
   }
-  return static_cast<uint32_t>(TicksAfterNanoseconds(now));
+  return TickCountOfDay(TicksAfterNanoseconds(now));
 }
 
 PcDateTime WindowHost::Now() { return WindowLocalTime(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/pattern_writer.h"
 #include "hosts/common/template_writer.h"
 #include "hosts/window/window_clock.h"
 #include "hosts/window/window_message.h"
@@ -100,6 +101,8 @@ void SaveScreenPicture() {
 void SaveTemplate() {
   ShowWindowMessage(WriteNumberedTemplate(".", TemplateChoices, WindowLocalTime()).message);
 }
+
+void SavePattern() { ShowWindowMessage(WriteNumberedPattern(".").message); }
 
 bool Press(bool found, uint8_t character, uint8_t scan) {
   if (found) PcPressKey(character, scan);
@@ -197,6 +200,11 @@ bool KeyDown(const SDL_KeyboardEvent& event) {
   if (key.scancode == SDL_SCANCODE_F3 && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
     SwallowText = true;
     if (!event.repeat) SaveTemplate();
+    return false;
+  }
+  if (key.scancode == SDL_SCANCODE_F4 && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
+    SwallowText = true;
+    if (!event.repeat) SavePattern();
     return false;
   }
   if (key.scancode == SDL_SCANCODE_PAUSE && (mods & KMOD_CTRL)) {

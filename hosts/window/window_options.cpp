@@ -128,6 +128,8 @@ std::string WindowUsage() {
          "                 full size, as veldran_template_NNN.pdf (pages to print and tape\n"
          "                 together) and veldran_template_NNN.svg (the whole drawing), where\n"
          "                 Ctrl+F5 puts its pictures; the window's title says what was saved\n"
+         "  Ctrl+F4        on a page with an antenna (dish, W2IMU, horns), save its radiation\n"
+         "                 pattern as veldran_pattern_NNN.json where Ctrl+F5 puts its pictures\n"
          "  Ctrl+Pause     a user break (Ctrl+Break); so is Ctrl+C in the terminal\n"
          "\n"
          "Closing the window, or the signal SIGTERM, ends the program as Alt+X does.\n";

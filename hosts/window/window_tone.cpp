@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/window/window_tone.h"
 
-#include "hosts/window/window_pit.h"
+#include "pc/pit.h"
 
 void FillSquareWave(SquareWave* wave, int16_t level, int16_t* samples, int count) {
   uint64_t divisor = wave->divisor == 0 ? 65536 : wave->divisor;

@@ -323,6 +323,12 @@ std::optional<MonkeyFailure> CheckProgram(bool inputLimits) {
   if (c < 1 || c > 9) return Failure("no screen for CurrentCalc", "", std::to_string(c));
   const Screen& screen = ReadScreen();
   if (Shows(screen, 29, 12, U"Use Page Up/Down, Home/End ")) return std::nullopt;  // help viewer
+  if (Shows(screen, 27, 54, U"Esc or F4: the page")) {  // the pattern screen
+    for (int row = 5; row <= 26; ++row) {
+      if (auto f = CheckCells(screen, "pattern figures", row, 54, 24)) return f;
+    }
+    return std::nullopt;
+  }
   if (c == 4 && Shows(screen, 20, 52, U" Suitable waveguides ")) {
     for (int row = 23; row <= 26; ++row) {
       if (auto f = CheckCells(screen, "waveguide menu", row, 59, 17)) return f;

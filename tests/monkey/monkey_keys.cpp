@@ -20,7 +20,7 @@ const WeightedKey Keys[] = {
     // moving between fields and pages
     {"Up", 30}, {"Down", 30}, {"Esc", 25},
     // page keys and their lower-case forms
-    {"F3", 15}, {"F7", 10}, {"F8", 10}, {"S", 12}, {"s", 3}, {"W", 12}, {"w", 3},
+    {"F3", 15}, {"F4", 8}, {"F7", 10}, {"F8", 10}, {"S", 12}, {"s", 3}, {"W", 12}, {"w", 3},
     {"B", 8}, {"b", 2},
     // global keys
     {"F1", 10}, {"Alt+F2", 12}, {"Alt+F5", 12}, {"F9", 3}, {"F10", 3}, {"F11", 3},
@@ -28,7 +28,7 @@ const WeightedKey Keys[] = {
     // help viewer and waveguide menu
     {"PgUp", 4}, {"PgDn", 4}, {"A", 4}, {"C", 4}, {"D", 4}, {"RShift", 2},
     // keys no screen acts on
-    {"Tab", 1}, {"F2", 1}, {"F4", 1}, {"F5", 1}, {"F6", 1}, {"Alt+F1", 1}, {"Ctrl+F5", 1},
+    {"Tab", 1}, {"F2", 1}, {"F5", 1}, {"F6", 1}, {"Alt+F1", 1}, {"Ctrl+F5", 1},
     {"Shift+F3", 1}, {"Alt+A", 1}, {"Ctrl+C", 1}, {"Ctrl+Home", 1}, {"Alt+Del", 1},
     {"x", 1}, {"q", 1}, {"/", 1}, {"=", 1}, {"Ctrl+Enter", 1},
 };

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hosts/headless/virtual_clock.h"
+#include "hosts/common/virtual_clock.h"
 #include "pc/host.h"
 
 struct ScriptedKey {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The headless runner's clock: it moves only when told to. Time is a count of BIOS ticks
-// (1193182/65536 a second) since midnight of the start day; the date and time of day are
-// derived from it, so the same start and the same waits give the same times.
+// A clock that moves only when told to: the headless runner's, and the page's when its
+// address sets one. Time is a count of BIOS ticks since midnight of the start day; the date
+// and time of day are derived from it, so the same start and the same waits give the same
+// times.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "pc/host.h"
-
-constexpr uint32_t TicksPerDay = 0x1800B0;  // what the BIOS counts from midnight to midnight
+#include "pc/pit.h"
 
 struct VirtualClock {
   int year = 2000, month = 1, day = 1;  // the start day
@@ -20,5 +21,11 @@ VirtualClock ClockAt(int year, int month, int day, int hour, int minute, int sec
 // The BIOS tick counter: ticks since the current day's midnight.
 uint32_t ClockTicksToday(const VirtualClock& clock);
 PcDateTime ClockNow(const VirtualClock& clock);
+// Ticks from now to the end of a wait for untilTick (see TickDeadline).
+uint32_t ClockTicksUntil(const VirtualClock& clock, uint16_t untilTick);
 // Whether the date exists (1980..2099, the years DOS dates can hold).
 bool ValidDate(int year, int month, int day);
+// A clock starting at a local date and time written YYYY-MM-DDTHH:MM:SS; false when the
+// text is not one (what it must be is ClockTextForm).
+bool ParseClockText(const std::string& text, VirtualClock* clock);
+extern const char* const ClockTextForm;

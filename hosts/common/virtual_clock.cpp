@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "hosts/headless/virtual_clock.h"
+#include "hosts/common/virtual_clock.h"
+
+#include "hosts/common/digits.h"
 
 namespace {
-
-constexpr uint64_t TickNumerator = 1193182;  // ticks = seconds x 1193182 / 65536
-constexpr uint64_t TickDenominator = 65536;
 
 // Days since 1 January 1970 of a civil date, and back.
 int64_t DaysFromCivil(int y, int m, int d) {
@@ -44,25 +43,44 @@ VirtualClock ClockAt(int year, int month, int day, int hour, int minute, int sec
   clock.month = month;
   clock.day = day;
   uint64_t seconds = static_cast<uint64_t>(hour) * 3600 + minute * 60 + second;
-  clock.ticks = (seconds * TickNumerator + TickDenominator - 1) / TickDenominator;
+  clock.ticks = TicksAfterNanosecondsRoundedUp(seconds * NanosecondsPerSecond);
   return clock;
 }
 
-uint32_t ClockTicksToday(const VirtualClock& clock) {
-  return static_cast<uint32_t>(clock.ticks % TicksPerDay);
+uint32_t ClockTicksToday(const VirtualClock& clock) { return TickCountOfDay(clock.ticks); }
+
+uint32_t ClockTicksUntil(const VirtualClock& clock, uint16_t untilTick) {
+  return static_cast<uint32_t>(TickDeadline(clock.ticks, untilTick) - clock.ticks);
 }
 
 PcDateTime ClockNow(const VirtualClock& clock) {
   PcDateTime now{};
   int64_t days = DaysFromCivil(clock.year, clock.month, clock.day) +
-                 static_cast<int64_t>(clock.ticks / TicksPerDay);
+                 static_cast<int64_t>(DaysOfTicks(clock.ticks));
   CivilFromDays(days, &now.year, &now.month, &now.day);
   now.dayOfWeek = static_cast<int>(((days % 7) + 11) % 7);  // 1 January 1970 was a Thursday
-  uint64_t centiseconds = ClockTicksToday(clock) * TickDenominator * 100 / TickNumerator;
+  uint64_t centiseconds = uint64_t{ClockTicksToday(clock)} * PitCountsPerTick * 100 / PitInputHz;
   now.hundredths = static_cast<int>(centiseconds % 100);
   uint64_t seconds = centiseconds / 100;
   now.second = static_cast<int>(seconds % 60);
   now.minute = static_cast<int>(seconds / 60 % 60);
   now.hour = static_cast<int>(seconds / 3600);
   return now;
+}
+
+const char* const ClockTextForm = "a date and time YYYY-MM-DDTHH:MM:SS (1980-2099)";
+
+bool ParseClockText(const std::string& s, VirtualClock* clock) {
+  int y, mo, d, h, mi, se;
+  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' ||
+      s[16] != ':') {
+    return false;
+  }
+  if (!ReadDigits(s, 0, 4, &y) || !ReadDigits(s, 5, 2, &mo) || !ReadDigits(s, 8, 2, &d) ||
+      !ReadDigits(s, 11, 2, &h) || !ReadDigits(s, 14, 2, &mi) || !ReadDigits(s, 17, 2, &se)) {
+    return false;
+  }
+  if (!ValidDate(y, mo, d) || h > 23 || mi > 59 || se > 59) return false;
+  *clock = ClockAt(y, mo, d, h, mi, se);
+  return true;
 }

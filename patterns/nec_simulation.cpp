@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program waits for the run a tick at a time, reading keys meanwhile: a host that runs
+// the child beside it (the window) keeps drawing and answering; one that cannot (the
+// headless runner) returns from the first poll only when the run has ended.
+#include "patterns/nec_simulation.h"
+
+#include "nec/request.h"
+#include "pc/bios_keyboard.h"
+#include "pc/helper.h"
+#include "pc/timer.h"
+#include "screen/box.h"
+#include "screen/colours.h"
+#include "screen/keys.h"
+#include "screen/text.h"
+
+namespace {
+
+constexpr BoxPlace NoticeBox = {14, 13, 65, 15};
+
+std::string Why(const PcHelperResult& r) {
+  switch (r.state) {
+    case PcHelperState::Unavailable:
+      return "No simulation here: this version runs no other programs";
+    case PcHelperState::Missing: return "nec2c is not installed (Debian package nec2c)";
+    case PcHelperState::TimedOut: return "The simulation took too long: " + r.detail;
+    case PcHelperState::Stopped: return "Simulation stopped";
+    default: return "The simulation failed: " + r.detail;
+  }
+}
+
+// Esc stops the run; other keys are taken and dropped, so that none waits for the page.
+bool EscPressed() {
+  uint16_t key;
+  bool esc = false;
+  while (BiosKeyWaiting(&key)) {
+    BiosReadKey();
+    esc = esc || (key & 0xFF) == KeyEsc;
+  }
+  return esc;
+}
+
+}  // namespace
+
+void ShowSimulationNotice(const std::string& text) {
+  DrawBox(NoticeBox, BoxStyle::Page);
+  TextColour = White;
+  const size_t width = NoticeBox.right - NoticeBox.left - 3;
+  WriteText(NoticeBox.left + 2, NoticeBox.top, text.substr(0, width));
+}
+
+bool SimulateDeck(const std::string& deck, std::string* output, std::string* message) {
+  ShowSimulationNotice("Simulating with nec2c ...     Esc stops");
+  PcHelperResult r = PcStartHelper(NecRequest(deck));
+  // A host that waits the run out returns from the first poll with its end.
+  while (r.state == PcHelperState::Running) {
+    r = PcPollHelper();
+    if (r.state != PcHelperState::Running) break;
+    if (EscPressed()) {
+      PcStopHelper();
+      r = {PcHelperState::Stopped, "", ""};
+      break;
+    }
+    PcIdleUntilKeyOrTick(static_cast<uint16_t>(ReadTickCounter() + 1));
+  }
+  if (r.state != PcHelperState::Finished) {
+    *message = Why(r);
+    return false;
+  }
+  *output = std::move(r.output);
+  return true;
+}

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Running nec2c on a deck from a page: a notice shows at once while it runs, Esc stops it,
+// and what went wrong comes back as a sentence for the screen.
+#pragma once
+#include <string>
+
+// True with nec2c's output. False with the reason in *message: the host runs no programs,
+// nec2c is not installed, it failed, it ran past the host's time limit, or Esc stopped it.
+bool SimulateDeck(const std::string& deck, std::string* output, std::string* message);
+// A notice in a box across the middle of the screen, over whatever is there.
+void ShowSimulationNotice(const std::string& text);

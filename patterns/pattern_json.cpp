@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "patterns/pattern_json.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Values as decimals of the precision they mean something to: the stored Single printed
+// in full would show digits that are not there.
+double Rounded(float value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(static_cast<double>(value) * scale) / scale;
+}
+
+constexpr int DbDecimals = 2, AngleDecimals = 3, RatioDecimals = 4;
+
+Json Optional(const std::optional<float>& value, int decimals) {
+  return value ? Json(Rounded(*value, decimals)) : Json(nullptr);
+}
+
+Json Values(const std::vector<float>& values, int decimals) {
+  Json list = Json::array();
+  for (float v : values) list.push_back(Rounded(v, decimals));
+  return list;
+}
+
+Json Planes(const PatternReport& report) {
+  Json planes = Json::array();
+  for (const PatternPlane& plane : report.planes) {
+    Json p;
+    p["name"] = plane.name;
+    p["theta_deg"] = Values(plane.thetaDeg, AngleDecimals);
+    p["gain_dbi"] = Values(plane.gainDbi, DbDecimals);
+    planes.push_back(p);
+  }
+  return planes;
+}
+
+template <typename Member>
+Json ByPlane(const PatternReport& report, Member member, int decimals) {
+  Json byPlane = Json::object();
+  for (const PlaneFigures& f : report.figures) byPlane[f.plane] = Optional(f.*member, decimals);
+  return byPlane;
+}
+
+Json Feed(const FeedBlock& feed) {
+  Json f;
+  f["f_over_d_of_dish"] = Rounded(feed.fOverDOfDish, DbDecimals);
+  f["edge_taper_db"] = {{"E", Rounded(feed.edgeTaperEDb, DbDecimals)},
+                        {"H", Rounded(feed.edgeTaperHDb, DbDecimals)}};
+  Json rows = Json::array();
+  for (const FeedEfficiencyRow& row : feed.efficiency) {
+    rows.push_back({{"f_over_d", Rounded(row.fOverD, DbDecimals)},
+                    {"spillover", Rounded(row.spillover, RatioDecimals)},
+                    {"illumination", Rounded(row.illumination, RatioDecimals)},
+                    {"total", Rounded(row.total, RatioDecimals)}});
+  }
+  f["efficiency"] = rows;
+  f["best_f_over_d"] = Rounded(feed.bestFOverD, DbDecimals);
+  return f;
+}
+
+Json Dish(const DishBlock& dish) {
+  Json d;
+  d["feed"] = dish.feed;
+  d["spillover"] = Rounded(dish.spillover, RatioDecimals);
+  d["illumination"] = Rounded(dish.illumination, RatioDecimals);
+  d["total"] = Rounded(dish.total, RatioDecimals);
+  d["gain_dbi"] = Rounded(dish.gainDbi, DbDecimals);
+  d["first_sidelobe_db"] = Optional(dish.firstSidelobeDb, DbDecimals);
+  return d;
+}
+
+}  // namespace
+
+std::string PatternJson(const PatternReport& report) {
+  Json j;
+  j["calculator"] = report.calculator;
+  j["frequency_ghz"] = Rounded(report.frequencyGhz, 4);
+  j["method"] = report.method;
+  j["gain_dbi"] = Rounded(report.gainDbi, DbDecimals);
+  j["planes"] = Planes(report);
+  if (report.principalFigures) {
+    j["beamwidth_3db_deg"] = ByPlane(report, &PlaneFigures::beamwidth3Db, DbDecimals);
+    j["beamwidth_10db_deg"] = ByPlane(report, &PlaneFigures::beamwidth10Db, DbDecimals);
+    j["first_sidelobe_db"] = ByPlane(report, &PlaneFigures::firstSidelobeDb, DbDecimals);
+    j["front_to_back_db"] = Optional(report.frontToBackDb, DbDecimals);
+  }
+  if (report.feed) j["feed"] = Feed(*report.feed);
+  if (report.dish) j["dish"] = Dish(*report.dish);
+  if (report.impedanceRealOhm && report.impedanceImaginaryOhm)
+    j["impedance_ohm"] = {Rounded(*report.impedanceRealOhm, DbDecimals),
+                          Rounded(*report.impedanceImaginaryOhm, DbDecimals)};
+  if (report.vswr) {
+    j["vswr"] = {{"reference_ohm", Rounded(report.vswr->referenceOhm, DbDecimals)},
+                 {"frequency_ghz", Values(report.vswr->frequencyGhz, 4)},
+                 {"vswr", Values(report.vswr->vswr, 3)}};
+  }
+  if (report.axialRatioDb) j["axial_ratio_db"] = Rounded(*report.axialRatioDb, DbDecimals);
+  return j.dump() + "\n";
+}

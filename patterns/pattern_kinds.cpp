@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "patterns/pattern_kinds.h"
+
+#include "calc/params.h"
+#include "patterns/aperture_reports.h"
+
+const PatternKind PatternKinds[10] = {
+    {nullptr, ""},
+    {DishReport, "dish"},
+    {W2imuReport, "W2IMU feed horn"},
+    {nullptr, "mesh leakage"},
+    {PyramidalHornReport, "pyramidal horn"},
+    {ConicalHornReport, "conical horn"},
+    {nullptr, "helix"},
+    {nullptr, "discone"},
+    {nullptr, "corner reflector"},
+    {nullptr, "noise figure"},
+};
+
+PatternStatus CurrentPattern(PatternReport* report, std::string* message) {
+  if (CurrentCalc < 1 || CurrentCalc > 9) {
+    *message = "no pattern: not on a calculator page";
+    return PatternStatus::NotOnPage;
+  }
+  const PatternKind& kind = PatternKinds[CurrentCalc];
+  if (kind.build == nullptr) {
+    *message = std::string("no pattern: the ") + kind.name + " page has no antenna";
+    return PatternStatus::NoAntenna;
+  }
+  *report = PatternReport{};
+  if (!kind.build(report)) {
+    *report = PatternReport{};
+    *message = std::string("no pattern: the ") + kind.name + " page's results are not usable";
+    return PatternStatus::NotUsable;
+  }
+  AddPlaneFigures(report);
+  return PatternStatus::Made;
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Which report each calculator's page makes, and the report of the page in use.
+#pragma once
+#include <string>
+
+#include "patterns/report.h"
+
+struct PatternKind {
+  bool (*build)(PatternReport*);  // null: the page has no antenna; false: unusable results
+  const char* name;               // for messages: "conical horn"
+};
+// Indexed by calculator number 1..9.
+extern const PatternKind PatternKinds[10];
+
+enum class PatternStatus { Made, NotOnPage, NoAntenna, NotUsable };
+
+// The report of the page in use, from the results it shows. Anything but Made leaves in
+// *message why there is none.
+PatternStatus CurrentPattern(PatternReport* report, std::string* message);

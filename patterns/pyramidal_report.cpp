@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The pyramidal horn's mouth: HW x EH with the phase errors of its two flares, whose apexes
+// lie AL HW / (HW - W) and AL EH / (EH - H) behind the mouth.
+#include <cmath>
+
+#include "calc/maths.h"
+#include "calculators/horns.h"
+#include "patterns/aperture_report_parts.h"
+#include "patterns/aperture_reports.h"
+
+bool PyramidalHornReport(PatternReport* report) {
+  const PyramidalHornResults& horn = LastPyramidalHornResults();
+  const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
+  const double w = horn.guideWidthMm, h = horn.guideHeightMm, axial = horn.axialLengthMm;
+  const double hw = horn.apertureWidthMm, eh = horn.apertureHeightMm;
+  if (!(lambda > 0) || !(axial > 0) || !(hw > w) || !(eh > h) ||
+      !std::isfinite(lambda * hw * eh * axial))
+    return false;
+  const double apexH = axial * hw / (hw - w), apexE = axial * eh / (eh - h);
+  const RectangularMouth mouth{hw / lambda, eh / lambda, hw * hw / (8 * lambda * apexH),
+                               eh * eh / (8 * lambda * apexE)};
+  const PlaneGains gains = RectangularMouthPattern(mouth);
+  report->calculator = "pyramidal";
+  report->title = "Pyramidal horn";
+  report->frequencyGhz = horn.frequencyGhz;
+  SetAperturePlanes(gains, report);
+  report->feed = FeedFigures(gains);
+  return true;
+}

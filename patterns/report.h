@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What a page's antenna radiates: the report the pattern screen shows and the pattern file
+// holds, built from the page's results by the calculator's entry in PatternKinds.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// One cut through the pattern: gain in dBi at angles in degrees, the angles rising. Horns,
+// dish and corner reflector have "E" and "H" (theta from the main beam's axis, 0..180); a
+// helix "RHCP" and "LHCP" in one plane through its axis; a discone "elevation" (-90 straight
+// down .. 90, 0 on the horizon).
+struct PatternPlane {
+  std::string name;
+  std::vector<float> thetaDeg, gainDbi;
+};
+
+// The figures of one plane, by the plane's name.
+struct PlaneFigures {
+  std::string plane;
+  std::optional<float> beamwidth3Db, beamwidth10Db;  // degrees, full width
+  std::optional<float> firstSidelobeDb;              // relative to the peak; none above -60 dB
+};
+
+// The antenna as the feed of a prime-focus dish, its phase centre at the focus.
+struct FeedEfficiencyRow {
+  float fOverD, spillover, illumination, total;
+};
+struct FeedBlock {
+  float fOverDOfDish;  // the dish page's F/D
+  float edgeTaperEDb, edgeTaperHDb;
+  std::vector<FeedEfficiencyRow> efficiency;  // F/D 0.25..1.00 in steps of 0.01
+  float bestFOverD;
+};
+
+// The dish with the feed that suits it.
+struct DishBlock {
+  std::string feed;  // "W2IMU"
+  float spillover, illumination, total;
+  float gainDbi;                         // 10 log10(total (pi D / lambda)^2)
+  std::optional<float> firstSidelobeDb;  // of the dish's own pattern
+};
+
+// A frequency sweep of the standing-wave ratio against a reference resistance.
+struct VswrSweep {
+  float referenceOhm;
+  std::vector<float> frequencyGhz, vswr;
+};
+
+struct PatternReport {
+  std::string calculator;  // "dish", "w2imu", "pyramidal", "conical", "helix", ...
+  std::string title;       // for the screen: "Pyramidal horn"
+  float frequencyGhz = 0;
+  std::string method;  // "aperture integration", ...
+  float gainDbi = 0;   // the pattern's peak
+  std::vector<PatternPlane> planes;
+  // The angles the screen's plot spans from the planes' first: 0 for all of them. A dish's
+  // beam is a degree or two wide and would be lost in 180.
+  float plotSpanDeg = 0;
+  // Beamwidths, sidelobes and front-to-back: for every page but the discone's.
+  bool principalFigures = true;
+  std::vector<PlaneFigures> figures;
+  std::optional<float> frontToBackDb;  // peak minus the first plane's gain at its last angle
+  std::optional<FeedBlock> feed;
+  std::optional<DishBlock> dish;
+  std::optional<float> impedanceRealOhm, impedanceImaginaryOhm;
+  std::optional<VswrSweep> vswr;
+  std::optional<float> axialRatioDb;
+  // Lines the screen adds under the figures (not in the file).
+  std::vector<std::string> notes;
+};
+
+// Fills in figures and frontToBackDb from the planes (for reports with principalFigures).
+void AddPlaneFigures(PatternReport* report);

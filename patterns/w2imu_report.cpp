@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The W2IMU horn of the page, scaled or by formulas.
+#include <cmath>
+
+#include "calc/maths.h"
+#include "calculators/w2imu.h"
+#include "patterns/aperture_report_parts.h"
+#include "patterns/aperture_reports.h"
+
+bool W2imuReport(PatternReport* report) {
+  const W2imuResults& horn = LastW2imuResults();
+  const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
+  const double diameterA = horn.diameterAMm / lambda, diameterB = horn.diameterBMm / lambda;
+  const double lengthB = horn.lengthBMm / lambda;
+  if (!(lambda > 0) || !(diameterA > 0) || !(diameterB > diameterA) || !(lengthB > 0) ||
+      !std::isfinite(diameterB * lengthB))
+    return false;
+  const PlaneGains gains = W2imuGains(diameterA, diameterB, lengthB);
+  report->calculator = "w2imu";
+  report->title = "W2IMU feed horn";
+  report->frequencyGhz = horn.frequencyGhz;
+  SetAperturePlanes(gains, report);
+  report->feed = FeedFigures(gains);
+  return true;
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A simulation that cannot be had is a message, never a crash or a hang: nec2c missing, a
+// nec2c that fails, one that runs past the time limit, one that prints what is not its
+// output. Fake programs named nec2c stand first on the search path.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "patterns/wire_designs.h"
+#include "tests/support/headless_run.h"
+
+namespace {
+
+// PATH as the run sees it, restored afterwards.
+class SearchPath {
+ public:
+  explicit SearchPath(const std::string& path) : old_(std::getenv("PATH")) {
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~SearchPath() { setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  std::string old_;
+};
+
+std::string FakeNec(const std::string& body) {
+  const std::string dir = MakeTempDir();
+  std::ofstream(dir + "/nec2c") << "#!/bin/sh\n" << body << "\n";
+  std::filesystem::permissions(dir + "/nec2c", std::filesystem::perms::owner_all);
+  return dir;
+}
+
+// The real nec2c, found on the search path before the fakes go on it.
+std::string RealNec(const std::string& path) {
+  for (size_t from = 0; from <= path.size();) {
+    const size_t to = std::min(path.find(':', from), path.size());
+    const std::string candidate = path.substr(from, to - from) + "/nec2c";
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    from = to + 1;
+  }
+  return "nec2c-not-found";
+}
+
+TEST(NecFaults, EachFailureIsAMessage) {
+  const std::string path = std::getenv("PATH");
+  const std::string real = RealNec(path);
+  const struct {
+    const char* name;
+    std::string searchPath;
+    const char* message;
+  } cases[] = {
+      {"not installed", MakeTempDir(), "nec2c is not installed (Debian package nec2c)"},
+      {"fails", FakeNec("echo 'bad card' >&2; exit 1") + ":" + path,
+       "The simulation failed: nec2c failed (status 1): bad card"},
+      {"hangs", FakeNec("exec sleep 1000") + ":" + path,
+       "The simulation took too long: nec2c ran longer than 1 s"},
+      {"prints garbage", FakeNec("echo 'FREQUENCY : what' > deck.out") + ":" + path,
+       "The simulation failed: nec2c's output could not be read"},
+      {"prints half an output",
+       FakeNec(real + " \"$@\" && head -c 3000 deck.out > half && mv half deck.out") + ":" + path,
+       "The simulation failed: nec2c's output could not be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunHeadless({"--sim-limit", "1", "8"});
+    const SearchPath fake(c.searchPath);
+    WireDesign design;
+    NecReport report;
+    std::string message;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(SimulateCurrentWireAntenna(&design, &report, &message));
+    EXPECT_EQ(message, c.message);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The pattern screen and the pattern file of each page, through the headless runner.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/headless_run.h"
+#include "tests/support/pdf_tools.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr double Pi = 3.14159265358979323846;
+
+Json PatternOf(const std::string& page) {
+  const HeadlessResult r = RunHeadless({page, "pattern:p"});
+  EXPECT_EQ(r.exitStatus, 0) << r.errors;
+  return Json::parse(ReadWholeFile(r.outDir + "/p.json"));
+}
+
+double Peak(const Json& plane) {
+  double peak = -1e9;
+  for (const Json& g : plane["gain_dbi"]) peak = std::max(peak, g.get<double>());
+  return peak;
+}
+
+void ExpectPrincipalPlanes(const Json& j) {
+  ASSERT_EQ(j["planes"].size(), 2u);
+  EXPECT_EQ(j["planes"][0]["name"], "E");
+  EXPECT_EQ(j["planes"][1]["name"], "H");
+  double peak = -1e9;
+  for (const Json& plane : j["planes"]) {
+    const Json& theta = plane["theta_deg"];
+    ASSERT_EQ(theta.size(), plane["gain_dbi"].size());
+    EXPECT_EQ(theta.front(), 0.0);
+    EXPECT_EQ(theta.back(), 180.0);
+    for (size_t i = 1; i < theta.size(); ++i) {
+      EXPECT_GT(theta[i].get<double>(), theta[i - 1].get<double>());
+      EXPECT_LE(theta[i].get<double>() - theta[i - 1].get<double>(), 0.5 + 1e-9);
+    }
+    peak = std::max(peak, Peak(plane));
+  }
+  EXPECT_NEAR(j["gain_dbi"].get<double>(), peak, 0.006);
+  for (const char* member : {"beamwidth_3db_deg", "beamwidth_10db_deg", "first_sidelobe_db"}) {
+    EXPECT_TRUE(j[member].contains("E")) << member;
+    EXPECT_TRUE(j[member].contains("H")) << member;
+  }
+  EXPECT_LT(j["beamwidth_3db_deg"]["E"].get<double>(), j["beamwidth_10db_deg"]["E"].get<double>());
+  EXPECT_GT(j["front_to_back_db"].get<double>(), 0);
+  for (const char* absent : {"impedance_ohm", "vswr", "axial_ratio_db"})
+    EXPECT_FALSE(j.contains(absent)) << absent;
+}
+
+void ExpectFeed(const Json& j) {
+  ASSERT_TRUE(j.contains("feed"));
+  EXPECT_FALSE(j.contains("dish"));
+  const Json& feed = j["feed"];
+  EXPECT_EQ(feed["f_over_d_of_dish"], 0.5);  // the dish page's default
+  const Json& rows = feed["efficiency"];
+  ASSERT_EQ(rows.size(), 76u);
+  double best = 0, bestFd = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Json& row = rows[i];
+    EXPECT_NEAR(row["f_over_d"].get<double>(), 0.25 + 0.01 * static_cast<double>(i), 1e-9);
+    const double spill = row["spillover"], light = row["illumination"], total = row["total"];
+    EXPECT_GT(spill, 0);
+    EXPECT_LE(spill, 1);
+    EXPECT_LE(total, 1);
+    EXPECT_NEAR(total, spill * light, 2e-4);
+    if (total > best) best = total, bestFd = row["f_over_d"];
+  }
+  EXPECT_EQ(feed["best_f_over_d"].get<double>(), bestFd);
+  // A feed lights the rim less than its centre: both tapers are losses.
+  EXPECT_LT(feed["edge_taper_db"]["E"].get<double>(), 0);
+  EXPECT_LT(feed["edge_taper_db"]["H"].get<double>(), 0);
+}
+
+// The horn pages' own gain estimates (the page's closed forms for optimum horns: 20.00 and
+// 20.08 dBi at the defaults) and the pattern's integral must agree to a few tenths of a dB.
+TEST(PatternPages, TheHornsGainsAgreeWithTheirPages) {
+  struct Case {
+    const char* page;
+    const char* calculator;
+    double pageGainDbi;
+  } cases[] = {{"4", "pyramidal", 20.00}, {"5", "conical", 20.08}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calculator);
+    const Json j = PatternOf(c.page);
+    EXPECT_EQ(j["calculator"], c.calculator);
+    EXPECT_EQ(j["frequency_ghz"], 10.0);
+    EXPECT_EQ(j["method"], "aperture integration");
+    EXPECT_NEAR(j["gain_dbi"].get<double>(), c.pageGainDbi, 0.3);
+    ExpectPrincipalPlanes(j);
+    ExpectFeed(j);
+  }
+}
+
+TEST(PatternPages, TheW2imuFeedSuitsItsDesignFOverD) {
+  const Json j = PatternOf("2");
+  EXPECT_EQ(j["calculator"], "w2imu");
+  EXPECT_EQ(j["frequency_ghz"], 1.296);
+  ExpectPrincipalPlanes(j);
+  ExpectFeed(j);
+  // A horn for F/D 0.55 lights the rim of such a dish about 10 dB down (the usual design
+  // taper), and its best F/D lies within a few hundredths of the design's.
+  const Json& rows = j["feed"]["efficiency"];
+  EXPECT_GT(rows[30]["total"].get<double>(), 0.55);  // F/D 0.55
+}
+
+// D = 10 m at 1.296 GHz: lambda = 0.299793 / 1.296 = 0.231322 m, (pi D / lambda)^2 =
+// 135.812^2, 42.659 dB above the efficiency.
+TEST(PatternPages, TheDishHasTheGainOfItsW2imuFeedsEfficiency) {
+  const Json j = PatternOf("1");
+  EXPECT_EQ(j["calculator"], "dish");
+  ExpectPrincipalPlanes(j);
+  EXPECT_FALSE(j.contains("feed"));
+  const Json& dish = j["dish"];
+  EXPECT_EQ(dish["feed"], "W2IMU");
+  const double total = dish["total"];
+  EXPECT_NEAR(dish["gain_dbi"].get<double>(), 42.659 + 10 * std::log10(total), 0.01);
+  EXPECT_NEAR(j["gain_dbi"].get<double>(), dish["gain_dbi"].get<double>(), 0.006);
+  EXPECT_NEAR(total, dish["spillover"].get<double>() * dish["illumination"].get<double>(), 2e-4);
+  // A tapered mouth: a wider beam than the uniform mouth's 1.029 lambda / D (1.3646 degrees)
+  // and sidelobes below its -17.6 dB.
+  EXPECT_GT(j["beamwidth_3db_deg"]["E"].get<double>(), 1.3646);
+  EXPECT_LT(dish["first_sidelobe_db"].get<double>(), -17.6);
+  EXPECT_EQ(dish["first_sidelobe_db"], std::max(j["first_sidelobe_db"]["E"].get<double>(),
+                                                j["first_sidelobe_db"]["H"].get<double>()));
+}
+
+TEST(PatternPages, PagesWithoutAnAntennaWriteNoFile) {
+  for (const char* page : {"3", "9"}) {
+    SCOPED_TRACE(page);
+    const HeadlessResult r = RunHeadless({page, "pattern:p", "dump:after"});
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_NE(r.errors.find("pattern:p: no pattern"), std::string::npos) << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(r.outDir + "/p.json"));
+    EXPECT_EQ(r.dumps.count("after"), 1u);  // the run went on
+  }
+  const HeadlessResult menu = RunHeadless({"pattern:p"});
+  EXPECT_EQ(menu.exitStatus, 1);
+  EXPECT_NE(menu.errors.find("not on a calculator page"), std::string::npos) << menu.errors;
+}
+
+TEST(PatternScreen, F4ShowsThePatternAndEscOrF4GoBackToThePageAsItWas) {
+  for (const char* back : {"Esc", "F4"}) {
+    SCOPED_TRACE(back);
+    const HeadlessResult r =
+        RunHeadless({"4", "Down", "dump:before", "F4", "dump:pattern", back, "dump:after"});
+    EXPECT_NE(DumpRow(r.dumps.at("pattern"), 3).find("E plane"), std::string::npos);
+    EXPECT_NE(r.dumps.at("pattern"), r.dumps.at("before"));
+    EXPECT_EQ(r.dumps.at("after"), r.dumps.at("before"));
+  }
+  // Other keys stay on the pattern screen; pages without an antenna ignore F4.
+  const HeadlessResult stay = RunHeadless({"5", "F4", "dump:pattern", "X", "Enter", "dump:still"});
+  EXPECT_EQ(stay.dumps.at("still"), stay.dumps.at("pattern"));
+  const HeadlessResult mesh = RunHeadless({"3", "dump:before", "F4", "dump:after"});
+  EXPECT_EQ(mesh.dumps.at("after"), mesh.dumps.at("before"));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A feed's dish efficiency against the closed forms of an ideal cos^n feed, and the dish's
+// own pattern in the limit of a uniformly lit mouth.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "radiation/dish_pattern.h"
+#include "radiation/feed.h"
+#include "radiation/figures.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// G(theta) = 2 (n + 1) cos^n(theta) in front, nothing behind: it integrates to 4 pi.
+PlaneGains CosineFeed(int n) {
+  PlaneGains g;
+  for (int i = 0; i <= 720; ++i) {
+    const double theta = i * 0.25, c = std::cos(theta * Pi / 180);
+    const double gain = theta <= 90 ? 2 * (n + 1) * std::pow(c, n) : 0;
+    g.thetaDeg.push_back(theta);
+    g.e.push_back(gain);
+    g.h.push_back(gain);
+  }
+  return g;
+}
+
+// With half angle theta0 and s0 = theta0 / 2, the definitions' integrals give in closed form
+//   n = 2: total = 24 (sin^2 s0 + ln cos s0)^2 cot^2 s0
+//   n = 4: total = 40 (sin^4 s0 + ln cos s0)^2 cot^2 s0
+// (with cos theta = 2 cos^2 s - 1: int_0^theta0 cos theta tan(theta/2) dtheta =
+// 2 (sin^2 s0 + ln cos s0), and int cos^2 theta tan(theta/2) dtheta = -2 (sin^4 s0 + ln cos s0)),
+// and spillover = 1 - cos^(n+1) theta0. At F/D 0.5, theta0 = 2 atan(1/2) = 53.130 degrees,
+// cos theta0 = 0.6, sin^2 s0 = 0.2, ln cos s0 = -0.111572, cot^2 s0 = 4:
+//   n = 2: total 24 x 0.088428^2 x 4 = 0.75067, spillover 1 - 0.6^3 = 0.784;
+//   n = 4: total 40 x 0.071572^2 x 4 = 0.81962, spillover 1 - 0.6^5 = 0.92224.
+double ClosedTotal(int n, double fOverD) {
+  const double s0 = std::atan(1 / (4 * fOverD));
+  const double sine = std::sin(s0), cot = 1 / std::tan(s0);
+  const double inner = (n == 2 ? sine * sine : std::pow(sine, 4)) + std::log(std::cos(s0));
+  return (n == 2 ? 24 : 40) * inner * inner * cot * cot;
+}
+
+TEST(RadiationFeed, AnIdealCosineFeedHasItsClosedFormEfficiency) {
+  struct Case {
+    int n;
+    double fOverD, total, spillover;
+  } cases[] = {
+      {2, 0.5, 0.75067, 0.784},
+      {4, 0.5, 0.81962, 0.92224},
+      {2, 0.25, ClosedTotal(2, 0.25), 1.0},  // the dish reaches the feed's horizon
+      {4, 1.0, ClosedTotal(4, 1.0), 1 - std::pow(std::cos(2 * std::atan(0.25)), 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "n " << c.n << " F/D " << c.fOverD);
+    const FeedEfficiency f = FeedEfficiencyAt(CosineFeed(c.n), c.fOverD);
+    EXPECT_NEAR(f.total, c.total, 1e-3);
+    EXPECT_NEAR(f.spillover, c.spillover, 1e-3);
+    EXPECT_NEAR(f.illumination, c.total / c.spillover, 2e-3);
+  }
+}
+
+// The closed form for n = 2 is highest at theta0 = 66 degrees (the classic 0.83 at an edge
+// taper near -8 dB): F/D = 1 / (4 tan 33) = 0.385.
+TEST(RadiationFeed, TheSweepFindsTheBestFOverD) {
+  const std::vector<FeedEfficiency> sweep = FeedEfficiencySweep(CosineFeed(2));
+  ASSERT_EQ(sweep.front().fOverD, 0.25);
+  ASSERT_NEAR(sweep.back().fOverD, 1.0, 1e-12);
+  EXPECT_NEAR(BestFOverD(sweep), 0.385, 0.011);
+}
+
+// cos^2 at F/D 0.5: the rim at 53.13 degrees sees 0.36 of the peak, -4.437 dB, and the
+// longer path 20 log10((1 + 0.6) / 2) = -1.938 dB more.
+TEST(RadiationFeed, TheEdgeTaperAddsTheSpaceLoss) {
+  const EdgeTaper taper = EdgeTaperAt(CosineFeed(2), 0.5);
+  EXPECT_NEAR(taper.eDb, -6.375, 0.01);
+  EXPECT_NEAR(taper.hDb, -6.375, 0.01);
+}
+
+// An isotropic feed lights the mouth only through the space loss: at F/D 0.25 the rim is at
+// 90 degrees from the axis, (1 + cos 90) / 2 = 0.5 of the centre's field.
+TEST(RadiationDish, TheMouthIsLitThroughTheSpaceLoss) {
+  PlaneGains isotropic{{0, 180}, {1, 1}, {1, 1}};
+  EXPECT_NEAR(MouthAmplitude(isotropic, true, 0.25, 0), 1, 1e-12);
+  EXPECT_NEAR(MouthAmplitude(isotropic, true, 0.25, 1), 0.5, 1e-12);
+}
+
+// A uniformly lit round mouth radiates the Airy pattern 2 J1(v) / v, v = pi D sin(theta) /
+// lambda: its first sidelobe is at v = 5.1356 with 0.1323, -17.57 dB, and its half-power
+// point at v = 1.6163, a width of 2 x 1.6163 / pi = 1.029 lambda / D radians.
+TEST(RadiationDish, AUniformMouthHasTheAiryPattern) {
+  for (double across : {40.0, 400.0}) {
+    SCOPED_TRACE(across);
+    const PlaneGains g = DishPattern({}, across, 1000);
+    std::vector<float> theta(g.thetaDeg.begin(), g.thetaDeg.end()), e, h;
+    for (double v : g.e) e.push_back(static_cast<float>(10 * std::log10(std::max(v, 1e-30))));
+    for (double v : g.h) h.push_back(static_cast<float>(10 * std::log10(std::max(v, 1e-30))));
+    EXPECT_NEAR(g.e[0], 1000, 1e-9);
+    const std::optional<double> width = BeamWidthDeg(theta, e, 3);
+    ASSERT_TRUE(width);
+    EXPECT_NEAR(*width, 1.029 / across * 180 / Pi, 0.003 * 1.029 / across * 180 / Pi);
+    const std::optional<double> lobe = FirstSidelobeDb(e);
+    ASSERT_TRUE(lobe);
+    EXPECT_NEAR(*lobe, -17.57, 0.05);
+    EXPECT_EQ(FirstSidelobeDb(h), lobe);
+  }
+}
+
+}  // namespace
