@@ -87,13 +87,21 @@ void DrawPatternPlot(const PatternReport& report) {
     to = report.planes.front().thetaDeg.back();
   }
   if (report.plotSpanDeg > 0) to = std::min(to, from + report.plotSpanDeg);
+  // Grid lines every 30 degrees over wide spans; over narrow ones at 1, 2 or 5 times a power
+  // of ten, at most eight, the span rounded up to whole steps.
   double gridStep = AngleGridStep;
-  for (double step : {0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 30.0}) {
-    if (step >= (to - from) / 8) {
-      gridStep = step;
-      break;
+  if (to - from < 3 * AngleGridStep) {
+    const double least = (to - from) / 8, decade = std::pow(10.0, std::floor(std::log10(least)));
+    gridStep = 5 * decade;
+    for (double factor : {1.0, 2.0}) {
+      if (factor * decade >= least) {
+        gridStep = factor * decade;
+        break;
+      }
     }
+    to = from + std::ceil((to - from) / gridStep - 1e-9) * gridStep;
   }
+  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(gridStep) + 1e-9)));
   const Plot plot{PatternLeft, PatternRight, PatternTop, PatternBottom, from, to, 0, -DbRange};
   for (double db = 0; db >= -DbRange; db -= DbGridStep) {
     const int y = plot.Y(db);
@@ -102,17 +110,24 @@ void DrawPatternPlot(const PatternReport& report) {
     const std::string text = Fixed(db, 0);
     WriteText(static_cast<uint8_t>(4 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
-  for (double a = std::ceil(from / gridStep) * gridStep; a <= to + 1e-9; a += gridStep) {
+  // Labels a cell apart at least: every line's, or every second or fifth.
+  const int widest =
+      static_cast<int>(std::max(Fixed(from, decimals).size(), Fixed(to, decimals).size()));
+  const double apart = (PatternRight - PatternLeft) * gridStep / (to - from);
+  const int labelEvery = apart >= (widest + 1) * CellWidth       ? 1
+                         : apart * 2 >= (widest + 1) * CellWidth ? 2
+                                                                 : 5;
+  int line = 0;
+  for (double a = std::ceil(from / gridStep) * gridStep; a <= to + 1e-9; a += gridStep, ++line) {
     const int x = plot.X(a);
     if (a > from && a < to) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
-    Label(x, RowOf(plot.bottom) + 1, Fixed(a, gridStep < 1 ? 1 : 0));
+    if (line % labelEvery == 0) Label(x, RowOf(plot.bottom) + 1, Fixed(a, decimals));
   }
   Frame(plot);
   TextColour = White;
-  WriteText(0, static_cast<uint8_t>(RowOf(plot.bottom) + 1), "deg");
   WriteText(1, 3, "dB");
   // The key, above the plot's right end.
-  uint8_t col = 20;
+  uint8_t col = 8;
   for (size_t i = 0; i < report.planes.size(); ++i) {
     const uint8_t colour = PlaneColours[std::min(i, std::size(PlaneColours) - 1)];
     const std::string& name = report.planes[i].name;
@@ -121,6 +136,8 @@ void DrawPatternPlot(const PatternReport& report) {
     WriteText(col, 3, text);
     col = static_cast<uint8_t>(col + text.size() + 3);
   }
+  TextColour = White;
+  WriteText(col, 3, from < 0 ? "deg elevation" : "deg off axis");
   for (size_t i = 0; i < report.planes.size(); ++i) {
     const PatternPlane& plane = report.planes[i];
     Curve(plot, plane.thetaDeg, plane.gainDbi, report.gainDbi,
@@ -186,8 +203,11 @@ class FigureLines {
 std::string Db(const std::optional<float>& value) {
   return value ? Fixed(*value, 1) + " dB" : "none";
 }
+// Three figures at least: a large dish's beam is a fraction of a degree wide.
 std::string Degrees(const std::optional<float>& value) {
-  return value ? Fixed(*value, 1) + " deg" : "-";
+  if (!value) return "-";
+  const int decimals = *value < 1 ? 3 : *value < 10 ? 2 : 1;
+  return Fixed(*value, decimals) + " deg";
 }
 std::string Percent(float ratio) { return Fixed(ratio * 100, 1) + " %"; }
 
