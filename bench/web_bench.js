@@ -81,10 +81,11 @@ async function main() {
   const firstFrames = [];
   for (let i = 0; i < Runs; ++i) {
     const context = await browser.newContext();
+    await context.addInitScript({path: h.Hooks});
     const page = await context.newPage();
     await page.goto(`${server.url}?clock=${h.Clock}`);
     await h.settle(page);
-    firstFrames.push(await page.evaluate(() => VeldranPage.lastFrameAt));  // the menu's frame
+    firstFrames.push(await page.evaluate(() => VeldranTest.lastFrameAt));  // the menu's frame
     await context.close();
   }
 
@@ -96,13 +97,13 @@ async function main() {
     for (let i = 0; i < Runs; ++i) {
       const started = await page.evaluate(() => {
         const t = performance.now();
-        for (const [key, code] of [[String(1 + (VeldranPage.frames % 9)), 'Digit1'], ['Enter', 'Enter']]) {
+        for (const [key, code] of [[String(1 + (VeldranTest.frames % 9)), 'Digit1'], ['Enter', 'Enter']]) {
           document.dispatchEvent(new KeyboardEvent('keydown', {key, code, bubbles: true}));
         }
         return t;
       });
       await h.settle(page);
-      keyTimes.push(await page.evaluate(() => VeldranPage.lastFrameAt) - started);
+      keyTimes.push(await page.evaluate(() => VeldranTest.lastFrameAt) - started);
     }
     await context.close();
   }

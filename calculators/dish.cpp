@@ -28,25 +28,13 @@ constexpr float VertexRadiusMm = 0.004f;  // the first point of the curve; 0 wou
 
 DishResults Results;
 
-// The dish's own parameters.
-float& Beamwidth() { return ParamValue[DishBeamwidthParam]; }
-float& Gain() { return ParamValue[DishGainParam]; }
-float& FeedAngle() { return ParamValue[DishFeedAngleParam]; }
-float& RimTaper() { return ParamValue[DishRimTaperParam]; }
-float& MeshHoleLimit() { return ParamValue[DishMeshHoleParam]; }
-float& Diameter() { return ParamValue[DishDiameterParam]; }
-float& FocalDistance() { return ParamValue[DishFocalDistanceParam]; }
-float& FdRatio() { return ParamValue[DishFdRatioParam]; }
-float& Depth() { return ParamValue[DishDepthParam]; }
-float& CurveStep() { return ParamValue[DishCurveStepParam]; }
-
 void SetDishFieldLimits(int16_t row, float min, float max) {
   SetFieldLimitsIn(CalculatorOf(DishCalculator).inputs, row, min, max);
 }
 
 // The point of the curve at radius x (mm) along the vertex plane.
 DishCurvePoint CurvePoint(float x) {
-  const Real focalMm = static_cast<Real>(4.0f) * 1000.0f * FocalDistance();
+  const Real focalMm = static_cast<Real>(4.0f) * 1000.0f * ParamValue[DishFocalDistanceParam];
   const float h = static_cast<float>(static_cast<Real>(x) * x / focalMm);
   const float d = static_cast<float>(static_cast<Real>(x) * 2.0f);
   const float e = static_cast<float>(
@@ -54,7 +42,7 @@ DishCurvePoint CurvePoint(float x) {
   const Real hx = h, dx = d, ex = e;
   const float s = static_cast<float>(
       (dx * dx / (8.0f * hx) * std::log((4.0f * hx + 2.0f * ex) / dx) + ex) / 2.0f);
-  return {x, s, h, static_cast<float>(static_cast<Real>(Depth()) * 1000.0f - h)};
+  return {x, s, h, static_cast<float>(static_cast<Real>(ParamValue[DishDepthParam]) * 1000.0f - h)};
 }
 
 // From the vertex in steps of the V X step; the first step that reaches the rim is held at
@@ -67,7 +55,7 @@ void ComputeCurve(float radius) {
   while (Results.curvePoints < DishCurveMostPoints) {
     Results.curve[Results.curvePoints++] = CurvePoint(x);
     if (atRim) break;
-    x = static_cast<float>(static_cast<Real>(x) + CurveStep());
+    x = static_cast<float>(static_cast<Real>(x) + ParamValue[DishCurveStepParam]);
     if (!(x < rimMm)) {
       x = static_cast<float>(rimMm);
       atRim = true;
@@ -77,17 +65,17 @@ void ComputeCurve(float radius) {
 
 void Publish(float radius) {
   Results.frequencyGhz = ParamValue[DishFrequencyParam];
-  Results.diameterM = Diameter();
+  Results.diameterM = ParamValue[DishDiameterParam];
   Results.radiusM = radius;
-  Results.focalDistanceM = FocalDistance();
-  Results.fdRatio = FdRatio();
-  Results.depthM = Depth();
-  Results.gainDbi = Gain();
-  Results.beamwidthDeg = Beamwidth();
-  Results.feedBeamwidthDeg = FeedAngle();
-  Results.rimTaperDb = RimTaper();
-  Results.meshHoleMaxMm = MeshHoleLimit();
-  Results.curveStepMm = CurveStep();
+  Results.focalDistanceM = ParamValue[DishFocalDistanceParam];
+  Results.fdRatio = ParamValue[DishFdRatioParam];
+  Results.depthM = ParamValue[DishDepthParam];
+  Results.gainDbi = ParamValue[DishGainParam];
+  Results.beamwidthDeg = ParamValue[DishBeamwidthParam];
+  Results.feedBeamwidthDeg = ParamValue[DishFeedAngleParam];
+  Results.rimTaperDb = ParamValue[DishRimTaperParam];
+  Results.meshHoleMaxMm = ParamValue[DishMeshHoleParam];
+  Results.curveStepMm = ParamValue[DishCurveStepParam];
   ComputeCurve(radius);
 }
 
@@ -128,48 +116,55 @@ float DishDepthM(float diameterM, float focalDistanceM) {
 void CalcDish(uint8_t mode) {
   // The diameter must span at least four wavelengths (this also sets DishTooSmall).
   SetDishFieldLimits(22, static_cast<float>(4.0f * static_cast<Real>(WavelengthM)),
-                     ParamMax[DishDiameterParam]);
+                     ParamMax[DishDiameterLimit]);
 
   // Row numbers name dish fields only while the dish page is current; the export also
   // computes the dish from the W2IMU page, where row 25 is the horn's F/D.
   if (CurrentCalc == DishCalculator) {
     if (CurrentRow == 25) {
-      FdRatio() = DishRatioOfDepth(Diameter(), Depth());
+      ParamValue[DishFdRatioParam] =
+          DishRatioOfDepth(ParamValue[DishDiameterParam], ParamValue[DishDepthParam]);
     } else if (CurrentRow == 23) {
-      FdRatio() = DishRatioOfFocus(Diameter(), FocalDistance());
+      ParamValue[DishFdRatioParam] =
+          DishRatioOfFocus(ParamValue[DishDiameterParam], ParamValue[DishFocalDistanceParam]);
     }
     // A depth or focal distance accepted at its rounded limit, or against the limits of the
     // diameter before a reload, can give an F/D outside the ratio's own limits; it is held
-    // to them like every other derived value, and the shape follows from it. (The dish's
-    // limits are numbered as its values.)
-    SetDishFieldLimits(24, ParamMin[DishFdRatioParam], ParamMax[DishFdRatioParam]);
+    // to them like every other derived value, and the shape follows from it.
+    SetDishFieldLimits(24, ParamMin[DishFdRatioLimit], ParamMax[DishFdRatioLimit]);
     if (CurrentRow == 22 || (CurrentRow == 21 && DishTooSmall)) {
-      CurveStep() = static_cast<float>(Diameter() * StepPerMetre);
+      ParamValue[DishCurveStepParam] =
+          static_cast<float>(ParamValue[DishDiameterParam] * StepPerMetre);
     }
   }
 
-  const Real d = Diameter();
+  const Real d = ParamValue[DishDiameterParam];
   const float radius = static_cast<float>(d / 2.0f);
-  FocalDistance() = DishFocalDistanceM(Diameter(), FdRatio());
-  const Real f = FocalDistance();
-  Depth() = DishDepthM(Diameter(), FocalDistance());
+  ParamValue[DishFocalDistanceParam] =
+      DishFocalDistanceM(ParamValue[DishDiameterParam], ParamValue[DishFdRatioParam]);
+  const Real f = ParamValue[DishFocalDistanceParam];
+  ParamValue[DishDepthParam] =
+      DishDepthM(ParamValue[DishDiameterParam], ParamValue[DishFocalDistanceParam]);
 
   const Real r = radius;
   const Real lambda = WavelengthM;
-  Gain() = static_cast<float>(DecibelsPerNeper * std::log(r * r * GainFactor / (lambda * lambda)));
-  Beamwidth() = static_cast<float>(BeamwidthFactor * lambda / d);
+  ParamValue[DishGainParam] =
+      static_cast<float>(DecibelsPerNeper * std::log(r * r * GainFactor / (lambda * lambda)));
+  ParamValue[DishBeamwidthParam] = static_cast<float>(BeamwidthFactor * lambda / d);
   // The full angle the rim subtends at the focus. atan2 keeps it right should the focus ever
   // lie in the rim plane (F/D 0.25) or inside the dish, where the plain quotient fails.
-  FeedAngle() = static_cast<float>(TwiceDegreesPerRadian * std::atan2(r, f - r * r / (4.0f * f)));
-  RimTaper() = static_cast<float>(
-      DecibelsPerNeper *
-      std::log(std::exp(4.0f * std::log(std::cos(FeedAngle() / (DegreesPerRadian * 4.0f))))));
-  MeshHoleLimit() = static_cast<float>(lambda * TenthWavelengthMm);
+  ParamValue[DishFeedAngleParam] =
+      static_cast<float>(TwiceDegreesPerRadian * std::atan2(r, f - r * r / (4.0f * f)));
+  ParamValue[DishRimTaperParam] = static_cast<float>(
+      DecibelsPerNeper * std::log(std::exp(4.0f * std::log(std::cos(ParamValue[DishFeedAngleParam] /
+                                                                    (DegreesPerRadian * 4.0f))))));
+  ParamValue[DishMeshHoleParam] = static_cast<float>(lambda * TenthWavelengthMm);
   Publish(radius);
 
   if (mode > 1) {
     ShowDishResults(nullptr);
-    SetDishFieldLimits(23, static_cast<float>(d / FocalLimitDivisor), Diameter());
+    SetDishFieldLimits(23, static_cast<float>(d / FocalLimitDivisor),
+                       ParamValue[DishDiameterParam]);
     SetDishFieldLimits(25, static_cast<float>(d / Sixteen),
                        static_cast<float>(d / DepthLimitDivisor));
   }

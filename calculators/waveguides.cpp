@@ -53,10 +53,6 @@ const char* const MenuPrompt = "A-C to Select, Else exit";
 // may come back from it rounded to their last shown decimal.
 constexpr Real SavedDimensionTolerance = 0.001L;
 
-float& Frequency() { return ParamValue[PyramidalFrequencyParam]; }
-float& Width() { return ParamValue[PyramidalWidthParam]; }
-float& Height() { return ParamValue[PyramidalHeightParam]; }
-
 void SetCurrentWaveguide(int16_t k) {
   CurrentWaveguide = k;
   ParamValue[WaveguideParam] = k;
@@ -71,14 +67,21 @@ bool SameDimension(float shown, float own) {
 void FitUserWaveguide(int16_t row) {
   SetCurrentWaveguide(UserWaveguide);
   switch (row) {
-    case 23: Width() = 220.0f / static_cast<Real>(Frequency()); break;
-    case 25: Frequency() = 220.0f / static_cast<Real>(Width()); break;
+    case 23:
+      ParamValue[PyramidalWidthParam] =
+          220.0f / static_cast<Real>(ParamValue[PyramidalFrequencyParam]);
+      break;
+    case 25:
+      ParamValue[PyramidalFrequencyParam] =
+          220.0f / static_cast<Real>(ParamValue[PyramidalWidthParam]);
+      break;
     case 26:
-      Frequency() = 110.0f / static_cast<Real>(Height());
-      Width() = 2.1L * Height();
+      ParamValue[PyramidalFrequencyParam] =
+          110.0f / static_cast<Real>(ParamValue[PyramidalHeightParam]);
+      ParamValue[PyramidalWidthParam] = 2.1L * ParamValue[PyramidalHeightParam];
       break;
   }
-  Height() = Width() / 2.1L;
+  ParamValue[PyramidalHeightParam] = ParamValue[PyramidalWidthParam] / 2.1L;
   UpdateUserWaveguideBand();
 }
 
@@ -94,8 +97,8 @@ void WaveguideName(int16_t k) {
 
 void UpdateUserWaveguideBand() {
   WaveguideEntry& user = WaveguideTable[UserWaveguide];
-  user.BandLow = 180.0f / static_cast<Real>(Width());
-  user.BandHigh = 137.0f / static_cast<Real>(Height());
+  user.BandLow = 180.0f / static_cast<Real>(ParamValue[PyramidalWidthParam]);
+  user.BandHigh = 137.0f / static_cast<Real>(ParamValue[PyramidalHeightParam]);
 }
 
 void WaveguideMenu() {
@@ -108,7 +111,7 @@ void WaveguideMenu() {
   int16_t listed[UserWaveguide - FirstWaveguide + 1];
   uint8_t row = 23;
   char letter = 'A' - 1;
-  const float f = Frequency();
+  const float f = ParamValue[PyramidalFrequencyParam];
   for (int16_t k = FirstWaveguide; k <= UserWaveguide; ++k) {
     const WaveguideEntry& guide = WaveguideTable[k];
     if (!(guide.BandLow <= f && f <= guide.BandHigh)) continue;
@@ -132,8 +135,8 @@ void WaveguideMenu() {
   if (key >= 'A' && key <= static_cast<uint8_t>(letter)) {
     const int16_t k = listed[key - 'A'];
     if (k != UserWaveguide) {
-      Width() = WaveguideTable[k].Width;
-      Height() = WaveguideTable[k].Height;
+      ParamValue[PyramidalWidthParam] = WaveguideTable[k].Width;
+      ParamValue[PyramidalHeightParam] = WaveguideTable[k].Height;
     }
     SetCurrentWaveguide(k);
   }
@@ -146,22 +149,23 @@ void WaveguideMenu() {
 
 bool PyramidalWaveguideConsistent() {
   const int16_t k = CurrentWaveguide;
-  const float f = Frequency();
-  const Real h = Height();
+  const float f = ParamValue[PyramidalFrequencyParam];
+  const Real h = ParamValue[PyramidalHeightParam];
   if (k < FirstWaveguide || k > UserWaveguide) return false;
   if (k == UserWaveguide) {
     // The band of the guide's present size: one left from an earlier size would let a run of
     // width and height entries grow the guide as wide as the aperture.
     UpdateUserWaveguideBand();
-  } else if (!SameDimension(Width(), WaveguideTable[k].Width) ||
-             !SameDimension(Height(), WaveguideTable[k].Height)) {
+  } else if (!SameDimension(ParamValue[PyramidalWidthParam], WaveguideTable[k].Width) ||
+             !SameDimension(ParamValue[PyramidalHeightParam], WaveguideTable[k].Height)) {
     return false;
   }
   // The ratio's ends are limits of the width, compared as the Singles a width is stored as:
   // a width typed as exactly 2.5 or 1.8 times the height (22.86 mm on 9.144 mm) fits.
   const float widest = static_cast<float>(2.5f * h), narrowest = static_cast<float>(1.8L * h);
   const WaveguideEntry& guide = WaveguideTable[k];
-  return guide.BandLow <= f && f <= guide.BandHigh && Width() <= widest && narrowest <= Width();
+  return guide.BandLow <= f && f <= guide.BandHigh && ParamValue[PyramidalWidthParam] <= widest &&
+         narrowest <= ParamValue[PyramidalWidthParam];
 }
 
 void CheckPyramidalWaveguide() {

@@ -23,6 +23,9 @@ target_link_libraries(veldran_picture PUBLIC veldran_core)
 # What the hosts share, with the templates' SVG renderer of their own in place of cairo's
 # files; the page links it alone, the headless runner also the pictures of its dumps.
 file(GLOB VELDRAN_HOST_COMMON_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/common/*.cpp)
+# WebAssembly has no child processes: the helper programs are unavailable there.
+list(FILTER VELDRAN_HOST_COMMON_SOURCES EXCLUDE REGEX ".*/helper_process\\.cpp$")
+list(APPEND VELDRAN_HOST_COMMON_SOURCES ${PROJECT_SOURCE_DIR}/hosts/web/no_helper_process.cpp)
 add_library(veldran_host_common STATIC ${VELDRAN_HOST_COMMON_SOURCES} hosts/web/plain_template_files.cpp)
 target_link_libraries(veldran_host_common PUBLIC veldran_core)
 file(GLOB VELDRAN_HEADLESS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/headless/*.cpp)
@@ -56,12 +59,23 @@ set_target_properties(veldran PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDRAN_SITE
 target_link_options(veldran PRIVATE -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0)
 
+# The page: its files, the zip library its "Download all" loads (pinned in package.json,
+# installed by npm ci), the licence and the source; then the service worker stamped with
+# the build's files.
+set(VELDRAN_FFLATE ${PROJECT_SOURCE_DIR}/node_modules/fflate/esm/browser.js)
+if(NOT EXISTS ${VELDRAN_FFLATE})
+  message(FATAL_ERROR "${VELDRAN_FFLATE} is missing: run npm ci in ${PROJECT_SOURCE_DIR}")
+endif()
 file(GLOB VELDRAN_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/page/*)
 list(APPEND VELDRAN_PAGE_FILES ${PROJECT_SOURCE_DIR}/desktop/veldran.svg
-     ${PROJECT_SOURCE_DIR}/desktop/veldran.png)
+     ${PROJECT_SOURCE_DIR}/desktop/veldran.png ${PROJECT_SOURCE_DIR}/COPYING)
 add_custom_command(TARGET veldran POST_BUILD
   COMMAND ${VELDRAN_NODE} $<TARGET_FILE:veldran-seal-wasm> ${VELDRAN_SITE}/veldran.wasm)
 add_dependencies(veldran veldran-seal-wasm)
 add_custom_target(veldran-page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VELDRAN_SITE}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELDRAN_PAGE_FILES} ${VELDRAN_SITE})
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELDRAN_PAGE_FILES} ${VELDRAN_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELDRAN_FFLATE} ${VELDRAN_SITE}/fflate.js
+  COMMAND ${PROJECT_SOURCE_DIR}/hosts/web/pack_source.sh ${PROJECT_SOURCE_DIR} ${VELDRAN_SITE}/veldran-source.tar.gz
+  COMMAND ${VELDRAN_NODE} ${PROJECT_SOURCE_DIR}/hosts/web/stamp_build.js ${VELDRAN_SITE})
+add_dependencies(veldran-page veldran)

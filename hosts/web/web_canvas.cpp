@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "pc/render.h"
@@ -19,10 +20,16 @@ EM_JS(void, WebDrawRect, (const uint8_t* rgba, int x, int y, int w, int h, int w
 });
 // clang-format on
 
+// The screen's text, as the headless runner dumps it, for the page's screen readers.
+// clang-format off
+EM_JS(void, WebScreenText, (const char* text), { VeldranPage.screenText(UTF8ToString(text)); });
+// clang-format on
+
 // What the canvas shows: the adapter's state it was drawn from, and its pixels.
 std::unique_ptr<VgaState> Shown;
 std::vector<uint32_t> Frame;
 std::vector<uint8_t> Rgba;
+std::string ShownText;
 
 void Draw(const RenderRect& rect, int width, int height) {
   Rgba.resize(static_cast<size_t>(rect.w) * rect.h * 4);
@@ -59,4 +66,9 @@ void PresentWebFrame(const VgaState& screen, bool force) {
   }
   if (!Shown) Shown = std::make_unique<VgaState>();
   *Shown = screen;
+  std::string text = RenderText(screen);
+  if (text != ShownText) {
+    ShownText = text;
+    WebScreenText(ShownText.c_str());
+  }
 }

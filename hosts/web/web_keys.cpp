@@ -6,23 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "hosts/web/web_input_kinds.h"
 #include "hosts/web/web_template.h"
 #include "pc/bios_keyboard.h"
 #include "pc/host.h"
 #include "pc/keyboard_layout.h"
 
 namespace {
-
-// What the page queued; see takeInput in the page's script.
-enum InputKind {
-  NoInput = 0,
-  NamedKey = 1,
-  KeypadNumLock = 2,
-  KeypadCursor = 3,
-  Shift = 4,
-  Break = 5,
-  Template = 6
-};
 
 // clang-format off
 EM_JS(int, WebTakeInput, (char* name, int size, int* flags), {
@@ -53,20 +43,20 @@ bool TakeWebInput() {
   char name[32];
   int flags = 0;
   for (;;) {
-    int kind = WebTakeInput(name, sizeof name, &flags);
-    if (kind == NoInput) return any;
+    const auto kind = static_cast<WebInputKind>(WebTakeInput(name, sizeof name, &flags));
+    if (kind == WebInputKind::None) return any;
     any = true;
     uint8_t character = 0, scan = 0;
     switch (kind) {
-      case NamedKey: PressNamed(name); break;
-      case KeypadNumLock:
-      case KeypadCursor:
-        if (PcKeypadKey(name, kind == KeypadNumLock, &character, &scan))
+      case WebInputKind::NamedKey: PressNamed(name); break;
+      case WebInputKind::KeypadNumLock:
+      case WebInputKind::KeypadCursor:
+        if (PcKeypadKey(name, kind == WebInputKind::KeypadNumLock, &character, &scan))
           PcPressKey(character, scan);
         break;
-      case Shift: PcSetShiftState(static_cast<uint16_t>(flags)); break;
-      case Break: PcPressBreak(); break;
-      case Template:
+      case WebInputKind::Shift: PcSetShiftState(static_cast<uint16_t>(flags)); break;
+      case WebInputKind::Break: PcPressBreak(); break;
+      case WebInputKind::Template:
         if (PcCurrentHost() != nullptr) OfferWebTemplate(PcCurrentHost()->Now());
         break;
       default: break;

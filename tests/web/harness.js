@@ -57,12 +57,15 @@ function launch() {
   });
 }
 
+const Hooks = path.join(__dirname, 'hooks.js');
+
 // Waits until the program waits for a key with nothing queued.
 async function settle(page) {
-  await page.waitForFunction(() => window.VeldranPage && VeldranPage.waitingForKey());
+  await page.waitForFunction(() => window.VeldranTest && VeldranTest.waitingForKey());
 }
 
 async function open(context, base, query = `?clock=${Clock}`) {
+  await context.addInitScript({path: Hooks});
   const page = await context.newPage();
   page.on('pageerror', (error) => { throw error; });
   await page.goto(base + query);
@@ -140,5 +143,5 @@ function screenDifference(actual, expected) {
   return `${count} pixels differ, the first at (${first % expected.width}, ${Math.floor(first / expected.width)})`;
 }
 
-module.exports = {Root, Site, Headless, Clock, serve, launch, open, settle, press, canvasPixels, headless,
+module.exports = {Root, Site, Hooks, Headless, Clock, serve, launch, open, settle, press, canvasPixels, headless,
                   headlessFinal, tempDir, screenDifference};

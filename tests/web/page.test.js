@@ -204,10 +204,41 @@ describe('keys, touch, sound and offline use', () => {
       window.seen = [];
       window.addEventListener('keydown', (e) => window.seen.push([e.key, e.defaultPrevented]));
     });
-    const keys = ['F1', 'Escape', 'F3', 'F5', 'F10', 'Alt+F2', 'Alt+x', 'Backspace', 'Tab'];
+    const keys = ['F1', 'Escape', 'F3', 'F5', 'F10', 'Alt+F2', 'Alt+x', 'Backspace'];
     for (const key of keys) await page.keyboard.press(key);
     const seen = await page.evaluate(() => window.seen.filter(([key]) => key !== 'Alt'));
-    assert.deepEqual(seen, ['F1', 'Escape', 'F3', 'F5', 'F10', 'F2', 'x', 'Backspace', 'Tab'].map((k) => [k, true]));
+    assert.deepEqual(seen, ['F1', 'Escape', 'F3', 'F5', 'F10', 'F2', 'x', 'Backspace'].map((k) => [k, true]));
+    await context.close();
+  });
+
+  // Given to the screen as the browser would, so that none of them acts on the browser here.
+  test('the browser\'s shortcuts the program never reads are left to the browser', async () => {
+    const {context, page} = await freshPage();
+    const shortcuts = [
+      ['zoom in', {key: '+', code: 'Equal', ctrlKey: true, shiftKey: true}],
+      ['zoom out', {key: '-', code: 'Minus', ctrlKey: true}],
+      ['zoom reset', {key: '0', code: 'Digit0', ctrlKey: true}],
+      ['address bar', {key: 'l', code: 'KeyL', ctrlKey: true}],
+      ['find', {key: 'f', code: 'KeyF', ctrlKey: true}],
+      ['reload', {key: 'r', code: 'KeyR', ctrlKey: true}],
+      ['hard reload', {key: 'F5', code: 'F5', ctrlKey: true}],
+      ['print', {key: 'p', code: 'KeyP', ctrlKey: true}],
+      ['save', {key: 's', code: 'KeyS', ctrlKey: true}],
+      ['new tab', {key: 't', code: 'KeyT', ctrlKey: true}],
+      ['new window', {key: 'n', code: 'KeyN', ctrlKey: true}],
+      ['close', {key: 'w', code: 'KeyW', ctrlKey: true}],
+      ['back', {key: 'ArrowLeft', code: 'ArrowLeft', altKey: true}],
+      ['close the window', {key: 'F4', code: 'F4', altKey: true}],
+      ['the next field of the page', {key: 'Tab', code: 'Tab'}],
+    ];
+    const prevented = await page.evaluate((list) => list.filter(([, init]) => {
+      const event = new KeyboardEvent('keydown', {...init, bubbles: true, cancelable: true});
+      document.getElementById('screen').dispatchEvent(event);
+      return event.defaultPrevented;
+    }).map(([name]) => name), shortcuts);
+    assert.deepEqual(prevented, []);
+    await h.settle(page);
+    await assertShows(page, []);  // and the program saw none of them
     await context.close();
   });
 

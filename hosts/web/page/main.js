@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The page around the program: it loads the module, keeps the program's directory in the
+// browser's storage, turns keys and touch buttons into the BIOS keys the program reads,
+// shows the frames the program draws and its text, and lists the files of its directory.
+import './bridge.js';
+import {acceptUploads} from './files.js';
+import {makeTouchKeys} from './input.js';
+import {loadProgram} from './loader.js';
+import {keepOffline} from './offline.js';
+import {fitScreen, focusScreen, toggleFullscreen} from './screen.js';
+
+makeTouchKeys(document.getElementById('touch'));
+acceptUploads(document.getElementById('upload'), document.body);
+document.getElementById('fullscreen').addEventListener('click', () => {
+  toggleFullscreen();
+  focusScreen();
+});
+window.addEventListener('resize', fitScreen);
+document.addEventListener('fullscreenchange', () => {
+  if (!document.fullscreenElement && navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
+  fitScreen();
+});
+fitScreen();
+focusScreen();
+loadProgram();
+keepOffline();
