@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "patterns/pattern_json.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -21,8 +21,10 @@ double Rounded(float value, int decimals) {
 // be a few thousandths of a degree wide.
 double Exact(float value) {
   char text[32];
-  const std::to_chars_result end = std::to_chars(text, text + sizeof text - 1, value);
-  *end.ptr = '\0';
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
   return std::strtod(text, nullptr);
 }
 
