@@ -29,7 +29,7 @@ bool UsableLengths(std::initializer_list<float> values) {
   return true;
 }
 
-TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message) {
+TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float sheetMm) {
   if (!IsCalculator(CurrentCalc)) {
     *message = "no template: not on a calculator page";
     return TemplateStatus::NotOnPage;
@@ -40,6 +40,7 @@ TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message) {
     return TemplateStatus::NothingToBuild;
   }
   *drawing = Drawing{};
+  drawing->sheetMm = sheetMm;
   if (!kind.build(drawing)) {
     *drawing = Drawing{};
     *message =

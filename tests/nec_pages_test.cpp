@@ -61,7 +61,7 @@ TEST(NecPages, TheNumberedTemplateOfAWirePageTakesItsDeckAlong) {
   RunHeadless({"8"});
   const std::string dir = MakeTempDir();
   std::ofstream(dir + "/veldran_template_001.nec") << "someone else's";
-  const TemplateWrite w = WriteNumberedTemplate(dir, Paper::A4, {2011, 7, 7, 4, 12, 0, 0, 0});
+  const TemplateWrite w = WriteNumberedTemplate(dir, {}, {2011, 7, 7, 4, 12, 0, 0, 0});
   ASSERT_TRUE(w.Written()) << w.message;
   EXPECT_EQ(w.pdfPath, dir + "/veldran_template_002.pdf");
   EXPECT_EQ(w.necPath, dir + "/veldran_template_002.nec");
@@ -70,7 +70,7 @@ TEST(NecPages, TheNumberedTemplateOfAWirePageTakesItsDeckAlong) {
   EXPECT_EQ(ReadFile(dir + "/veldran_template_001.nec"), "someone else's");
 
   RunHeadless({"5"});
-  const TemplateWrite horn = WriteNumberedTemplate(dir, Paper::A4, {2011, 7, 7, 4, 12, 0, 0, 0});
+  const TemplateWrite horn = WriteNumberedTemplate(dir, {}, {2011, 7, 7, 4, 12, 0, 0, 0});
   ASSERT_TRUE(horn.Written()) << horn.message;
   EXPECT_TRUE(horn.necPath.empty());
   EXPECT_FALSE(std::filesystem::exists(dir + "/veldran_template_003.nec"));

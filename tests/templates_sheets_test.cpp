@@ -125,8 +125,10 @@ TEST(TemplateSheets, PagesWithNothingToBuildWriteNoFileAndTheRunGoesOn) {
     SCOPED_TRACE(c.page);
     HeadlessResult r = RunHeadless({c.page, "template:t", "Esc", "dump:menu"});
     EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+    EXPECT_EQ(r.exitStatus, 1);  // a template was asked for and not written
     EXPECT_FALSE(FileExists(r.outDir + "/t.pdf"));
     EXPECT_FALSE(FileExists(r.outDir + "/t.svg"));
+    EXPECT_FALSE(FileExists(r.outDir + "/t.dxf"));
     EXPECT_EQ(r.dumps.count("menu"), 1u);
   }
 }

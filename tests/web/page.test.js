@@ -350,7 +350,9 @@ describe('construction templates (Ctrl+F3), which the program never sees', () =>
     assert.deepEqual([root.name, root.errors], ['svg', 0]);
     assert.match(root.width, /^[0-9.]+mm$/);
     assert.match(svg, /2024-03-01/);  // the date of the virtual clock
-    assert.equal(await page.textContent('#message'), 'template: veldran_conical_horn.svg');
+    assert.equal(await page.textContent('#message'),
+                 'template: veldran_conical_horn.svg (the browser makes the SVG only; PDF and DXF: ' +
+                 'the desktop program)');
     await h.settle(page);
     await assertShows(page, ['5']);
     await context.close();
