@@ -71,7 +71,7 @@ void BM_WriteTemplate(benchmark::State& state) {
   HeadlessMain(args, out, err);
   const PcDateTime date{2011, 7, 7, 4, 12, 0, 0, 0};
   for (auto _ : state) {
-    if (!WriteTemplateAs(dir, "t", Paper::A4, date).Written()) {
+    if (!WriteTemplateAs(dir, "t", {}, date).Written()) {
       state.SkipWithError("no template written");
       break;
     }
@@ -79,7 +79,7 @@ void BM_WriteTemplate(benchmark::State& state) {
   Drawing drawing;
   std::string message;
   if (CurrentTemplate(&drawing, &message) == TemplateStatus::Made) {
-    state.counters["pages"] = PlanPages(drawing, PlaceParts(drawing), Paper::A4).Pages();
+    state.counters["pages"] = PlanPages(drawing, Paper::A4).Pages();
   }
   std::error_code error;
   state.counters["pdf_kB"] =

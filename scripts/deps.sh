@@ -17,6 +17,8 @@ VELDRAN_PACKAGES=(
   zlib1g-dev
   libcairo2-dev
   nlohmann-json3-dev
+  # The construction templates' DXF file for laser and CNC cutting.
+  libdxflib-dev
   poppler-utils
   # The program runs it to simulate the wire antennas (F4 on the helix, discone and corner
   # reflector pages); the tests check the models with it.

@@ -13,7 +13,11 @@ bool ConicalHornDrawing(Drawing* drawing) {
   const float guide = horn.guideDiameterMm;
   if (!UsableLengths({mouth, angle, s1, s2, guide, horn.axialLengthMm}) || s1 >= s2 || angle >= 360)
     return false;
-  const float inner = static_cast<float>(static_cast<long double>(s2) - s1);
+  // The wall's sine to the axis: the mouth's circumference is angle/360 of the circle of S2.
+  const float sine = angle / 360;
+  const float outer = MidSectorRadius(s2, sine, drawing->sheetMm);
+  const float inner = MidSectorRadius(static_cast<float>(static_cast<long double>(s2) - s1), sine,
+                                      drawing->sheetMm);
   const float tab = TabWidth(s2);
 
   drawing->title = "Conical horn " + Fixed(horn.frequencyGhz, 3) + " GHz " +
@@ -30,12 +34,18 @@ bool ConicalHornDrawing(Drawing* drawing) {
                          LengthLine("Axial length", horn.axialLengthMm),
                          LengthLine("Tab width", tab)};
   drawing->notes = {"Roll the sector until the cut edge meets the fold",
-                    "line and solder it onto the tab."};
+                    "line and solder it onto the tab.", SheetNote(drawing->sheetMm)};
+  if (drawing->sheetMm > 0) {
+    drawing->dimensions.push_back(LengthLine("Sector outer radius (mid-sheet)", outer));
+    drawing->dimensions.push_back(LengthLine("Sector inner radius (mid-sheet)", inner));
+  }
 
   Part wall{"Horn wall (rolls into the cone)", {}};
-  AddSector(&wall, s2, inner, angle, tab);
-  AddDimension(&wall, Dimension{{0, 0}, {0, s2}, -4, LengthLine("S2", s2)});
-  AddSectorLabel(&wall, s2, inner, angle, AngleLine("Angle", angle), std::min(3.5f, s1 / 8));
+  AddSector(&wall, outer, inner, angle, tab);
+  AddDimension(
+      &wall,
+      Dimension{{0, 0}, {0, outer}, -4, LengthLine(drawing->sheetMm > 0 ? "R" : "S2", outer)});
+  AddSectorLabel(&wall, outer, inner, angle, AngleLine("Angle", angle), std::min(3.5f, s1 / 8));
   drawing->parts.push_back(wall);
   return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The discone: the flat sector that rolls into its cone and the disc.
 #include <algorithm>
+#include <cmath>
 
 #include "calculators/discone.h"
 #include "templates/drawings.h"
@@ -15,14 +16,21 @@ bool DisconeDrawing(Drawing* drawing) {
   // sector's arcs must be pi W and pi B long, its radii L apart.
   using Ext = long double;
   const Ext taper = static_cast<Ext>(b) - w;
-  const float outer = static_cast<float>(static_cast<Ext>(l) * b / taper);
-  const float inner = static_cast<float>(static_cast<Ext>(l) * w / taper);
+  const float sine = static_cast<float>(taper / 2.0L / l);
+  const float outer =
+      MidSectorRadius(static_cast<float>(static_cast<Ext>(l) * b / taper), sine, drawing->sheetMm);
+  const float inner =
+      MidSectorRadius(static_cast<float>(static_cast<Ext>(l) * w / taper), sine, drawing->sheetMm);
   const float angle = static_cast<float>(180.0L * taper / l);
+  // H runs from the cone's base to the disc: the rolled cone's own height and the gap S.
+  const float coneHeight =
+      static_cast<float>(std::sqrt(static_cast<Ext>(l) * l - taper * taper / 4.0L));
   const float tab = TabWidth(outer);
 
   drawing->title = "Discone " + Fixed(discone.frequencyGhz, 3) + " GHz";
   drawing->inputs = {"Frequency = " + Fixed(discone.frequencyGhz, 3) + " GHz"};
-  drawing->dimensions = {LengthLine("H (cone height)", h),
+  drawing->dimensions = {LengthLine("H (cone base to disc)", h),
+                         LengthLine("Rolled cone height", coneHeight),
                          LengthLine("S (disc to cone gap)", s),
                          LengthLine("L (cone slant length)", l),
                          LengthLine("W (cone top diameter)", w),
@@ -33,7 +41,10 @@ bool DisconeDrawing(Drawing* drawing) {
                          AngleLine("Cone sector angle", angle),
                          LengthLine("Tab width", tab)};
   drawing->notes = {"Roll the sector into the cone and solder the seam",
-                    "on the tab; the disc sits S above its top."};
+                    "on the tab; the disc sits S above its top.",
+                    "The rolled cone stands " + LengthLine("", coneHeight).substr(3) + " high:",
+                    "with the gap S it makes H, from its base to the disc.",
+                    SheetNote(drawing->sheetMm)};
 
   Part cone{"Cone (rolled from the sector)", {}};
   AddSector(&cone, outer, inner, angle, tab);

@@ -2,9 +2,12 @@
 // A construction drawing in millimetres: parts made of lines, arcs, polygons, texts and
 // dimension marks, with the lists printed beside them. y grows downwards, as on paper.
 #pragma once
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "patterns/report.h"
 
 struct Point {
   float x = 0, y = 0;
@@ -59,12 +62,15 @@ struct Table {
 };
 
 struct Drawing {
+  float sheetMm = 0;                    // the sheet's thickness the rolled parts are developed for
   std::string title;                    // "Conical horn 10.000 GHz 20.00 dBi"
   std::vector<std::string> inputs;      // "Design frequency = 10.000 GHz", ...
   std::vector<std::string> dimensions;  // "S2 = 197.0 mm", one to a line
   Table table;
   std::vector<std::string> notes;  // tabs and how to assemble
   std::vector<Part> parts;
+  // What the design radiates, for the PDF's last page; none where the page has no antenna.
+  std::optional<PatternReport> pattern;
 };
 
 // The smallest rectangle round a part's shapes, texts included as far as their size allows.

@@ -9,6 +9,7 @@ namespace {
 using Ext = long double;
 
 constexpr Ext DegreesPerRadian = 57.295779513082320877L;
+constexpr Ext Pi = 3.141592653589793238463L;
 constexpr float LargestTab = 10;
 constexpr float SmallestTab = 3;
 constexpr Ext TabChamfer = 0.5L;  // a tab's ends slope in by this fraction of its width
@@ -34,6 +35,19 @@ void AddTab(Part* part, Point a, Point b, float width) {
 }
 
 }  // namespace
+
+float MidCircumference(float insideDiameter, float sheetMm) {
+  return static_cast<float>(Pi * (static_cast<Ext>(insideDiameter) + sheetMm));
+}
+
+float MidSectorRadius(float insideRadius, float sine, float sheetMm) {
+  const Ext s = sine, c = std::sqrt(1.0L - s * s);
+  return static_cast<float>(insideRadius + sheetMm / (2.0L * s * c));
+}
+
+std::string SheetNote(float sheetMm) {
+  return "Rolled parts are developed at the middle of a sheet " + Fixed(sheetMm, 2) + " mm thick.";
+}
 
 float TabWidth(float size) {
   const float tab = std::round(size / 10 * 2) / 2;

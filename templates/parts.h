@@ -21,6 +21,16 @@ void AddLabel(Part* part, Point at, const std::string& text, float size = 3.5f, 
 // out; failing all, its label goes into the strip below the part.
 void AddDimension(Part* part, const Dimension& dim);
 
+// Developing a part rolled from sheet `sheetMm` thick at the middle of the sheet, so that
+// its inside has the design's size: a cylinder of inside diameter d is pi (d + t) round; a
+// sector of a cone whose wall makes the angle with sine `sine` to the axis reaches from the
+// apex further by t / (2 sin cos) for every radius, the mid-surface lying t / (2 cos) further
+// out at each plane.
+float MidCircumference(float insideDiameter, float sheetMm);
+float MidSectorRadius(float insideRadius, float sine, float sheetMm);
+// The line for the lists that says what the rolled parts are developed for.
+std::string SheetNote(float sheetMm);
+
 // The flat annular sector that rolls into a cone: centre (the apex) at (0, 0), the sector
 // symmetric about the downward direction, with a tab beyond one straight edge, which becomes
 // a fold line. The arc lengths are degrees/360 x 2 pi x radius.

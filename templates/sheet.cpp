@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "templates/pattern_page.h"
+
 const char* const ScaleNote = "print at 100 % / actual size";
 
 namespace {
@@ -45,6 +47,8 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
   lines.push_back("");
   lines.push_back("Dimensions (inside sizes of the finished part):");
   for (const std::string& s : drawing.dimensions) lines.push_back("  " + s);
+  lines.push_back("  " + LengthLine("Sheet thickness", drawing.sheetMm) +
+                  (drawing.sheetMm > 0 ? "" : " (--sheet-thickness)"));
   lines.push_back("");
   lines.push_back("Parts:");
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
@@ -373,6 +377,8 @@ bool PackWhole(const Drawing& drawing, const Box& first, const Box& others, bool
     plan->placed.push_back(placed);
   }
   if (onFirst && packer.Pages() > 1) all = false;
+  std::sort(plan->placed.begin(), plan->placed.end(),
+            [](const PlacedPart& a, const PlacedPart& b) { return a.part < b.part; });
   return all;
 }
 
@@ -492,8 +498,6 @@ PagePlan PlanPages(const Drawing& drawing, Paper paper) {
   for (size_t k = 0; k < order.size(); ++k)
     renumbered[static_cast<size_t>(order[k])] = static_cast<int>(k) + 1;
   for (PlacedPart& p : plan.placed) p.page = renumbered[static_cast<size_t>(p.page)];
-  std::sort(plan.placed.begin(), plan.placed.end(),
-            [](const PlacedPart& a, const PlacedPart& b) { return a.part < b.part; });
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
     const bool placed = std::any_of(plan.placed.begin(), plan.placed.end(),
                                     [&](const PlacedPart& p) { return p.part == i; });
@@ -527,23 +531,30 @@ Point WholeSheetDrawingOrigin(const Drawing& drawing, const std::string& date) {
                           ListToDrawingGap};
 }
 
+PaperSize WholeSheetSize(const Drawing& drawing, const std::string& date) {
+  const Layout layout = PlaceParts(drawing);
+  const float listWidth = std::max(layout.width, ShelfWidth);
+  const float listHeight = ListHeight(drawing, ListLines(drawing, date, nullptr).size(), listWidth);
+  return {listWidth + 2 * PageMargin, PageMargin + listHeight + ListToDrawingGap + layout.height +
+                                          ListToDrawingGap + FooterHeight + PageMargin};
+}
+
 void RenderWholeSheet(const Drawing& drawing, const std::string& date, Canvas* canvas) {
   const Layout layout = PlaceParts(drawing);
   const std::vector<std::string> lines = ListLines(drawing, date, nullptr);
-  const float listWidth = std::max(layout.width, ShelfWidth);
-  const float listHeight = ListHeight(drawing, lines.size(), listWidth);
+  const PaperSize sheet = WholeSheetSize(drawing, date);
+  const float listWidth = sheet.width - 2 * PageMargin;
   const Point origin = WholeSheetDrawingOrigin(drawing, date);
-  const float width = listWidth + 2 * PageMargin;
-  const float height = PageMargin + listHeight + ListToDrawingGap + layout.height +
-                       ListToDrawingGap + FooterHeight + PageMargin;
-  canvas->BeginPage(width, height);
+  canvas->BeginPage(sheet.width, sheet.height);
   DrawLists(drawing, lines,
-            {PageMargin, PageMargin, PageMargin + listWidth, PageMargin + listHeight}, canvas);
+            {PageMargin, PageMargin, PageMargin + listWidth,
+             PageMargin + ListHeight(drawing, lines.size(), listWidth)},
+            canvas);
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
     const Transform t{1, origin.x + layout.offsets[i].x, origin.y + layout.offsets[i].y, false};
     DrawPart(drawing.parts[i], t, Ink::All, canvas);
   }
-  DrawFooter(width, height, "", canvas);
+  DrawFooter(sheet.width, sheet.height, "", canvas);
   canvas->EndPage();
 }
 
@@ -551,8 +562,17 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
   const PagePlan plan = PlanPages(drawing, paper);
   const std::vector<std::string> lines = ListLines(drawing, date, &plan);
   const float w = plan.paper.width, h = plan.paper.height;
-  const std::string total = std::to_string(plan.Pages());
+  // A design that radiates ends with its pattern page.
+  const int pages = plan.Pages() + (drawing.pattern ? 1 : 0);
+  const std::string total = std::to_string(pages);
   auto pageName = [&](int page) { return "page " + std::to_string(page + 1) + " of " + total; };
+  auto patternPage = [&] {
+    if (!drawing.pattern) return;
+    canvas->BeginPage(w, h);
+    DrawPatternPage(*drawing.pattern, drawing.title, plan.paper, canvas);
+    DrawFooter(w, h, "Pattern, " + pageName(pages - 1), canvas);
+    canvas->EndPage();
+  };
   auto partsOn = [&](int page) {
     for (const PlacedPart& p : plan.placed) {
       if (p.page == page) DrawPart(drawing.parts[p.part], p.transform, Ink::All, canvas);
@@ -572,7 +592,10 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
     DrawFooter(w, h, "Map, " + pageName(0), canvas);
   }
   canvas->EndPage();
-  if (plan.OnePage() || plan.mapOnly) return;
+  if (plan.OnePage() || plan.mapOnly) {
+    patternPage();
+    return;
+  }
 
   int page = 1;
   for (; page < plan.wantedPages; ++page) {
@@ -607,4 +630,5 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
       canvas->EndPage();
     }
   }
+  patternPage();
 }

@@ -53,8 +53,8 @@ struct PagePlan {
   Box area;              // the drawing area of a page: inside the margins, above the foot
   float listHeight = 0;  // of the title and the lists at the top of the first page
   int wantedPages = 1;
-  bool mapOnly = false;  // more than MostPages pages: the map and the lists only
-  std::vector<PlacedPart> placed;
+  bool mapOnly = false;            // more than MostPages pages: the map and the lists only
+  std::vector<PlacedPart> placed;  // in the parts' order
   std::vector<TiledPart> tiled;
   int Pages() const { return mapOnly ? 1 : wantedPages; }
   bool OnePage() const { return wantedPages == 1; }
@@ -74,8 +74,9 @@ std::vector<Label> TileLabels(const Drawing& drawing, const PagePlan& plan, cons
                               const TilePage& tile);
 std::vector<Label> PageLabels(const Drawing& drawing, const PagePlan& plan, int page);
 
-// Where the drawing's (0, 0) lands on the sheet of the whole drawing.
+// Where the drawing's (0, 0) lands on the sheet of the whole drawing, and the sheet's size.
 Point WholeSheetDrawingOrigin(const Drawing& drawing, const std::string& date);
+PaperSize WholeSheetSize(const Drawing& drawing, const std::string& date);
 
 // Row letters A..Z, AA.. and column numbers from 1: "A1", "B3".
 std::string TileName(int row, int column);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/params.h"
+#include "patterns/pattern_kinds.h"
 #include "templates/drawings.h"
 #include "templates/sheet.h"
 #include "templates/svg_canvas.h"
@@ -28,7 +29,7 @@ bool UsableLengths(std::initializer_list<float> values) {
   return true;
 }
 
-TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message) {
+TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float sheetMm) {
   if (!IsCalculator(CurrentCalc)) {
     *message = "no template: not on a calculator page";
     return TemplateStatus::NotOnPage;
@@ -39,12 +40,18 @@ TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message) {
     return TemplateStatus::NothingToBuild;
   }
   *drawing = Drawing{};
+  drawing->sheetMm = sheetMm;
   if (!kind.build(drawing)) {
     *drawing = Drawing{};
     *message =
         std::string("no template: the ") + kind.name + " page's results are not usable lengths";
     return TemplateStatus::NotFinite;
   }
+  PatternReport pattern;
+  std::string unused;
+  if (PatternKinds[CurrentCalc].build != nullptr &&
+      CurrentPattern(&pattern, &unused) == PatternStatus::Made)
+    drawing->pattern = std::move(pattern);
   return TemplateStatus::Made;
 }
 

@@ -18,7 +18,8 @@ enum class TemplateStatus { Made, NotOnPage, NothingToBuild, NotFinite };
 
 // The drawing of the design on the page in use, from the results the page shows. Anything
 // but Made leaves in *message why no template was made.
-TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message);
+// The rolled parts are developed for a sheet sheetMm thick.
+TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float sheetMm = 0);
 
 // The whole drawing at full size as SVG text, made without a library (the browser build).
 std::string PlainSvgTemplate(const Drawing& drawing, const std::string& date);

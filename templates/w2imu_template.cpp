@@ -16,14 +16,14 @@ constexpr Ext Pi = 3.141592653589793238463L;
 constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 
 Part Wrap(const std::string& name, const std::string& diameterName, float diameter,
-          const std::string& lengthName, float length, float tab) {
-  const float circumference = static_cast<float>(Pi * diameter);
+          const std::string& lengthName, float length, float tab, float sheetMm) {
+  const float circumference = MidCircumference(diameter, sheetMm);
+  const std::string round = sheetMm > 0 ? "pi x (" + diameterName + " + " + Fixed(sheetMm, 2) + ")"
+                                        : "pi x " + diameterName;
   Part wrap{name, {}};
   AddWrap(&wrap, circumference, length, tab);
   const float label = std::clamp(length / 10, 1.5f, 3.5f);
-  AddDimension(
-      &wrap,
-      Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x " + diameterName, circumference)});
+  AddDimension(&wrap, Dimension{{circumference, 0}, {0, 0}, -3, LengthLine(round, circumference)});
   AddDimension(&wrap, Dimension{{0, 0}, {0, length}, -3, LengthLine(lengthName, length)});
   // Right of the middle, where the probe's mark and its dimension on section A are not.
   AddLabel(&wrap, {circumference * 0.72f, length * 0.6f}, name, label);
@@ -42,8 +42,11 @@ bool W2imuDrawing(Drawing* drawing) {
     return false;
   }
   const Ext sine = std::sin(angle / DegreesPerRadian);
-  const float outer = static_cast<float>(diameterB / 2.0L / sine),
-              inner = static_cast<float>(diameterA / 2.0L / sine);
+  const float sheet = drawing->sheetMm;
+  const float outer = MidSectorRadius(static_cast<float>(diameterB / 2.0L / sine),
+                                      static_cast<float>(sine), sheet),
+              inner = MidSectorRadius(static_cast<float>(diameterA / 2.0L / sine),
+                                      static_cast<float>(sine), sheet);
   const float developed = static_cast<float>(360.0L * sine);
   const float slant = static_cast<float>(static_cast<Ext>(outer) - inner);
   const float tab = TabWidth(static_cast<float>(Pi * diameterB));
@@ -66,17 +69,17 @@ bool W2imuDrawing(Drawing* drawing) {
                          AngleLine("Step sector angle", developed),
                          LengthLine("Tab width", tab)};
   drawing->notes = {"The top edge of section A's wrap is the end cap's",
-                    "end; the cross marks the probe's hole."};
+                    "end; the cross marks the probe's hole.", SheetNote(sheet)};
 
-  Part sectionA = Wrap("Section A wrap", "Diameter A", diameterA, "Length A", lengthA, tab);
-  const float probeX = static_cast<float>(Pi * diameterA / 2);
+  Part sectionA = Wrap("Section A wrap", "Diameter A", diameterA, "Length A", lengthA, tab, sheet);
+  const float probeX = MidCircumference(diameterA, sheet) / 2;
   const float arm = std::min(4.0f, lengthA / 8);
   AddCentreMark(&sectionA, {probeX, probePosition}, arm);
   const float probeLabel = std::clamp(lengthA / 10, 1.5f, 3.5f);
   AddLabel(&sectionA, {probeX - arm - 1 - 2 * probeLabel, probePosition}, "Probe", probeLabel);
   drawing->parts.push_back(sectionA);
   drawing->parts.push_back(
-      Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab));
+      Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab, sheet));
 
   Part step{"Conical step", {}};
   AddSector(&step, outer, inner, developed, tab);

@@ -90,14 +90,15 @@ TEST(HeadlessOptions, EveryValueAfterAnEqualsSign) {
   std::string error;
   ASSERT_TRUE(ParseOptions(
       {"--dir=" + dir, "--out=" + out, "--scr=" + dir + "/keys", "--speaker=" + dir + "/log",
-       "--clock=2011-07-07T12:00:00", "--pap=letter", "1"},
+       "--clock=2011-07-07T12:00:00", "--pap=letter", "--sheet=0.25", "1"},
       &options, &error))
       << error;
   EXPECT_EQ(options.config.directory, dir);
   EXPECT_EQ(options.outDir, out);
   EXPECT_TRUE(std::filesystem::is_directory(out));
   EXPECT_EQ(options.speakerLog, dir + "/log");
-  EXPECT_EQ(options.paper, Paper::Letter);
+  EXPECT_EQ(options.templates.paper, Paper::Letter);
+  EXPECT_EQ(options.templates.sheetMm, 0.25f);
   ASSERT_EQ(options.tokens.size(), 3u);
   EXPECT_EQ(options.tokens[0].name, "Esc");
   EXPECT_EQ(options.tokens[2].name, "1");

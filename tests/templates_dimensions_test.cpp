@@ -73,7 +73,7 @@ const std::vector<Listing> HelixListings = {
     {"Conductor length", [] { return Helix().conductorLengthMm; }},
     {"Conductor diameter", [] { return Helix().conductorDiameterMm; }}};
 const std::vector<Listing> DisconeListings = {
-    {"H (cone height)", [] { return Discone().heightHMm; }},
+    {"H (cone base to disc)", [] { return Discone().heightHMm; }},
     {"S (disc to cone gap)", [] { return Discone().gapSMm; }},
     {"L (cone slant length)", [] { return Discone().slantLMm; }},
     {"W (cone top diameter)", [] { return Discone().widthWMm; }},
@@ -173,9 +173,13 @@ TEST(TemplateDimensions, DefaultsGiveTheFiguresWorkedOutByHand) {
        {{"Inside diameter (former tube)", 240.7, 0.05}, {"Turn spacing (c-c)", 179.0, 0.05},
         {"Ground plane diameter", 689.2, 0.05}, {"Length A to B", 2148, 0.6},
         {"Conductor length", 9780, 0.6}, {"Former circumference", 3.14159265 * 240.7, 0.2}}},
-      // 0.144 GHz: a wavelength of 2081.9 mm.
+      // 0.144 GHz: a wavelength of 2081.9 mm. The rolled cone's slant L = 0.269 wavelengths
+      // spans (B - W) / 2 = 0.13449 across, so it stands sqrt(0.269^2 - 0.13449^2) = 0.232966
+      // wavelengths = 485.0 mm high; with the gap S = 0.00336 wavelengths = 7.0 mm that is
+      // H = 492.0 mm from its base to the disc.
       {"discone", {"7"},
-       {{"H (cone height)", 492.0, 0.1}, {"A (disc diameter)", 408.3, 0.1},
+       {{"H (cone base to disc)", 492.0, 0.1}, {"Rolled cone height", 485.0, 0.1},
+        {"A (disc diameter)", 408.3, 0.1},
         {"B (cone base diameter)", 583.3, 0.1},
         {"Cone sector outer radius", 0.269 * 0.28019 / 0.26898 * 2081.9, 0.2},
         {"Cone sector angle", 180 * 0.26898 / 0.269, 0.05}}},

@@ -245,3 +245,39 @@ TEST(TemplateGeometry, HelixFormerWindsRightHanded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TemplateGeometry, SheetThicknessWidensTheWrapByPiTimesIt) {
+  // Rolled from sheet 0.5 mm thick, section A's wrap is developed at mid-sheet: pi x (0.71
+  // wavelengths + 0.5 mm) round, pi x 0.5 = 1.571 mm more than the inside's pi x 0.71 x
+  // 29.979 mm = 66.87 mm.
+  const double lambda = 299.793 / 10, inside = Pi * 0.71 * lambda;
+  double measured[2] = {0, 0};
+  const char* const sheets[2] = {"0", "0.5"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(sheets[i]);
+    const TemplateRun run =
+        RunTemplate(Keys({{"--sheet-thickness", sheets[i], "2"}, EnterField("10.000")}));
+    ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
+    Drawing drawing;
+    std::string message;
+    ASSERT_EQ(CurrentTemplate(&drawing, &message, std::stof(sheets[i])), TemplateStatus::Made);
+    const PagePlan plan = PlanPages(drawing, Paper::A4);
+    ASSERT_TRUE(plan.OnePage());
+    const PlacedPart& wrap = plan.placed[0];
+    ASSERT_EQ(wrap.part, 0u);
+    ASSERT_FALSE(wrap.transform.turned);
+    const std::vector<GreyImage> pages = RasterisePdf(run.pdf, RasterDpi, 1, 1);
+    ASSERT_EQ(pages.size(), 1u);
+    const Point origin{wrap.transform.dx, wrap.transform.dy};
+    // Along the top edge up to 2 mm past where it should end, short of the tab's far end.
+    measured[i] = Extent(pages[0], At(origin.x - 2, origin.y), 1, 0, inside + 2 + Pi * 0.5 * i);
+    EXPECT_NE(PdfText(run.pdf).find(std::string("Sheet thickness = ") + (i ? "0.5" : "0.0")),
+              std::string::npos);
+  }
+  EXPECT_NEAR(measured[0], inside, LengthTolerance);
+  EXPECT_NEAR(measured[1] - measured[0], Pi * 0.5, 0.2);
+}
+
+}  // namespace

@@ -222,24 +222,32 @@ TEST(WindowCommandLine, DataHomeGivesWayToDir) {
   EXPECT_EQ(ParseWindowCommandLine(2, withValue).command, WindowCommand::Invalid);
 }
 
-TEST(WindowCommandLine, PaperOfTheTemplates) {
+TEST(WindowCommandLine, PaperAndSheetOfTheTemplates) {
   struct Case {
     std::vector<const char*> args;
     bool valid;
     Paper paper;
-  } cases[] = {{{}, true, Paper::A4},
-               {{"--paper", "letter"}, true, Paper::Letter},
-               {{"--paper=a4"}, true, Paper::A4},
-               {{"--paper", "A4"}, false, Paper::A4},
-               {{"--paper", "a3"}, false, Paper::A4},
-               {{"--paper"}, false, Paper::A4}};
+    float sheetMm;
+  } cases[] = {{{}, true, Paper::A4, 0},
+               {{"--paper", "letter"}, true, Paper::Letter, 0},
+               {{"--paper=a4"}, true, Paper::A4, 0},
+               {{"--paper", "A4"}, false, Paper::A4, 0},
+               {{"--paper", "a3"}, false, Paper::A4, 0},
+               {{"--paper"}, false, Paper::A4, 0},
+               {{"--sheet-thickness", "0.5"}, true, Paper::A4, 0.5f},
+               {{"--sheet-thickness=10"}, true, Paper::A4, 10},
+               {{"--sheet-thickness", "10.01"}, false, Paper::A4, 0},
+               {{"--sheet-thickness", "-0.1"}, false, Paper::A4, 0},
+               {{"--sheet-thickness", "0.5mm"}, false, Paper::A4, 0},
+               {{"--sheet-thickness", "nan"}, false, Paper::A4, 0}};
   for (const Case& c : cases) {
     std::vector<const char*> argv{"veldran"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     WindowCommandLine line = ParseWindowCommandLine(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(line.command == WindowCommand::Run, c.valid) << line.error;
     if (c.valid) {
-      EXPECT_EQ(line.options.paper, c.paper);
+      EXPECT_EQ(line.options.templates.paper, c.paper);
+      EXPECT_EQ(line.options.templates.sheetMm, c.sheetMm);
     }
   }
 }

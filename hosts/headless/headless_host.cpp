@@ -27,11 +27,11 @@ WriteResult WriteFile(const std::string& path, const void* data, size_t size) {
 }  // namespace
 
 HeadlessHost::HeadlessHost(VirtualClock clock, std::vector<Token> tokens, std::string outDir,
-                           std::string speakerLog, Paper paper, std::ostream* errors)
+                           std::string speakerLog, TemplateOptions templates, std::ostream* errors)
     : clock_(clock),
       tokens_(std::move(tokens)),
       outDir_(std::move(outDir)),
-      paper_(paper),
+      templates_(templates),
       errors_(errors) {
   if (!speakerLog.empty()) {
     speakerLog_ = std::fopen(speakerLog.c_str(), "a");
@@ -129,11 +129,14 @@ void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
   dumpNames_.push_back(name);
 }
 
-// A page with nothing to build, or a fault, is reported and the run goes on.
+// A page with nothing to build, or a fault, is reported and the run goes on; it ends with
+// exit status 1.
 void HeadlessHost::WriteTemplate(const std::string& name) {
-  const TemplateWrite result = WriteTemplateAs(outDir_, name, paper_, Now());
-  if (!result.Written())
+  const TemplateWrite result = WriteTemplateAs(outDir_, name, templates_, Now());
+  if (!result.Written()) {
     *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
+    templatesOk_ = false;
+  }
 }
 
 void HeadlessHost::WriteNec(const std::string& name) {

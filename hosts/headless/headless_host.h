@@ -20,7 +20,7 @@
 class HeadlessHost : public PcHost {
  public:
   HeadlessHost(VirtualClock clock, std::vector<Token> tokens, std::string outDir,
-               std::string speakerLog, Paper paper, std::ostream* errors);
+               std::string speakerLog, TemplateOptions templates, std::ostream* errors);
   ~HeadlessHost() override;
 
   uint32_t Ticks() override;
@@ -43,6 +43,8 @@ class HeadlessHost : public PcHost {
   bool DumpsWritten() const { return dumpsOk_; }
   // Whether every pattern: token wrote its file.
   bool PatternsWritten() const { return patternsOk_; }
+  // False when a template was asked for and not written.
+  bool TemplatesWritten() const { return templatesOk_; }
 
  private:
   void Advance(uint32_t ticks);
@@ -56,7 +58,8 @@ class HeadlessHost : public PcHost {
   size_t next_ = 0;
   uint32_t waitLeft_ = 0;  // ticks of the current wait:N not yet passed
   std::string outDir_;
-  Paper paper_;
+  TemplateOptions templates_;
+  bool templatesOk_ = true;
   std::FILE* speakerLog_ = nullptr;
   std::ostream* errors_;
   ScreenBeforeModeChange beforeModeChange_;

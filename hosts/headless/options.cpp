@@ -21,6 +21,8 @@ const char* const HeadlessUsage =
     "  --free-kb N        free space of the drive in KiB (default: the real one)\n"
     "  --speaker-log FILE append 'on TICK' / 'off TICK' per speaker switch\n"
     "  --paper a4|letter  paper of the templates' PDF pages (default a4)\n"
+    "  --sheet-thickness MM   the sheet the templates' rolled parts are developed for\n"
+    "                     (0 to 10 mm, default 0)\n"
     "  --sim-limit S      seconds a simulation (nec2c) may run (default 60)\n"
     "  -h, --help         show this summary and exit\n"
     "  -V, --version      show the version and exit\n"
@@ -104,6 +106,7 @@ enum : int {
   FreeKiB,
   SpeakerLog,
   PaperSize,
+  SheetThickness,
   HelperLimit
 };
 
@@ -116,6 +119,7 @@ const option Options[] = {{"dir", required_argument, nullptr, Dir},
                           {"free-kb", required_argument, nullptr, FreeKiB},
                           {"speaker-log", required_argument, nullptr, SpeakerLog},
                           {"paper", required_argument, nullptr, PaperSize},
+                          {"sheet-thickness", required_argument, nullptr, SheetThickness},
                           {"sim-limit", required_argument, nullptr, HelperLimit},
                           {"help", no_argument, nullptr, 'h'},
                           {"version", no_argument, nullptr, 'V'},
@@ -168,8 +172,12 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options,
       *error = "--free-kb: not a number of KiB: " + value;
       return false;
     case PaperSize:
-      if (ParsePaper(value, &options->paper)) return true;
+      if (ParsePaper(value, &options->templates.paper)) return true;
       *error = "--paper: one of a4, letter: " + value;
+      return false;
+    case SheetThickness:
+      if (ParseSheetThickness(value, &options->templates.sheetMm)) return true;
+      *error = "--sheet-thickness: not a thickness in mm from 0 to 10: " + value;
       return false;
     case HelperLimit: {
       long long seconds;

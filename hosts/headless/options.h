@@ -16,7 +16,7 @@ struct HeadlessOptions {
   VirtualClock clock;
   std::string outDir = ".";
   std::string speakerLog;
-  Paper paper = Paper::A4;
+  TemplateOptions templates;
   std::chrono::seconds helperLimit = DefaultHelperTimeLimit;
   std::vector<Token> tokens;
   bool help = false;     // -h, --help: nothing else was read

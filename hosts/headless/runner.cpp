@@ -31,7 +31,7 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
 
   LastHost.reset();
   LastHost = std::make_unique<HeadlessHost>(options.clock, options.tokens, options.outDir,
-                                            options.speakerLog, options.paper, &err);
+                                            options.speakerLog, options.templates, &err);
   LastHost->SetHelperTimeLimit(options.helperLimit);
   PcReset(options.config, LastHost.get());
   ResetProgram();
@@ -43,6 +43,7 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
     outcome->directory = options.config.directory;
     outcome->outDir = options.outDir;
   }
-  if (!LastHost->DumpsWritten() || !LastHost->PatternsWritten()) return 1;
+  if (!LastHost->DumpsWritten() || !LastHost->PatternsWritten() || !LastHost->TemplatesWritten())
+    return 1;
   return code >= 0 ? code : 0;
 }

@@ -30,6 +30,9 @@ void OfferWebTemplate(const PcDateTime& date) {
     return;
   }
   const std::string name = PageTemplateName() + ".svg";
+  // The PDF pages and the DXF file need cairo and dxflib, which the browser build has not.
   WebOfferDownload(name.c_str(), PlainSvgTemplate(drawing, TemplateDateText(date)).c_str(),
-                   ("template: " + name).c_str());
+                   ("template: " + name + " (the browser makes the SVG only; PDF and DXF: the " +
+                    "desktop program)")
+                       .c_str());
 }

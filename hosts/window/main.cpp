@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   SDL_StartTextInput();
   StartWindowClock();
 
-  SetTemplatePaper(line.options.paper);
+  SetTemplateOptions(line.options.templates);
   WindowHost host;
   PcConfig config;
   config.directory = line.options.directory;

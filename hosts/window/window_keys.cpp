@@ -90,7 +90,7 @@ char KeyCharacter(const SDL_Keysym& key) {
   return 0;
 }
 
-Paper TemplatePaper = Paper::A4;
+TemplateOptions TemplateChoices;
 
 void SaveScreenPicture() {
   const NumberedWrite saved = SaveScreenshot(".", Vga);
@@ -99,7 +99,7 @@ void SaveScreenPicture() {
 }
 
 void SaveTemplate() {
-  ShowWindowMessage(WriteNumberedTemplate(".", TemplatePaper, WindowLocalTime()).message);
+  ShowWindowMessage(WriteNumberedTemplate(".", TemplateChoices, WindowLocalTime()).message);
 }
 
 void SavePattern() { ShowWindowMessage(WriteNumberedPattern(".").message); }
@@ -237,7 +237,7 @@ bool Text(const char* text) {
 
 }  // namespace
 
-void SetTemplatePaper(Paper paper) { TemplatePaper = paper; }
+void SetTemplateOptions(const TemplateOptions& options) { TemplateChoices = options; }
 
 bool HandleWindowKeyEvent(const SDL_Event& event) {
   switch (event.type) {

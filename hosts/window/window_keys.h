@@ -10,5 +10,5 @@
 // changed the shift flags. Alt+Enter switches full screen, Ctrl+F5 saves a picture of the
 // screen and Ctrl+F3 the page's construction template; none of them reaches the program.
 bool HandleWindowKeyEvent(const SDL_Event& event);
-// Ctrl+F3 writes the page's construction template on this paper.
-void SetTemplatePaper(Paper paper);
+// Ctrl+F3 writes the page's construction template with these options.
+void SetTemplateOptions(const TemplateOptions& options);

@@ -41,12 +41,13 @@ WindowCommandLine Invalid(std::string error) {
 }  // namespace
 
 WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
-  enum : int { Dir = 256, DataHome, Scale, Fullscreen, PaperSize };
+  enum : int { Dir = 256, DataHome, Scale, Fullscreen, PaperSize, SheetThickness };
   static const option Options[] = {{"dir", required_argument, nullptr, Dir},
                                    {"data-home", no_argument, nullptr, DataHome},
                                    {"scale", required_argument, nullptr, Scale},
                                    {"fullscreen", no_argument, nullptr, Fullscreen},
                                    {"paper", required_argument, nullptr, PaperSize},
+                                   {"sheet-thickness", required_argument, nullptr, SheetThickness},
                                    {"help", no_argument, nullptr, 'h'},
                                    {"version", no_argument, nullptr, 'V'},
                                    {nullptr, 0, nullptr, 0}};
@@ -74,8 +75,14 @@ WindowCommandLine ParseWindowCommandLine(int argc, const char* const* argv) {
         }
         break;
       case PaperSize:
-        if (!ParsePaper(value, &line.options.paper)) {
+        if (!ParsePaper(value, &line.options.templates.paper)) {
           return Invalid("option --paper needs a4 or letter, not '" + value + "'");
+        }
+        break;
+      case SheetThickness:
+        if (!ParseSheetThickness(value, &line.options.templates.sheetMm)) {
+          return Invalid("option --sheet-thickness needs a thickness in mm from 0 to 10, not '" +
+                         value + "'");
         }
         break;
       default: return Invalid(OptionError(reader));
@@ -104,6 +111,8 @@ std::string WindowUsage() {
          "                 default: the largest that fits the desktop, at least 2)\n"
          "  --fullscreen   start on the whole desktop\n"
          "  --paper=PAPER  a4 or letter: the pages of the templates' PDF files (default: a4)\n"
+         "  --sheet-thickness=MM  the sheet metal the templates' rolled parts are developed\n"
+         "                 for, 0 to 10 mm (default: 0)\n"
          "  -h, --help     display this help and exit\n"
          "  -V, --version  output version information and exit\n"
          "\n"

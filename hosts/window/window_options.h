@@ -10,8 +10,8 @@ struct WindowOptions {
   std::string directory = ".";  // the program's current directory
   int scale = 0;                // 0: the largest whole scale that fits the desktop
   bool fullscreen = false;
-  Paper paper = Paper::A4;  // of the templates' PDF pages
-  bool dataHome = false;    // --data-home without --dir: the files in the user's data directory
+  TemplateOptions templates;  // the paper of their PDF pages, the sheet's thickness
+  bool dataHome = false;      // --data-home without --dir: the files in the user's data directory
 };
 
 enum class WindowCommand { Run, Help, Version, Invalid };

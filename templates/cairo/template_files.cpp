@@ -2,6 +2,7 @@
 #include "templates/cairo/template_files.h"
 
 #include "templates/cairo/cairo_canvas.h"
+#include "templates/dxf/dxf_file.h"
 
 bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper,
                          TemplateFiles* files) {
@@ -11,5 +12,6 @@ bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper 
   if (!pdf.Finish() || !svg.Finish()) return false;
   files->pdf = pdf.Bytes();
   files->svg = svg.Bytes();
+  files->dxf = DxfTemplate(drawing, date);
   return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The two files of a template, made by cairo in memory: the PDF of full-size pages and the
-// SVG of the whole drawing. The hosts write them to disc.
+// The three files of a template, made in memory: by cairo the PDF of full-size pages and the
+// SVG of the whole drawing, by dxflib the DXF of the same sheet. The hosts write them to
+// disc.
 #pragma once
 #include <string>
 
@@ -8,7 +9,7 @@
 #include "templates/sheet.h"
 
 struct TemplateFiles {
-  std::string pdf, svg;
+  std::string pdf, svg, dxf;
 };
 
 // False if cairo failed; nothing is then in *files.
