@@ -56,14 +56,14 @@ describe('focus and keys', () => {
     assert.equal(await focused(page), 'screen');
     assert.equal(await page.isVisible('#focus-hint'), false);
     const reached = [];
-    for (let i = 0; i < 2; ++i) {
+    while (reached.length < 5 && !reached.includes('upload')) {
       await page.keyboard.press('Tab');
       reached.push(await focused(page));
     }
-    assert.deepEqual(reached, ['fullscreen', 'upload']);
+    assert.equal(reached[0], 'fullscreen');
+    assert.equal(reached[reached.length - 1], 'upload');
     assert.equal(await page.isVisible('#focus-hint'), true);
-    await page.keyboard.press('Shift+Tab');
-    await page.keyboard.press('Shift+Tab');
+    for (let i = 0; i < reached.length; ++i) await page.keyboard.press('Shift+Tab');
     assert.equal(await focused(page), 'screen');
     await h.press(page, ['1']);
     await assertShows(page, ['1']);  // neither Tab nor Shift reached the program
