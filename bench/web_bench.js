@@ -126,10 +126,11 @@ async function main() {
     for (let i = 0; i < Runs; ++i) {
       const started = await page.evaluate(() => {
         const t = performance.now();
-        document.dispatchEvent(new KeyboardEvent('keydown', {key: 'F4', code: 'F4', bubbles: true}));
+        document.getElementById('screen').dispatchEvent(new KeyboardEvent('keydown', {key: 'F4', code: 'F4', bubbles: true}));
         return t;
       });
-      await h.settle(page);
+      // The key is taken when the program next looks: wait for the frame after it.
+      await page.waitForFunction((t) => VeldranTest.lastFrameAt > t && VeldranTest.waitingForKey(), started);
       times.push(await page.evaluate(() => VeldranTest.lastFrameAt) - started);
       await h.press(page, ['Esc']);
     }
