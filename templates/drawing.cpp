@@ -245,19 +245,10 @@ bool SegmentMeetsLabel(Segment segment, const Label& label) {
   return SegmentMeetsRectangle(local(segment.a), local(segment.b), -w, -h, w, h);
 }
 
-bool InkMeets(const Part& part, const Box& box) {
-  for (const Segment& segment : Strokes(part, false)) {
-    if (SegmentMeetsRectangle(segment.a, segment.b, box.left, box.top, box.right, box.bottom))
-      return true;
-  }
-  for (const Label& label : PartLabels(part)) {
-    Bounds bounds;
-    AddLabel(label, &bounds);
-    if (bounds.box.left < box.right && bounds.box.right > box.left && bounds.box.top < box.bottom &&
-        bounds.box.bottom > box.top)
-      return true;
-  }
-  return false;
+std::vector<Segment> InkSegments(const Part& part) { return Strokes(part, false); }
+
+bool SegmentMeetsBox(Segment segment, const Box& box) {
+  return SegmentMeetsRectangle(segment.a, segment.b, box.left, box.top, box.right, box.bottom);
 }
 
 std::string Fixed(float value, int decimals) {
