@@ -158,7 +158,7 @@ Point Label::BaseCentre() const {
 }
 
 Label TextLabel(const Text& text) {
-  Label label{{}, 0, text.text, text.size};
+  Label label{{}, 0, text.text, text.size, {}};
   float x = text.at.x;
   if (text.anchor == Anchor::Left) x += label.Width() / 2;
   if (text.anchor == Anchor::Right) x -= label.Width() / 2;
@@ -171,7 +171,7 @@ Label DimensionLabel(const Dimension& dim) {
   const Ext dx = dim.b.x - dim.a.x, dy = dim.b.y - dim.a.y;
   const Ext length = std::max<Ext>(std::hypot(dx, dy), 1e-9L);
   const Ext nx = dy / length, ny = -dx / length;  // to the left of a -> b on the page
-  Label label{{}, 0, dim.label, DimensionTextSize};
+  Label label{{}, 0, dim.label, DimensionTextSize, {}};
   Ext degrees = std::atan2(dy, dx) * DegreesPerRadian;
   if (degrees > 90 || degrees <= -90) degrees += degrees > 0 ? -180 : 180;
   label.degrees = static_cast<float>(degrees);

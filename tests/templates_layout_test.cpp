@@ -113,7 +113,9 @@ TEST(TemplateLayout, PartsThatFitAPageAreWholeOnOneAndEveryLabelIsOnThePaper) {
         pagesOf[t.part] = -1;
       }
       for (size_t i = 0; i < drawing.parts.size(); ++i) {
-        if (pagesOf[i] >= 0) EXPECT_EQ(pagesOf[i], 1) << drawing.parts[i].name;
+        if (pagesOf[i] >= 0) {
+          EXPECT_EQ(pagesOf[i], 1) << drawing.parts[i].name;
+        }
       }
       // Every label of every part is printed once, whole, clear of the paper's edge.
       size_t printed = 0;
