@@ -64,6 +64,9 @@ struct Calculator {
   // the page shows it (null: the file has none).
   uint8_t lastFileRow;
   std::vector<std::string> (*resultList)() = nullptr;
+  // On a frequency-only page, the value text of a row below the frequency: the result the
+  // page shows in the box there.
+  std::string (*boxResultText)(int16_t row) = nullptr;
 };
 
 constexpr bool IsCalculator(int16_t id) { return id >= FirstCalculator && id <= LastCalculator; }

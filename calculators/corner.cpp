@@ -79,15 +79,19 @@ void CalcCornerReflector() {
              RowResult(24),
              RowResult(25),
              LengthChoice != 0};
-  const float rows[9] = {Results.dipoleLengthDMm, Results.heightHMm,   Results.spacingSMm,
-                         Results.lengthLMm,       Results.widthWMm,    Results.minimumSMm,
-                         Results.maximumSMm,      Results.veeAngleDeg, Results.gainDbi};
   TextColour = BoxXorLightRed;
   for (int16_t row = 17; row <= 25; ++row) {
     FormatRow = row;
-    WriteText(68, static_cast<uint8_t>(row), FormatValue(rows[row - 17], 11));
+    WriteText(ValueColumn, static_cast<uint8_t>(row), CornerRowText(row));
   }
   WriteText(70, 26, LengthChoice == 0 ? "Short" : "Long ");
+}
+
+std::string CornerRowText(int16_t row) {
+  const float rows[9] = {Results.dipoleLengthDMm, Results.heightHMm,   Results.spacingSMm,
+                         Results.lengthLMm,       Results.widthWMm,    Results.minimumSMm,
+                         Results.maximumSMm,      Results.veeAngleDeg, Results.gainDbi};
+  return FormatValue(rows[row - 17], 11);
 }
 
 void ResetCorner() { Results = {}; }

@@ -2,6 +2,7 @@
 // The corner reflector.
 #pragma once
 #include <cstdint>
+#include <string>
 
 void CalcCornerReflector();
 void ActOnCornerKey(uint8_t ch, uint8_t scan);
@@ -19,4 +20,6 @@ struct CornerResults {
   bool longReflector;
 };
 const CornerResults& LastCornerResults();
+// The value text of row 17..25 in the input box.
+std::string CornerRowText(int16_t row);
 void ResetCorner();

@@ -78,13 +78,17 @@ void CalcDiscone() {
              Dimension(24),
              Dimension(25),
              Dimension(26)};
-  const float rows[6] = {Results.heightHMm, Results.gapSMm,          Results.slantLMm,
-                         Results.widthWMm,  Results.discDiameterAMm, Results.coneDiameterBMm};
   TextColour = BoxXorLightRed;
   for (int16_t row = 21; row <= 26; ++row) {
     FormatRow = row;
-    WriteText(68, static_cast<uint8_t>(row), FormatValue(rows[row - 21], 11));
+    WriteText(ValueColumn, static_cast<uint8_t>(row), DisconeRowText(row));
   }
+}
+
+std::string DisconeRowText(int16_t row) {
+  const float rows[6] = {Results.heightHMm, Results.gapSMm,          Results.slantLMm,
+                         Results.widthWMm,  Results.discDiameterAMm, Results.coneDiameterBMm};
+  return FormatValue(rows[row - 21], 11);
 }
 
 void ResetDiscone() { Results = {}; }

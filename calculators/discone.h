@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 void DrawDisconeSketch();
 void CalcDiscone();
@@ -17,4 +18,6 @@ struct DisconeResults {
   float coneDiameterBMm;  // of the cone's base
 };
 const DisconeResults& LastDisconeResults();
+// The value text of row 21..26 in the input box.
+std::string DisconeRowText(int16_t row);
 void ResetDiscone();

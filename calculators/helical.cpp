@@ -120,6 +120,8 @@ std::vector<std::string> HelicalResultList() {
 
 void ResetHelical() { Results = {}; }
 
+float HelixGainDbi(float turns) { return PredictedGain(ShapeFor(turns), turns); }
+
 void CalcHelical() {
   const Real lambda = WavelengthMm;
   SetFieldLimits(25, static_cast<float>(lambda * 0.004L), static_cast<float>(lambda / 50.0L));

@@ -78,6 +78,7 @@ void LoadConfig() {
     return;
   }
   MendDishShape(&loaded);
+  SharpenHelixTurns(&loaded);
   ApplyConfigState(loaded);
   FileStatus = FileLoaded;
 }

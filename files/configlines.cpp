@@ -10,6 +10,7 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/dish.h"
+#include "calculators/helical.h"
 #include "calculators/waveguides.h"
 #include "files/export.h"
 #include "screen/palette.h"
@@ -109,6 +110,15 @@ void SharpenDishRatio(ConfigState* state) {
   }
 }
 
+// The step of a line's last decimal.
+Real LastDecimalStep(const std::string& line) {
+  const size_t point = line.find('.');
+  Real step = 1.0L;
+  if (point == std::string::npos) return step;
+  for (size_t i = point + 1; i < line.size() && line[i] != ' '; ++i) step /= 10.0L;
+  return step;
+}
+
 }  // namespace
 
 void TakeConfigState(ConfigState* state) {
@@ -165,6 +175,23 @@ void MendDishShape(ConfigState* state) {
   if (!DepthFits(diameter, value[DishDepthParam]))
     value[DishDepthParam] = DishDepthM(diameter, value[DishFocalDistanceParam]);
   SharpenDishRatio(state);
+}
+
+void SharpenHelixTurns(ConfigState* state) {
+  float& turns = state->value[HelixTurnsParam];
+  const float gain = state->value[HelixGainParam];
+  const std::string turnsLine = LineText(turns), gainLine = LineText(gain);
+  if (!(turns > 0.0f) || LineText(HelixGainDbi(turns)) == gainLine) return;
+  // The turns their line stands for lie within half its last decimal; the gain rises with
+  // the turns, so halving finds those that give the saved gain.
+  const Real half = LastDecimalStep(turnsLine) / 2.0L;
+  Real low = turns - half, high = turns + half;
+  for (int i = 0; i < 64; ++i) {
+    const Real middle = (low + high) / 2.0L;
+    (HelixGainDbi(static_cast<float>(middle)) < gain ? low : high) = middle;
+  }
+  const float found = static_cast<float>(high);
+  if (LineText(found) == turnsLine && LineText(HelixGainDbi(found)) == gainLine) turns = found;
 }
 
 void WriteConfigLines() {

@@ -27,6 +27,11 @@ bool ReadConfigLine(int line, const std::string& text, ConfigState* state);
 // focal distance or depth saved with it where they agree, so that the dish derives both
 // again as they were saved.
 void MendDishShape(ConfigState* state);
+// The helix derives its gain from the turns, which their line keeps to two or three
+// decimals, so a gain typed with more decimals than its line keeps (15.8041 dBi, saved as
+// 15.80 with the turns found for it, 16.88) came back off (15.81). Among the turns their
+// line stands for, those that give the saved gain are taken.
+void SharpenHelixTurns(ConfigState* state);
 
 // The 40 lines, to the open DataFile.
 void WriteConfigLines();

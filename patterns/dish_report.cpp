@@ -46,9 +46,8 @@ bool DishReport(PatternReport* report) {
       dish.firstSidelobeDb = static_cast<float>(*lobe);
   }
   report->dish = dish;
-  // Fifteen times the beamwidth of a uniformly lit mouth, 1.02 lambda / D, in whole degrees.
-  report->plotSpanDeg = static_cast<float>(
-      std::clamp(std::ceil(15 * 1.02 / across * DegreesPerRadian), 2.0L, 180.0L));
+  // Fifteen times the beamwidth of a uniformly lit mouth, 1.02 lambda / D.
+  report->plotSpanDeg = static_cast<float>(std::min(15 * 1.02 / across * DegreesPerRadian, 180.0L));
   char note[40];
   std::snprintf(note, sizeof note, " at 55 %%: %.2f dBi", static_cast<double>(page.gainDbi));
   report->notes = {note};

@@ -2,6 +2,8 @@
 #include "patterns/pattern_json.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -15,15 +17,32 @@ double Rounded(float value, int decimals) {
   return std::round(static_cast<double>(value) * scale) / scale;
 }
 
-constexpr int DbDecimals = 2, AngleDecimals = 3, RatioDecimals = 4;
+// An angle as the Single holds it, in the fewest digits that give it back: a dish's beam can
+// be a few thousandths of a degree wide.
+double Exact(float value) {
+  char text[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  return std::strtod(text, nullptr);
+}
+
+constexpr int DbDecimals = 2, RatioDecimals = 4;
+// Marks the members written by Exact (angles and frequencies).
+constexpr int AngleDecimals = -1;
+
+double Written(float value, int decimals) {
+  return decimals == AngleDecimals ? Exact(value) : Rounded(value, decimals);
+}
 
 Json Optional(const std::optional<float>& value, int decimals) {
-  return value ? Json(Rounded(*value, decimals)) : Json(nullptr);
+  return value ? Json(Written(*value, decimals)) : Json(nullptr);
 }
 
 Json Values(const std::vector<float>& values, int decimals) {
   Json list = Json::array();
-  for (float v : values) list.push_back(Rounded(v, decimals));
+  for (float v : values) list.push_back(Written(v, decimals));
   return list;
 }
 
@@ -79,13 +98,13 @@ Json Dish(const DishBlock& dish) {
 std::string PatternJson(const PatternReport& report) {
   Json j;
   j["calculator"] = report.calculator;
-  j["frequency_ghz"] = Rounded(report.frequencyGhz, 4);
+  j["frequency_ghz"] = Exact(report.frequencyGhz);
   j["method"] = report.method;
   j["gain_dbi"] = Rounded(report.gainDbi, DbDecimals);
   j["planes"] = Planes(report);
   if (report.principalFigures) {
-    j["beamwidth_3db_deg"] = ByPlane(report, &PlaneFigures::beamwidth3Db, DbDecimals);
-    j["beamwidth_10db_deg"] = ByPlane(report, &PlaneFigures::beamwidth10Db, DbDecimals);
+    j["beamwidth_3db_deg"] = ByPlane(report, &PlaneFigures::beamwidth3Db, AngleDecimals);
+    j["beamwidth_10db_deg"] = ByPlane(report, &PlaneFigures::beamwidth10Db, AngleDecimals);
     j["first_sidelobe_db"] = ByPlane(report, &PlaneFigures::firstSidelobeDb, DbDecimals);
     j["front_to_back_db"] = Optional(report.frontToBackDb, DbDecimals);
   }
@@ -96,7 +115,7 @@ std::string PatternJson(const PatternReport& report) {
                           Rounded(*report.impedanceImaginaryOhm, DbDecimals)};
   if (report.vswr) {
     j["vswr"] = {{"reference_ohm", Rounded(report.vswr->referenceOhm, DbDecimals)},
-                 {"frequency_ghz", Values(report.vswr->frequencyGhz, 4)},
+                 {"frequency_ghz", Values(report.vswr->frequencyGhz, AngleDecimals)},
                  {"vswr", Values(report.vswr->vswr, 3)}};
   }
   if (report.axialRatioDb) j["axial_ratio_db"] = Rounded(*report.axialRatioDb, DbDecimals);

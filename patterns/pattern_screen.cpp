@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/colours.h"
+#include "patterns/pattern_text.h"
 #include "screen/box.h"
 #include "screen/colours.h"
 #include "screen/draw.h"
@@ -38,7 +39,7 @@ int RowOf(int y) { return y / CellHeight; }
 // columns 5..50.
 constexpr int PatternLeft = 5 * CellWidth, PatternRight = 50 * CellWidth;
 constexpr int PatternTop = 4 * CellHeight + 8, PatternBottom = 20 * CellHeight + 8;
-constexpr double DbRange = 40, DbGridStep = 10, AngleGridStep = 30;
+constexpr double DbRange = 40, DbGridStep = 10;
 
 // The efficiency plot: 100 % to 0 in rows 23..27, F/D 0.25..1.00; row 29 keeps the clock.
 constexpr int EfficiencyTop = 23 * CellHeight + 8, EfficiencyBottom = 27 * CellHeight + 8;
@@ -51,12 +52,6 @@ constexpr uint8_t FiguresColumn = 54;
 constexpr uint8_t PlaneColours[] = {LightCyan, Yellow, LightGreen};
 constexpr uint8_t GridColour = Grey, AxisColour = White, EfficiencyColour = LightGreen,
                   MarkColour = LightRed;
-
-std::string Fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 void Label(int x, int row, const std::string& text, uint8_t colour = White) {
   TextColour = colour;
@@ -81,46 +76,45 @@ void Curve(const Plot& plot, const std::vector<float>& x, const std::vector<floa
 }
 
 void DrawPatternPlot(const PatternReport& report) {
-  double from = 0, to = 180;
-  if (!report.planes.empty() && !report.planes.front().thetaDeg.empty()) {
-    from = report.planes.front().thetaDeg.front();
-    to = report.planes.front().thetaDeg.back();
-  }
-  if (report.plotSpanDeg > 0) to = std::min(to, from + report.plotSpanDeg);
-  double gridStep = AngleGridStep;
-  for (double step : {0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 30.0}) {
-    if (step >= (to - from) / 8) {
-      gridStep = step;
-      break;
-    }
-  }
+  const AngleAxis axis = PlotAngles(report);
+  const double from = axis.from, to = axis.to, gridStep = axis.step;
+  const int decimals = axis.decimals;
   const Plot plot{PatternLeft, PatternRight, PatternTop, PatternBottom, from, to, 0, -DbRange};
   for (double db = 0; db >= -DbRange; db -= DbGridStep) {
     const int y = plot.Y(db);
     if (db < 0 && db > -DbRange) DrawSegment(plot.left, y, plot.right, y, GridColour, 3);
     TextColour = White;
-    const std::string text = Fixed(db, 0);
+    const std::string text = FixedText(db, 0);
     WriteText(static_cast<uint8_t>(4 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
-  for (double a = std::ceil(from / gridStep) * gridStep; a <= to + 1e-9; a += gridStep) {
+  // Labels a cell apart at least: every line's, or every second or fifth.
+  const int widest =
+      static_cast<int>(std::max(FixedText(from, decimals).size(), FixedText(to, decimals).size()));
+  const double apart = (PatternRight - PatternLeft) * gridStep / (to - from);
+  const int labelEvery = apart >= (widest + 1) * CellWidth       ? 1
+                         : apart * 2 >= (widest + 1) * CellWidth ? 2
+                                                                 : 5;
+  int line = 0;
+  for (double a = std::ceil(from / gridStep) * gridStep; a <= to + 1e-9; a += gridStep, ++line) {
     const int x = plot.X(a);
     if (a > from && a < to) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
-    Label(x, RowOf(plot.bottom) + 1, Fixed(a, gridStep < 1 ? 1 : 0));
+    if (line % labelEvery == 0) Label(x, RowOf(plot.bottom) + 1, FixedText(a, decimals));
   }
   Frame(plot);
   TextColour = White;
-  WriteText(0, static_cast<uint8_t>(RowOf(plot.bottom) + 1), "deg");
   WriteText(1, 3, "dB");
   // The key, above the plot's right end.
-  uint8_t col = 20;
+  uint8_t col = 8;
   for (size_t i = 0; i < report.planes.size(); ++i) {
     const uint8_t colour = PlaneColours[std::min(i, std::size(PlaneColours) - 1)];
     const std::string& name = report.planes[i].name;
-    const std::string text = "\xC4\xC4 " + name + (name == "E" || name == "H" ? " plane" : "");
+    const std::string text = "\xC4\xC4 " + PlaneTitle(name);
     TextColour = colour;
     WriteText(col, 3, text);
     col = static_cast<uint8_t>(col + text.size() + 3);
   }
+  TextColour = White;
+  WriteText(col, 3, from < 0 ? "deg elevation" : "deg off axis");
   for (size_t i = 0; i < report.planes.size(); ++i) {
     const PatternPlane& plane = report.planes[i];
     Curve(plot, plane.thetaDeg, plane.gainDbi, report.gainDbi,
@@ -134,13 +128,13 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
     const int y = plot.Y(e);
     if (e > 0 && e < 1) DrawSegment(plot.left, y, plot.right, y, GridColour, 3);
     TextColour = White;
-    const std::string text = Fixed(e * 100, 0) + "%";
+    const std::string text = FixedText(e * 100, 0) + "%";
     WriteText(static_cast<uint8_t>(5 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
   for (double fd = FdFrom; fd <= FdTo + 1e-9; fd += FdGridStep) {
     const int x = plot.X(fd);
     if (fd > FdFrom && fd < FdTo) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
-    Label(x, RowOf(plot.bottom) + 1, Fixed(fd, 2));
+    Label(x, RowOf(plot.bottom) + 1, FixedText(fd, 2));
   }
   Frame(plot);
   TextColour = EfficiencyColour;
@@ -159,71 +153,20 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
   }
 }
 
-// The figures, one line each: a label and a value.
-class FigureLines {
- public:
-  void Heading(const std::string& text) { Put(text, "", BoxXorLightRed); }
-  void Line(const std::string& label, const std::string& value) {
-    Put(label, value, BoxXorMagenta);
-  }
-  void Gap() { ++row_; }
-
- private:
-  void Put(const std::string& label, const std::string& value, uint8_t colour) {
-    if (row_ >= FiguresBox.bottom) return;
-    TextColour = colour;
-    WriteText(FiguresColumn, static_cast<uint8_t>(row_), label);
-    if (!value.empty()) {
-      TextColour = BoxXorLightCyan;
-      const int col = FiguresBox.right - 1 - static_cast<int>(value.size());
-      WriteText(static_cast<uint8_t>(col), static_cast<uint8_t>(row_), value);
-    }
-    ++row_;
-  }
-  int row_ = FiguresBox.top;
-};
-
-std::string Db(const std::optional<float>& value) {
-  return value ? Fixed(*value, 1) + " dB" : "none";
-}
-std::string Degrees(const std::optional<float>& value) {
-  return value ? Fixed(*value, 1) + " deg" : "-";
-}
-std::string Percent(float ratio) { return Fixed(ratio * 100, 1) + " %"; }
-
 void DrawFigures(const PatternReport& report) {
   DrawBox(FiguresBox, BoxStyle::Page);
-  FigureLines lines;
-  lines.Line("Peak gain", Fixed(report.gainDbi, 2) + " dBi");
-  if (report.principalFigures) {
-    for (const PlaneFigures& f : report.figures) {
-      lines.Heading(f.plane + (f.plane == "E" || f.plane == "H" ? " plane" : ""));
-      lines.Line(" -3 dB width", Degrees(f.beamwidth3Db));
-      lines.Line(" -10 dB width", Degrees(f.beamwidth10Db));
-      lines.Line(" 1st sidelobe", Db(f.firstSidelobeDb));
+  int row = FiguresBox.top;
+  for (const FigureLine& line : FigureLines(report)) {
+    if (row >= FiguresBox.bottom - 1) break;
+    TextColour = line.heading ? BoxXorLightRed : BoxXorMagenta;
+    WriteText(FiguresColumn, static_cast<uint8_t>(row), line.label);
+    if (!line.value.empty()) {
+      TextColour = BoxXorLightCyan;
+      const int col = FiguresBox.right - 1 - static_cast<int>(line.value.size());
+      WriteText(static_cast<uint8_t>(col), static_cast<uint8_t>(row), line.value);
     }
-    if (report.frontToBackDb) lines.Line("Front/back", Fixed(*report.frontToBackDb, 1) + " dB");
+    ++row;
   }
-  if (report.feed) {
-    const FeedBlock& feed = *report.feed;
-    lines.Heading("As a dish feed");
-    lines.Line(" dish F/D", Fixed(feed.fOverDOfDish, 2));
-    lines.Line(" edge taper E", Fixed(feed.edgeTaperEDb, 1) + " dB");
-    lines.Line(" edge taper H", Fixed(feed.edgeTaperHDb, 1) + " dB");
-    lines.Line(" best F/D", Fixed(feed.bestFOverD, 2));
-    for (const FeedEfficiencyRow& row : feed.efficiency)
-      if (std::fabs(row.fOverD - feed.bestFOverD) < 0.005f)
-        lines.Line("  efficiency", Percent(row.total));
-  }
-  if (report.dish) {
-    const DishBlock& dish = *report.dish;
-    lines.Heading("With a " + dish.feed + " feed");
-    lines.Line(" spillover", Percent(dish.spillover));
-    lines.Line(" illumination", Percent(dish.illumination));
-    lines.Line(" efficiency", Percent(dish.total));
-    lines.Line(" gain", Fixed(dish.gainDbi, 2) + " dBi");
-  }
-  for (const std::string& note : report.notes) lines.Line(note, "");
   TextColour = BoxXorGrey;
   WriteText(FiguresColumn, static_cast<uint8_t>(FiguresBox.bottom - 1), "Esc or F4: the page");
 }

@@ -61,8 +61,9 @@ struct Table {
 
 template <typename Amplitude>
 Table Tabulate(double w, double phaseError, Amplitude amplitude) {
-  // Ten samples across the narrowest lobe, 1 / w wide in u.
-  const int n = std::max(400, static_cast<int>(std::ceil(10 * w * 20)));
+  // Forty samples across a lobe, 1 / w wide in u: linear interpolation then misses the
+  // field by less than a thousandth.
+  const int n = std::max(400, static_cast<int>(std::ceil(40 * w)));
   Table t;
   t.values.resize(static_cast<size_t>(n) + 1);
   for (int i = 0; i <= n; ++i)
@@ -106,7 +107,7 @@ PlaneGains RectangularMouthPattern(const RectangularMouth& mouth) {
   // trapezoidal rule a term in the square of the step), the midpoint rule in phi over one
   // quadrant (the field is even in both transverse directions, so the rule is exact for its
   // smooth periodic dependence on phi).
-  const int thetaSteps = 2 * (n - 1), phiSteps = 180;
+  const int thetaSteps = n - 1, phiSteps = 180;
   const double dTheta = Pi / thetaSteps, dPhi = (Pi / 2) / phiSteps;
   double sphere = 0;
   for (int i = 1; i < thetaSteps; ++i) {

@@ -2,9 +2,12 @@
 // A construction drawing in millimetres: parts made of lines, arcs, polygons, texts and
 // dimension marks, with the lists printed beside them. y grows downwards, as on paper.
 #pragma once
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "patterns/report.h"
 
 struct Point {
   float x = 0, y = 0;
@@ -66,6 +69,8 @@ struct Drawing {
   Table table;
   std::vector<std::string> notes;  // tabs and how to assemble
   std::vector<Part> parts;
+  // What the design radiates, for the PDF's last page; none where the page has no antenna.
+  std::optional<PatternReport> pattern;
 };
 
 // The smallest rectangle round a part's shapes, texts included as far as their size allows.

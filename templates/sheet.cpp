@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "templates/pattern_page.h"
+
 const char* const ScaleNote = "print at 100 % / actual size";
 
 namespace {
@@ -620,8 +622,17 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
   const PagePlan plan = PlanPages(drawing, paper);
   const std::vector<std::string> lines = ListLines(drawing, date, &plan);
   const float w = plan.paper.width, h = plan.paper.height;
-  const std::string total = std::to_string(plan.Pages());
+  // A design that radiates ends with its pattern page.
+  const int pages = plan.Pages() + (drawing.pattern ? 1 : 0);
+  const std::string total = std::to_string(pages);
   auto pageName = [&](int page) { return "page " + std::to_string(page + 1) + " of " + total; };
+  auto patternPage = [&] {
+    if (!drawing.pattern) return;
+    canvas->BeginPage(w, h);
+    DrawPatternPage(*drawing.pattern, drawing.title, plan.paper, canvas);
+    DrawFooter(w, h, "Pattern, " + pageName(pages - 1), canvas);
+    canvas->EndPage();
+  };
   auto partsOn = [&](int page) {
     for (const PlacedPart& p : plan.placed) {
       if (p.page == page) DrawPart(drawing.parts[p.part], p.transform, Ink::All, canvas);
@@ -633,7 +644,7 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
   DrawLists(drawing, lines, lists, canvas);
   if (plan.OnePage()) {
     partsOn(0);
-    DrawFooter(w, h, "", canvas);
+    DrawFooter(w, h, pages > 1 ? pageName(0) : "", canvas);
   } else {
     DrawMap(drawing, plan,
             {plan.area.left, lists.bottom + ListToDrawingGap, plan.area.right, plan.area.bottom},
@@ -641,7 +652,10 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
     DrawFooter(w, h, "Map, " + pageName(0), canvas);
   }
   canvas->EndPage();
-  if (plan.OnePage() || plan.mapOnly) return;
+  if (plan.OnePage() || plan.mapOnly) {
+    patternPage();
+    return;
+  }
 
   int page = 1;
   for (; page < plan.wantedPages; ++page) {
@@ -680,4 +694,5 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
       canvas->EndPage();
     }
   }
+  patternPage();
 }

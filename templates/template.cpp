@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/params.h"
+#include "patterns/pattern_kinds.h"
 #include "templates/drawings.h"
 #include "templates/sheet.h"
 #include "templates/svg_canvas.h"
@@ -46,6 +47,11 @@ TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float she
         std::string("no template: the ") + kind.name + " page's results are not usable lengths";
     return TemplateStatus::NotFinite;
   }
+  PatternReport pattern;
+  std::string unused;
+  if (PatternKinds[CurrentCalc].build != nullptr &&
+      CurrentPattern(&pattern, &unused) == PatternStatus::Made)
+    drawing->pattern = std::move(pattern);
   return TemplateStatus::Made;
 }
 

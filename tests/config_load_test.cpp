@@ -184,6 +184,18 @@ TEST(LoadedDish, TheRatioTakesThePrecisionOfTheShapeSavedWithIt) {
   }
 }
 
+// Turns and a gain that no turns their line stands for give (a hand-edited file) stay as
+// read.
+TEST(LoadedHelix, TurnsThatCannotGiveTheSavedGainStayAsRead) {
+  RunHeadless({});
+  std::vector<std::string> lines = DefaultConfigLines;
+  lines[28] = " 12.00 ";
+  lines[30] = " 17.00 ";
+  LoadFile(CrLfLines(lines));
+  EXPECT_EQ(ParamValue[HelixTurnsParam], 12.0f);
+  EXPECT_EQ(ParamValue[HelixGainParam], 17.0f);
+}
+
 struct FileShape {
   const char* name;
   std::string bytes;

@@ -166,9 +166,9 @@ TEST_P(SavedLineTest, LoadsBackAndIsWrittenAgainAlike) {
       int16_t code = 0;
       const float shown = static_cast<float>(TextToReal(lines[i - 1].substr(0, 6), &code));
       ASSERT_EQ(code, 0) << lines[i - 1];
-      // The F/D may come back sharper, from the focal distance saved with it; it writes
-      // the same line.
-      if (i == DishFdRatioParam) {
+      // The F/D and the helix turns may come back sharper, from the focal distance or
+      // the gain saved with them; they write the same lines.
+      if (i == DishFdRatioParam || i == HelixTurnsParam) {
         EXPECT_EQ(FormatValue(ParamValue[i], 1), lines[i - 1]);
       } else {
         EXPECT_EQ(ParamValue[i], shown) << "line " << i << " [" << lines[i - 1] << "]";
@@ -212,7 +212,9 @@ TEST(SavedPage, ShowsTheSavedValueAfterAStartAgain) {
       {"2", Keys({{"Down"}, EnterField("0.1")}), 26, " 0.100 "},  // the lowest frequency
       {"3", EnterField("0.1"), 24, " 0.100 "},                    // the lowest frequency
       {"4", Keys({{"Down", "Down", "Down"}, EnterField("9.144")}), 25, " 22.86 "},  // 2.5 x 9.144
-      {"5", EnterField("0.75"), 25, " 0.750 "},                            // the lowest frequency
+      {"5", EnterField("0.75"), 25, " 0.750 "},  // the lowest frequency
+      // The gain follows from the turns, saved to two decimals.
+      {"6", Keys({{"Up"}, EnterField("15.8041")}), 26, " 15.80 "},
       {"6", EnterField("5"), 23, " 5.000 "},                               // the highest frequency
       {"7", EnterField("0.1"), 20, " 0.100 "},                             // the lowest frequency
       {"8", EnterField("0.1"), 16, " 0.100 "},                             // the lowest frequency

@@ -79,8 +79,9 @@ TEST(ConfigSave, EverythingThePagesStoreLoadsBack) {
     int16_t code = 0;
     const float written = float(TextToReal(lines[i - 1].substr(0, 6), &code));
     ASSERT_EQ(code, 0) << lines[i - 1];
-    // The F/D may come back sharper, from the depth saved with it; it writes the same line.
-    if (i == DishFdRatioParam) {
+    // The F/D and the helix turns may come back sharper, from the depth or the gain saved
+    // with them; they write the same lines.
+    if (i == DishFdRatioParam || i == HelixTurnsParam) {
       EXPECT_EQ(FormatValue(ParamValue[i], 1), lines[i - 1]);
     } else {
       EXPECT_EQ(ParamValue[i], written) << "line " << i << " [" << lines[i - 1] << "]";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -144,6 +145,36 @@ TEST(PatternPages, PagesWithoutAnAntennaWriteNoFile) {
   const HeadlessResult menu = RunHeadless({"pattern:p"});
   EXPECT_EQ(menu.exitStatus, 1);
   EXPECT_NE(menu.errors.find("not on a calculator page"), std::string::npos) << menu.errors;
+}
+
+// The template's PDF ends with the pattern: the planes and, for a feed, the efficiency
+// against F/D, with the figures of the pattern file.
+TEST(PatternTemplate, TheLastPageShowsThePatternAndItsFigures) {
+  struct Case {
+    const char* page;
+    const char* expected;  // a text only this page's kind of antenna prints
+  } cases[] = {{"1", "With a W2IMU feed"},
+               {"2", "F/D of the dish"},
+               {"4", "F/D of the dish"},
+               {"5", "F/D of the dish"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    const HeadlessResult r = RunHeadless({c.page, "template:t", "pattern:p"});
+    ASSERT_EQ(r.exitStatus, 0) << r.errors;
+    const std::string pdf = r.outDir + "/t.pdf";
+    const std::string text = PdfText(pdf);
+    const std::string pages = std::to_string(PdfPageSizes(pdf).size());
+    const size_t last = text.rfind("Pattern, page " + pages + " of " + pages);
+    ASSERT_NE(last, std::string::npos);
+    const size_t start = text.rfind('\f', last);
+    const std::string page = text.substr(start == std::string::npos ? 0 : start);
+    const Json j = Json::parse(ReadWholeFile(r.outDir + "/p.json"));
+    char gain[32];
+    std::snprintf(gain, sizeof gain, "%.2f dBi", j["gain_dbi"].get<double>());
+    for (const std::string& wanted : {std::string("Peak gain"), std::string(gain),
+                                      std::string("E plane"), std::string(c.expected)})
+      EXPECT_NE(page.find(wanted), std::string::npos) << wanted;
+  }
 }
 
 TEST(PatternScreen, F4ShowsThePatternAndEscOrF4GoBackToThePageAsItWas) {

@@ -79,12 +79,12 @@ TEST(TemplateSheets, EveryPageIsThePaperWithAFullSizeScaleBar) {
 
 TEST(TemplateSheets, TilePagesAreLabelledAndTheFirstIsTheMap) {
   // The conical horn at its defaults is about 345 mm wide and 200 mm high: two tiles side
-  // by side on A4 (180 mm steps across, 253 mm down).
+  // by side on A4 (180 mm steps across, 253 mm down), then the horn's pattern.
   const TemplateRun run = RunTemplate({"5"});
   const std::string text = PdfText(run.pdf);
-  EXPECT_EQ(PdfPageSizes(run.pdf).size(), 3u);
-  for (const char* label :
-       {"Map, page 1 of 3", "A1, page 2 of 3", "A2, page 3 of 3", "Horn wall"}) {
+  EXPECT_EQ(PdfPageSizes(run.pdf).size(), 4u);
+  for (const char* label : {"Map, page 1 of 4", "A1, page 2 of 4", "A2, page 3 of 4", "Horn wall",
+                            "Pattern, page 4 of 4"}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
 }
@@ -92,7 +92,7 @@ TEST(TemplateSheets, TilePagesAreLabelledAndTheFirstIsTheMap) {
 TEST(TemplateSheets, DrawingsBeyondAHundredPagesGiveTheMapAndTheFullSvg) {
   // A 100 m dish: a rib gauge 50 m long and 12.5 m deep.
   const TemplateRun run = RunTemplate(Keys({{"1", "Down"}, EnterField("100.0")}));
-  EXPECT_EQ(PdfPageSizes(run.pdf).size(), 1u);
+  EXPECT_EQ(PdfPageSizes(run.pdf).size(), 2u);  // the map, and the dish's pattern
   EXPECT_NE(PdfText(run.pdf).find("only the map and the lists are printed"), std::string::npos);
   // The rib 50000 mm long, the sheet's margins 10 mm.
   EXPECT_NEAR(SvgWidthMm(ReadWholeFile(run.svg)), 50000 + 2 * 10, 15);

@@ -51,7 +51,8 @@ target_link_options(veldran-fault-probe PRIVATE ${VELDRAN_NODE_LINK})
 set(VELDRAN_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(veldran
   hosts/web/main.cpp hosts/web/web_audio.cpp hosts/web/web_canvas.cpp hosts/web/web_clock.cpp
-  hosts/web/web_host.cpp hosts/web/web_keys.cpp hosts/web/web_storage.cpp hosts/web/web_template.cpp)
+  hosts/web/web_host.cpp hosts/web/web_keys.cpp hosts/web/web_storage.cpp hosts/web/web_template.cpp
+  hosts/web/web_pattern.cpp)
 target_link_libraries(veldran PRIVATE veldran_host_common)
 set_target_properties(veldran PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDRAN_SITE})
 # The program's waits give the browser control through ASYNCIFY; the directory lives in

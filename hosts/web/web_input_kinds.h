@@ -11,4 +11,5 @@ enum class WebInputKind : int {
   Shift = 4,
   Break = 5,
   Template = 6,
+  Pattern = 7,
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hosts/web/web_input_kinds.h"
+#include "hosts/web/web_pattern.h"
 #include "hosts/web/web_template.h"
 #include "pc/bios_keyboard.h"
 #include "pc/host.h"
@@ -59,6 +60,7 @@ bool TakeWebInput() {
       case WebInputKind::Template:
         if (PcCurrentHost() != nullptr) OfferWebTemplate(PcCurrentHost()->Now());
         break;
+      case WebInputKind::Pattern: OfferWebPattern(); break;
       default: break;
     }
   }

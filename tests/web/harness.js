@@ -117,6 +117,16 @@ function headless(tokens, directory = tempDir('veldran-dir-'), runner = Headless
   return {screen, directory};
 }
 
+// The runner's pattern file (pattern:NAME) after tokens, as text.
+function headlessPattern(tokens) {
+  const out = tempDir('veldran-out-');
+  execFileSync(Headless, ['--dir', tempDir('veldran-dir-'), '--out', out, '--clock', Clock, ...tokens,
+                          'pattern:p'], {stdio: ['ignore', 'ignore', 'inherit']});
+  const text = fs.readFileSync(path.join(out, 'p.json'), 'utf8');
+  fs.rmSync(out, {recursive: true, force: true});
+  return text;
+}
+
 // The runner's last screen after tokens that end the program.
 function headlessFinal(tokens, directory = tempDir('veldran-dir-')) {
   const out = tempDir('veldran-out-');
@@ -144,4 +154,5 @@ function screenDifference(actual, expected) {
 }
 
 module.exports = {Root, Site, Hooks, Headless, Clock, serve, launch, open, settle, press, canvasPixels, headless,
+                  headlessPattern,
                   headlessFinal, tempDir, screenDifference};

@@ -373,6 +373,37 @@ describe('construction templates (Ctrl+F3), which the program never sees', () =>
   }
 });
 
+describe('the pattern file, from the button under the screen', () => {
+  test('a page with an antenna offers its pattern as JSON', async () => {
+    const {context, page} = await freshPage();
+    await h.press(page, ['5']);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#pattern')]);
+    assert.equal(download.suggestedFilename(), 'veldran_conical_horn_pattern.json');
+    const pattern = JSON.parse(fs.readFileSync(await download.path(), 'utf8'));
+    // The same program gives the same file, but for the last digit of a rounded figure where
+    // the browser's mathematics library and the desktop's differ in their last bit.
+    const native = JSON.parse(h.headlessPattern(['5']));
+    const alike = (a, b) => (typeof a === 'number' && typeof b === 'number' ? Math.abs(a - b) <= 0.011
+      : typeof a !== 'object' || a === null ? a === b
+        : Object.keys(a).length === Object.keys(b).length && Object.keys(a).every((k) => alike(a[k], b[k])));
+    assert.ok(alike(pattern, native));
+    assert.equal(pattern.calculator, 'conical');
+    assert.equal(await page.textContent('#message'), 'pattern: veldran_conical_horn_pattern.json');
+    await h.settle(page);
+    await assertShows(page, ['5']);
+    await context.close();
+  });
+
+  test('a page without one says so', async () => {
+    const {context, page} = await freshPage();
+    await h.press(page, ['3']);
+    await page.click('#pattern');
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.equal(await page.textContent('#message'), 'no pattern: the mesh leakage page has no antenna');
+    await context.close();
+  });
+});
+
 describe('the end of the program', () => {
   test('Alt+X leaves the last screen; Start again runs the program afresh', async () => {
     const {context, page} = await freshPage();

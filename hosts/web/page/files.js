@@ -227,8 +227,8 @@ export function acceptUploads(input, dropZone) {
   });
 }
 
-// The construction template (Ctrl+F3) as a download.
-export function offerDownload(name, text, note) {
-  saveAs(name, new Blob([text], {type: 'image/svg+xml'}));
+// The construction template (Ctrl+F3, SVG) or the pattern file (JSON) as a download.
+export function offerDownload(name, text, note, type = 'image/svg+xml') {
+  saveAs(name, new Blob([text], {type}));
   showMessage(note);
 }

@@ -8,4 +8,5 @@ export const InputKind = Object.freeze({
   Shift: 4,
   Break: 5,
   Template: 6,
+  Pattern: 7,
 });

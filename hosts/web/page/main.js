@@ -5,14 +5,22 @@
 import './bridge.js';
 import {acceptUploads} from './files.js';
 import {makeTouchKeys} from './input.js';
+import {InputKind} from './input_kinds.js';
 import {loadProgram} from './loader.js';
 import {keepOffline} from './offline.js';
 import {fitScreen, focusScreen, toggleFullscreen} from './screen.js';
+import {queueInput} from './waiting.js';
 
 makeTouchKeys(document.getElementById('touch'));
 acceptUploads(document.getElementById('upload'), document.body);
 document.getElementById('fullscreen').addEventListener('click', () => {
   toggleFullscreen();
+  focusScreen();
+});
+// The pattern file of the page shown (the window's Ctrl+F4, which browsers keep for closing
+// the tab).
+document.getElementById('pattern').addEventListener('click', () => {
+  queueInput({kind: InputKind.Pattern});
   focusScreen();
 });
 window.addEventListener('resize', fitScreen);

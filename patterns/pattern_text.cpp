@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "patterns/pattern_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double WideStepDeg = 30;
+
+std::string Db(const std::optional<float>& value) {
+  return value ? FixedText(*value, 1) + " dB" : "none";
+}
+// Three figures at least: a large dish's beam is a fraction of a degree wide.
+std::string Degrees(const std::optional<float>& value) {
+  if (!value) return "-";
+  const int decimals = *value < 1 ? 3 : *value < 10 ? 2 : 1;
+  return FixedText(*value, decimals) + " deg";
+}
+std::string Percent(float ratio) { return FixedText(ratio * 100, 1) + " %"; }
+
+}  // namespace
+
+std::string FixedText(double value, int decimals) {
+  if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0"
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string PlaneTitle(const std::string& name) {
+  return name == "E" || name == "H" ? name + " plane" : name;
+}
+
+std::vector<FigureLine> FigureLines(const PatternReport& report) {
+  std::vector<FigureLine> lines;
+  auto line = [&](const std::string& label, const std::string& value) {
+    lines.push_back({label, value, false});
+  };
+  auto heading = [&](const std::string& label) { lines.push_back({label, "", true}); };
+  line("Peak gain", FixedText(report.gainDbi, 2) + " dBi");
+  if (report.principalFigures) {
+    for (const PlaneFigures& f : report.figures) {
+      heading(PlaneTitle(f.plane));
+      line(" -3 dB width", Degrees(f.beamwidth3Db));
+      line(" -10 dB width", Degrees(f.beamwidth10Db));
+      line(" 1st sidelobe", Db(f.firstSidelobeDb));
+    }
+    if (report.frontToBackDb) line("Front/back", FixedText(*report.frontToBackDb, 1) + " dB");
+  }
+  if (report.feed) {
+    const FeedBlock& feed = *report.feed;
+    heading("As a dish feed");
+    line(" dish F/D", FixedText(feed.fOverDOfDish, 2));
+    line(" edge taper E", FixedText(feed.edgeTaperEDb, 1) + " dB");
+    line(" edge taper H", FixedText(feed.edgeTaperHDb, 1) + " dB");
+    line(" best F/D", FixedText(feed.bestFOverD, 2));
+    for (const FeedEfficiencyRow& row : feed.efficiency)
+      if (std::fabs(row.fOverD - feed.bestFOverD) < 0.005f)
+        line("  efficiency", Percent(row.total));
+  }
+  if (report.dish) {
+    const DishBlock& dish = *report.dish;
+    heading("With a " + dish.feed + " feed");
+    line(" spillover", Percent(dish.spillover));
+    line(" illumination", Percent(dish.illumination));
+    line(" efficiency", Percent(dish.total));
+    line(" gain", FixedText(dish.gainDbi, 2) + " dBi");
+  }
+  for (const std::string& note : report.notes) line(note, "");
+  return lines;
+}
+
+AngleAxis PlotAngles(const PatternReport& report) {
+  AngleAxis axis{0, 180, WideStepDeg, 0};
+  if (!report.planes.empty() && !report.planes.front().thetaDeg.empty()) {
+    axis.from = report.planes.front().thetaDeg.front();
+    axis.to = report.planes.front().thetaDeg.back();
+  }
+  if (report.plotSpanDeg > 0) axis.to = std::min(axis.to, axis.from + report.plotSpanDeg);
+  if (axis.to - axis.from < 3 * WideStepDeg) {
+    const double least = (axis.to - axis.from) / 8;
+    const double decade = std::pow(10.0, std::floor(std::log10(least)));
+    axis.step = 5 * decade;
+    for (double factor : {1.0, 2.0}) {
+      if (factor * decade >= least) {
+        axis.step = factor * decade;
+        break;
+      }
+    }
+    axis.to = axis.from + std::ceil((axis.to - axis.from) / axis.step - 1e-9) * axis.step;
+  }
+  axis.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(axis.step) + 1e-9)));
+  return axis;
+}
