@@ -48,7 +48,7 @@ WireDesign PageDesign(Design which) {
 
 std::string RunNec2c(const std::string& deck) {
   HelperProcess process(DefaultHelperTimeLimit);
-  PcHelperResult r = process.Start(NecRequest(deck));
+  PcHelperResult r = process.Start(NecRequest(deck, "bench.nec"));
   while (r.state == PcHelperState::Running) r = process.Poll(std::chrono::seconds(1));
   return r.output;
 }
