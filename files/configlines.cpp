@@ -191,7 +191,10 @@ void SharpenHelixTurns(ConfigState* state) {
     (HelixGainDbi(static_cast<float>(middle)) < gain ? low : high) = middle;
   }
   const float found = static_cast<float>(high);
-  if (LineText(found) == turnsLine && LineText(HelixGainDbi(found)) == gainLine) turns = found;
+  if (InConfigRange(HelixTurnsParam, found) && LineText(found) == turnsLine &&
+      LineText(HelixGainDbi(found)) == gainLine) {
+    turns = found;
+  }
 }
 
 void WriteConfigLines() {

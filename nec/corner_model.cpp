@@ -59,5 +59,6 @@ NecRun CornerRun(const CornerDesign& d) {
           0.0f,
           0.0f,
           0,
-          {EPlaneFront, EPlaneBack, HPlane}};
+          {EPlaneFront, EPlaneBack, HPlane},
+          true};
 }

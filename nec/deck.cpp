@@ -40,6 +40,11 @@ std::string NecDeckText(const NecModel& model, const NecRun& run) {
     deck += Format("RP 0 %d %d 1000 %.3f %.3f %.3f %.3f\n", cut.thetaCount, cut.phiCount,
                    cut.thetaStartDeg, cut.phiStartDeg, cut.thetaStepDeg, cut.phiStepDeg);
   }
+  if (run.averageOverSphere) {
+    const NecPatternCut& all = NecWholeSphere;
+    deck += Format("RP 0 %d %d 1001 %.3f %.3f %.3f %.3f\n", all.thetaCount, all.phiCount,
+                   all.thetaStartDeg, all.phiStartDeg, all.thetaStepDeg, all.phiStepDeg);
+  }
   deck += "EN\n";
   return deck;
 }

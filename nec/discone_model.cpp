@@ -2,8 +2,10 @@
 // The discone as 16 radial wires for the disc and 16 for the cone (the usual count for a
 // wire discone), joined on the axis. The feed is one segment along the axis across the gap
 // S, from the middle of the cone's narrow end (reached by 16 short spokes of W / 2) to the
-// disc's centre. The page gives no wire size: the wires are a thousandth of a wavelength
-// in radius. Segments are cut for the top of the sweep.
+// disc's centre. H is the height from the disc to the cone's base, so the cone is H - S
+// high. The page gives no wire size: the wires are an eighth of the gap in radius, so that
+// the feed segment is eight radii long. Segments are cut for the top of the sweep, and
+// finer towards the feed, each at most twice its neighbour.
 #include <cmath>
 
 #include "calc/maths.h"
@@ -13,7 +15,7 @@
 namespace {
 
 constexpr int Spokes = 16;
-constexpr long double WireWavelengths = 0.001L;
+constexpr long double FeedSegmentRadii = 8.0L;
 // Elevation from straight down to straight up in one-degree steps, phi = 0 (the model is
 // the same all round); theta 180 is straight down.
 const NecPatternCut ElevationPlane = {0.0f, 1.0f, 181, 0.0f, 0.0f, 1};
@@ -24,13 +26,10 @@ constexpr long double SweepStep = 0.1L;  // times the design frequency
 NecModel DisconeModel(const DisconeDesign& d, long double maxSegment) {
   const long double designWavelengthM = NecWavelengthM(d.frequencyGhz);
   const long double shortestM = designWavelengthM / DisconeSweepHighest;
-  const long double radiusM = WireWavelengths * designWavelengthM;
-  const float r = static_cast<float>(radiusM);
-  const long double coneHeightM = static_cast<long double>(d.heightM) - d.gapM;
-  const long double coneSideM = std::hypot(coneHeightM, (d.coneBaseM - d.coneTopM) / 2.0L);
-  const int discSegments =
-      NecSegments(d.discDiameterM / 2.0L, radiusM, shortestM, maxSegment, false);
-  const int coneSegments = NecSegments(coneSideM, radiusM, shortestM, maxSegment, false);
+  const long double gapM = d.gapM;
+  const float r = static_cast<float>(gapM / FeedSegmentRadii);
+  const long double coneHeightM = static_cast<long double>(d.heightM) - gapM;
+  const long double longestM = maxSegment * shortestM;
   NecModel model;
   model.title = "discone, 16 wires in the disc and 16 in the cone";
   model.fedWire = 1;
@@ -38,15 +37,15 @@ NecModel DisconeModel(const DisconeDesign& d, long double maxSegment) {
   model.wires.push_back({{0, 0, 0}, {0, 0, d.gapM}, r, 1});
   for (int j = 0; j < Spokes; ++j) {
     const long double angle = 2 * Pi * j / Spokes;
-    model.wires.push_back(
-        {{0, 0, d.gapM}, PolarPoint(d.discDiameterM / 2.0L, angle, d.gapM), r, discSegments});
+    AddTaperedWire({0, 0, d.gapM}, PolarPoint(d.discDiameterM / 2.0L, angle, gapM), r, gapM,
+                   longestM, &model.wires);
   }
   for (int j = 0; j < Spokes; ++j) {
     const long double angle = 2 * Pi * j / Spokes;
     const NecPoint top = PolarPoint(d.coneTopM / 2.0L, angle, 0);
     model.wires.push_back({{0, 0, 0}, top, r, 1});
-    model.wires.push_back(
-        {top, PolarPoint(d.coneBaseM / 2.0L, angle, -coneHeightM), r, coneSegments});
+    AddTaperedWire(top, PolarPoint(d.coneBaseM / 2.0L, angle, -coneHeightM), r, gapM, longestM,
+                   &model.wires);
   }
   return model;
 }
@@ -59,5 +58,6 @@ NecRun DisconeRun(const DisconeDesign& d) {
           static_cast<float>(DisconeSweepLowest * mhz),
           static_cast<float>(SweepStep * mhz),
           steps,
-          {ElevationPlane}};
+          {ElevationPlane},
+          true};
 }

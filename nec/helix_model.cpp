@@ -84,5 +84,5 @@ NecModel HelixModel(const HelixDesign& d, long double maxSegment) {
 }
 
 NecRun HelixRun(const HelixDesign& d) {
-  return {static_cast<float>(d.frequencyGhz * 1000.0L), 0.0f, 0.0f, 0, {AxialPlane}};
+  return {static_cast<float>(d.frequencyGhz * 1000.0L), 0.0f, 0.0f, 0, {AxialPlane}, true};
 }

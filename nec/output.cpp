@@ -24,11 +24,12 @@ bool FrequencyLine(const std::string& line, size_t* mark) {
   return *mark != std::string::npos;
 }
 
-bool ReadFrequency(const std::string& line, size_t mark, float* mhz) {
+// The number after the mark.
+bool ReadNumberAfter(const std::string& line, size_t mark, float* value) {
   char* end = nullptr;
-  const double value = std::strtod(line.c_str() + mark + 1, &end);
-  if (end == line.c_str() + mark + 1 || !Finite({value})) return false;
-  *mhz = static_cast<float>(value);
+  const double number = std::strtod(line.c_str() + mark + 1, &end);
+  if (end == line.c_str() + mark + 1 || !Finite({number})) return false;
+  *value = static_cast<float>(number);
   return true;
 }
 
@@ -86,7 +87,7 @@ bool ReadPatternPoint(const std::string& line, NecPatternPoint* p) {
 
 bool Near(float a, long double b, long double tolerance) { return std::fabs(a - b) <= tolerance; }
 
-bool FitsRun(const NecOutput& out, const NecRun& run) {
+bool FitsRun(const NecOutput& out, const NecRun& run, const std::vector<NecPatternCut>& cuts) {
   if (out.impedances.size() != static_cast<size_t>(run.sweepCount + 1)) return false;
   for (int i = 0; i <= run.sweepCount; ++i) {
     const long double mhz = i < run.sweepCount
@@ -95,7 +96,7 @@ bool FitsRun(const NecOutput& out, const NecRun& run) {
     if (!Near(out.impedances[i].frequencyMhz, mhz, 1e-3L * mhz)) return false;
   }
   size_t k = 0;
-  for (const NecPatternCut& cut : run.cuts) {
+  for (const NecPatternCut& cut : cuts) {
     for (int i = 0; i < cut.phiCount; ++i) {
       for (int j = 0; j < cut.thetaCount; ++j, ++k) {
         if (k >= out.pattern.size()) return false;
@@ -112,6 +113,27 @@ bool FitsRun(const NecOutput& out, const NecRun& run) {
   return k == out.pattern.size();
 }
 
+// nec2c prints a gain to a hundredth of a dB, so that neighbouring points of a broad beam
+// print alike; their fields it prints to five figures. Every point's gain is taken as the
+// strongest point's, scaled by the power of its field (the ratio is the same for every
+// direction of one run).
+void RefineGains(std::vector<NecPatternPoint>* points) {
+  auto power = [](const NecPatternPoint& p) {
+    return static_cast<long double>(p.eThetaVPerM) * p.eThetaVPerM +
+           static_cast<long double>(p.ePhiVPerM) * p.ePhiVPerM;
+  };
+  const NecPatternPoint* strongest = nullptr;
+  for (const NecPatternPoint& p : *points) {
+    if (strongest == nullptr || power(p) > power(*strongest)) strongest = &p;
+  }
+  if (strongest == nullptr || power(*strongest) <= 0.0L) return;
+  const long double top = power(*strongest), topDb = strongest->totalGainDbi;
+  for (NecPatternPoint& p : *points) {
+    const long double share = power(p) / top;
+    if (share > 0.0L) p.totalGainDbi = static_cast<float>(topDb + 10.0L * std::log10(share));
+  }
+}
+
 }  // namespace
 
 bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* output) {
@@ -123,7 +145,7 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
   while (std::getline(lines, line)) {
     size_t mark;
     if (FrequencyLine(line, &mark)) {
-      if (!ReadFrequency(line, mark, &mhz)) return false;
+      if (!ReadNumberAfter(line, mark, &mhz)) return false;
       haveFrequency = true;
     } else if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
       NecImpedance z;
@@ -133,6 +155,12 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
       if (!haveFrequency || !ReadInput(line, mhz, &z)) return false;
       out.impedances.push_back(z);
       haveFrequency = false;
+    } else if (line.find("AVERAGE POWER GAIN") != std::string::npos) {
+      const size_t mark = line.find_first_of(":=");
+      if (mark == std::string::npos || !ReadNumberAfter(line, mark, &out.averagePowerGain) ||
+          !(out.averagePowerGain > 0.0f)) {
+        return false;
+      }
     } else if (line.find("RADIATION PATTERNS") != std::string::npos) {
       NecPatternPoint p;
       // Headings until the first point; the block ends at the first line that is not one.
@@ -147,7 +175,15 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
       }
     }
   }
-  if (!FitsRun(out, run)) return false;
+  std::vector<NecPatternCut> cuts = run.cuts;
+  if (run.averageOverSphere) cuts.push_back(NecWholeSphere);
+  if (!FitsRun(out, run, cuts) || run.averageOverSphere != (out.averagePowerGain > 0.0f)) {
+    return false;
+  }
+  if (run.averageOverSphere) {
+    out.pattern.resize(out.pattern.size() - NecWholeSphere.thetaCount * NecWholeSphere.phiCount);
+  }
+  RefineGains(&out.pattern);
   *output = out;
   return true;
 }

@@ -26,10 +26,13 @@ struct NecPatternPoint {
 
 struct NecOutput {
   std::vector<NecImpedance> impedances;  // in the order computed
-  std::vector<NecPatternPoint> pattern;
+  std::vector<NecPatternPoint> pattern;  // the cuts' points (not the whole sphere's)
+  // The power gain averaged over the whole sphere, as a ratio: 1 for a lossless antenna
+  // whose input power the method got right. 0 when the run did not ask for it.
+  float averagePowerGain = 0.0f;
 };
 
 // Reads the output text. False when it holds not what the deck of `run` asks for: one
-// impedance per frequency of the sweep and one at the design frequency, and every point of
-// the cuts, with finite numbers.
+// impedance per frequency of the sweep and one at the design frequency, every point of the
+// cuts (and of the whole sphere, with its average, where asked), with finite numbers.
 bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* output);

@@ -12,6 +12,16 @@ namespace {
 
 constexpr float BandVswr = 2.0f;
 
+// The method's power gain over its average on the whole sphere: the directivity, which for
+// these lossless models is the gain, free of the method's error in the input power (largest
+// at the discone's short feed segment).
+void Normalise(const NecOutput& out, std::vector<NecPlane>* planes) {
+  const float offsetDb = static_cast<float>(10.0L * std::log10(out.averagePowerGain));
+  for (NecPlane& plane : *planes) {
+    for (float& g : plane.gainDbi) g -= offsetDb;
+  }
+}
+
 float PeakOf(const std::vector<float>& gains) {
   return *std::max_element(gains.begin(), gains.end());
 }
@@ -58,9 +68,11 @@ bool HelixReport(const HelixDesign& design, const std::string& text, NecReport* 
     left.angleDeg.push_back(p.thetaDeg);
     left.gainDbi.push_back(g.leftDbi);
   }
-  r.gainDbi = PeakOf(design.rightHanded ? right.gainDbi : left.gainDbi);
-  r.axialRatioDb = AxialRatioDb(out.pattern.front());
+  (design.rightHanded ? left : right).crossPolar = true;
   r.planes = {right, left};
+  Normalise(out, &r.planes);
+  r.gainDbi = PeakOf(r.planes[design.rightHanded ? 0 : 1].gainDbi);
+  r.axialRatioDb = AxialRatioDb(out.pattern.front());
   AddFeed(out, &r);
   r.ownResistanceVswr = Vswr(r.resistanceOhm, r.reactanceOhm, r.resistanceOhm);
   *report = r;
@@ -77,8 +89,9 @@ bool DisconeReport(const DisconeDesign& design, const std::string& text, NecRepo
     elevation.angleDeg.push_back(90.0f - p->thetaDeg);
     elevation.gainDbi.push_back(p->totalGainDbi);
   }
-  r.gainDbi = PeakOf(elevation.gainDbi);
   r.planes = {elevation};
+  Normalise(out, &r.planes);
+  r.gainDbi = PeakOf(r.planes[0].gainDbi);
   AddFeed(out, &r);
   // The design frequency's own point closes the list; the sweep is what comes before it.
   r.sweepGhz.pop_back();
@@ -108,8 +121,9 @@ bool CornerReport(const CornerDesign& design, const std::string& text, NecReport
     h.angleDeg.push_back(out.pattern[i].phiDeg);
     h.gainDbi.push_back(out.pattern[i].totalGainDbi);
   }
-  r.gainDbi = std::max(PeakOf(e.gainDbi), PeakOf(h.gainDbi));
   r.planes = {e, h};
+  Normalise(out, &r.planes);
+  r.gainDbi = std::max(PeakOf(r.planes[0].gainDbi), PeakOf(r.planes[1].gainDbi));
   AddFeed(out, &r);
   *report = r;
   return true;

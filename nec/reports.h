@@ -16,6 +16,7 @@ constexpr float NecReferenceOhm = 50.0f;
 struct NecPlane {
   std::string name;
   std::vector<float> angleDeg, gainDbi;
+  bool crossPolar = false;  // the helix's circular sense that it does not radiate
 };
 
 struct NecReport {

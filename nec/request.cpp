@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "nec/request.h"
 
-PcHelperRequest NecRequest(const std::string& deck) {
-  return {NecProgram, {"-ideck.nec", "-odeck.out"}, "deck.nec", deck, "deck.out"};
+PcHelperRequest NecRequest(const std::string& deck, const std::string& offeredName) {
+  return {NecProgram, {"-ideck.nec", "-odeck.out"}, "deck.nec", deck, "deck.out", offeredName};
 }

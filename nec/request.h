@@ -8,4 +8,5 @@
 
 constexpr const char* NecProgram = "nec2c";
 
-PcHelperRequest NecRequest(const std::string& deck);
+// offeredName: what the deck is called where the user gets it to run himself.
+PcHelperRequest NecRequest(const std::string& deck, const std::string& offeredName);

@@ -34,11 +34,16 @@ struct NecPatternCut {
   int phiCount;
 };
 
+// The whole sphere in 5-degree steps, over which the power gain is averaged.
+constexpr NecPatternCut NecWholeSphere = {0.0f, 5.0f, 37, 0.0f, 5.0f, 73};
+
 // The impedance at sweepCount frequencies from sweepStartMhz in steps of sweepStepMhz (none
-// when sweepCount is 0), then the impedance and the pattern cuts at designMhz.
+// when sweepCount is 0), then the impedance and the pattern cuts at designMhz, and, when
+// asked, the power gain averaged over the whole sphere.
 struct NecRun {
   float designMhz;
   float sweepStartMhz, sweepStepMhz;
   int sweepCount;
   std::vector<NecPatternCut> cuts;
+  bool averageOverSphere = false;
 };

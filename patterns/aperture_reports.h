@@ -2,10 +2,11 @@
 // The reports of the pages whose antennas radiate through an aperture, by aperture theory;
 // each reads its page's results. False when the results are not a horn that can be built.
 #pragma once
+#include <string>
 
 #include "patterns/report.h"
 
-bool DishReport(PatternReport* report);
-bool W2imuReport(PatternReport* report);
-bool PyramidalHornReport(PatternReport* report);
-bool ConicalHornReport(PatternReport* report);
+bool DishReport(PatternReport* report, std::string* why);
+bool W2imuReport(PatternReport* report, std::string* why);
+bool PyramidalHornReport(PatternReport* report, std::string* why);
+bool ConicalHornReport(PatternReport* report, std::string* why);

@@ -8,7 +8,7 @@
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
-bool ConicalHornReport(PatternReport* report) {
+bool ConicalHornReport(PatternReport* report, std::string*) {
   const ConicalHornResults& horn = LastConicalHornResults();
   const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
   const double d = horn.diameterMm, slant = horn.slantS2Mm;

@@ -15,7 +15,7 @@
 #include "radiation/feed.h"
 #include "radiation/figures.h"
 
-bool DishReport(PatternReport* report) {
+bool DishReport(PatternReport* report, std::string*) {
   const DishResults& page = LastDishResults();
   const double lambdaM = MetresPerGigahertzWave / page.frequencyGhz;
   const double diameterM = page.diameterM, fOverD = page.fdRatio;

@@ -18,6 +18,7 @@ void AddPlaneFigures(PatternReport* report) {
   report->frontToBackDb.reset();
   if (!report->principalFigures || report->planes.empty()) return;
   for (const PatternPlane& plane : report->planes) {
+    if (plane.crossPolar) continue;
     PlaneFigures f;
     f.plane = plane.name;
     f.beamwidth3Db = Narrowed(BeamWidthDeg(plane.thetaDeg, plane.gainDbi, 3));

@@ -5,22 +5,19 @@
 #include "patterns/nec_simulation.h"
 
 #include "nec/request.h"
+#include "patterns/screen_notice.h"
 #include "pc/bios_keyboard.h"
 #include "pc/helper.h"
 #include "pc/timer.h"
-#include "screen/box.h"
-#include "screen/colours.h"
 #include "screen/keys.h"
-#include "screen/text.h"
 
 namespace {
-
-constexpr BoxPlace NoticeBox = {14, 13, 65, 15};
 
 std::string Why(const PcHelperResult& r) {
   switch (r.state) {
     case PcHelperState::Unavailable:
-      return "No simulation here: this version runs no other programs";
+      return r.detail.empty() ? "No simulation here: this version runs no other programs"
+                              : r.detail;
     case PcHelperState::Missing: return "nec2c is not installed (Debian package nec2c)";
     case PcHelperState::TimedOut: return "The simulation took too long: " + r.detail;
     case PcHelperState::Stopped: return "Simulation stopped";
@@ -41,16 +38,10 @@ bool EscPressed() {
 
 }  // namespace
 
-void ShowSimulationNotice(const std::string& text) {
-  DrawBox(NoticeBox, BoxStyle::Page);
-  TextColour = White;
-  const size_t width = NoticeBox.right - NoticeBox.left - 3;
-  WriteText(NoticeBox.left + 2, NoticeBox.top, text.substr(0, width));
-}
-
-bool SimulateDeck(const std::string& deck, std::string* output, std::string* message) {
-  ShowSimulationNotice("Simulating with nec2c ...     Esc stops");
-  PcHelperResult r = PcStartHelper(NecRequest(deck));
+bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
+                  std::string* message) {
+  const ScreenNotice notice("Simulating with nec2c ...", "Esc stops it");
+  PcHelperResult r = PcStartHelper(NecRequest(deck, name));
   // A host that waits the run out returns from the first poll with its end.
   while (r.state == PcHelperState::Running) {
     r = PcPollHelper();

@@ -6,6 +6,6 @@
 
 // True with nec2c's output. False with the reason in *message: the host runs no programs,
 // nec2c is not installed, it failed, it ran past the host's time limit, or Esc stopped it.
-bool SimulateDeck(const std::string& deck, std::string* output, std::string* message);
-// A notice in a box across the middle of the screen, over whatever is there.
-void ShowSimulationNotice(const std::string& text);
+// name: the deck's file name for a host that offers it instead ("veldran_helix.nec").
+bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
+                  std::string* message);

@@ -3,6 +3,7 @@
 
 #include "calc/params.h"
 #include "patterns/aperture_reports.h"
+#include "patterns/wire_reports.h"
 
 const PatternKind PatternKinds[10] = {
     {nullptr, ""},
@@ -11,9 +12,9 @@ const PatternKind PatternKinds[10] = {
     {nullptr, "mesh leakage"},
     {PyramidalHornReport, "pyramidal horn"},
     {ConicalHornReport, "conical horn"},
-    {nullptr, "helix"},
-    {nullptr, "discone"},
-    {nullptr, "corner reflector"},
+    {HelixPatternReport, "helix"},
+    {DisconePatternReport, "discone"},
+    {CornerPatternReport, "corner reflector"},
     {nullptr, "noise figure"},
 };
 
@@ -28,9 +29,12 @@ PatternStatus CurrentPattern(PatternReport* report, std::string* message) {
     return PatternStatus::NoAntenna;
   }
   *report = PatternReport{};
-  if (!kind.build(report)) {
+  std::string why;
+  if (!kind.build(report, &why)) {
     *report = PatternReport{};
-    *message = std::string("no pattern: the ") + kind.name + " page's results are not usable";
+    *message = !why.empty()
+                   ? why
+                   : std::string("no pattern: the ") + kind.name + " page's results are not usable";
     return PatternStatus::NotUsable;
   }
   AddPlaneFigures(report);

@@ -6,8 +6,10 @@
 #include "patterns/report.h"
 
 struct PatternKind {
-  bool (*build)(PatternReport*);  // null: the page has no antenna; false: unusable results
-  const char* name;               // for messages: "conical horn"
+  // Null: the page has no antenna; false: no report, with why in the string where the build
+  // can say more than that the results are not usable.
+  bool (*build)(PatternReport*, std::string* why);
+  const char* name;  // for messages: "conical horn"
 };
 // Indexed by calculator number 1..9.
 extern const PatternKind PatternKinds[10];

@@ -153,6 +153,45 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
   }
 }
 
+// The standing-wave ratio of a sweep, 1 to 4 in the efficiency plot's place, the 2:1 line
+// and the band within it marked.
+constexpr double VswrTop = 4, VswrGridStep = 1, BandVswr = 2;
+
+void DrawVswrPlot(const VswrSweep& sweep, float designGhz) {
+  const double from = sweep.frequencyGhz.front(), to = sweep.frequencyGhz.back();
+  const Plot plot{PatternLeft, PatternRight, EfficiencyTop, EfficiencyBottom, from, to, VswrTop, 1};
+  for (double v = 1; v <= VswrTop; v += VswrGridStep) {
+    const int y = plot.Y(v);
+    if (v > 1 && v < VswrTop) {
+      DrawSegment(plot.left, y, plot.right, y, v == BandVswr ? MarkColour : GridColour, 3);
+    }
+    TextColour = White;
+    const std::string text = FixedText(v, 0);
+    WriteText(static_cast<uint8_t>(4 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
+  }
+  // Grid lines at whole multiples of the design frequency, labelled in GHz.
+  for (int k = 1; k * designGhz <= to + 1e-6; ++k) {
+    const int x = plot.X(k * designGhz);
+    if (k * designGhz > from) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
+    Label(x, RowOf(plot.bottom) + 1, FixedText(k * designGhz, designGhz < 1 ? 3 : 2));
+  }
+  Frame(plot);
+  TextColour = White;
+  WriteText(0, static_cast<uint8_t>(RowOf(plot.bottom) + 1), "GHz");
+  TextColour = EfficiencyColour;
+  WriteText(6, static_cast<uint8_t>(RowOf(plot.top) - 1),
+            "\xC4\xC4 SWR on " + FixedText(sweep.referenceOhm, 0) + " ohm");
+  Curve(plot, sweep.frequencyGhz, sweep.vswr, 0, EfficiencyColour);
+  if (sweep.bandLowGhz && sweep.bandHighGhz) {
+    TextColour = MarkColour;
+    WriteText(28, static_cast<uint8_t>(RowOf(plot.top) - 1), "\xB3 the 2:1 band");
+    for (float edge : {*sweep.bandLowGhz, *sweep.bandHighGhz}) {
+      const int x = plot.X(edge);
+      DrawSegment(x, plot.top, x, plot.bottom, MarkColour);
+    }
+  }
+}
+
 void DrawFigures(const PatternReport& report) {
   DrawBox(FiguresBox, BoxStyle::Page);
   int row = FiguresBox.top;
@@ -180,6 +219,9 @@ void DrawPatternScreen(const PatternReport& report) {
               1, title);
   DrawPatternPlot(report);
   if (report.feed) DrawEfficiencyPlot(*report.feed);
+  if (report.vswr && report.vswr->frequencyGhz.size() > 1) {
+    DrawVswrPlot(*report.vswr, report.frequencyGhz);
+  }
   DrawFigures(report);
 }
 

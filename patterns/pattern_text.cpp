@@ -20,6 +20,34 @@ std::string Degrees(const std::optional<float>& value) {
 }
 std::string Percent(float ratio) { return FixedText(ratio * 100, 1) + " %"; }
 
+// The impedance, standing-wave ratio and axial ratio of a simulated feed.
+template <typename Line>
+void AddFeedLines(const PatternReport& report, Line line) {
+  if (report.impedanceRealOhm && report.impedanceImaginaryOhm) {
+    const float x = *report.impedanceImaginaryOhm;
+    line("Impedance", FixedText(*report.impedanceRealOhm, 0) + (x < 0 ? "-j" : "+j") +
+                          FixedText(std::fabs(x), 0) + " ohm");
+  }
+  if (report.vswr && !report.vswr->vswr.empty()) {
+    const VswrSweep& sweep = *report.vswr;
+    size_t design = 0;
+    for (size_t i = 1; i < sweep.frequencyGhz.size(); ++i) {
+      if (std::fabs(sweep.frequencyGhz[i] - report.frequencyGhz) <
+          std::fabs(sweep.frequencyGhz[design] - report.frequencyGhz)) {
+        design = i;
+      }
+    }
+    line("SWR on " + FixedText(sweep.referenceOhm, 0) + " ohm", FixedText(sweep.vswr[design], 2));
+    if (sweep.bandLowGhz && sweep.bandHighGhz) {
+      line("2:1 band", FixedText(*sweep.bandLowGhz, 3) + "-" + FixedText(*sweep.bandHighGhz, 3));
+      line("", "GHz");
+    } else if (sweep.frequencyGhz.size() > 1) {
+      line("2:1 band", "none");
+    }
+  }
+  if (report.axialRatioDb) line("Axial ratio", FixedText(*report.axialRatioDb, 2) + " dB");
+}
+
 }  // namespace
 
 std::string FixedText(double value, int decimals) {
@@ -68,7 +96,10 @@ std::vector<FigureLine> FigureLines(const PatternReport& report) {
     line(" efficiency", Percent(dish.total));
     line(" gain", FixedText(dish.gainDbi, 2) + " dBi");
   }
+  AddFeedLines(report, line);
   for (const std::string& note : report.notes) line(note, "");
+  if (!report.pageFigures.empty()) heading("The page's own");
+  for (const auto& [label, value] : report.pageFigures) line(" " + label, value);
   return lines;
 }
 

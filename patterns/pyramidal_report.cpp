@@ -8,7 +8,7 @@
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
-bool PyramidalHornReport(PatternReport* report) {
+bool PyramidalHornReport(PatternReport* report, std::string*) {
   const PyramidalHornResults& horn = LastPyramidalHornResults();
   const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
   const double w = horn.guideWidthMm, h = horn.guideHeightMm, axial = horn.axialLengthMm;

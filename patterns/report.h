@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One cut through the pattern: gain in dBi at angles in degrees, the angles rising. Horns,
@@ -13,6 +14,7 @@
 struct PatternPlane {
   std::string name;
   std::vector<float> thetaDeg, gainDbi;
+  bool crossPolar = false;  // the polarisation the antenna does not radiate: no beam figures
 };
 
 // The figures of one plane, by the plane's name.
@@ -45,6 +47,8 @@ struct DishBlock {
 struct VswrSweep {
   float referenceOhm;
   std::vector<float> frequencyGhz, vswr;
+  // The first band where it is 2:1 or better, which the screen marks (not in the file).
+  std::optional<float> bandLowGhz, bandHighGhz;
 };
 
 struct PatternReport {
@@ -68,6 +72,9 @@ struct PatternReport {
   std::optional<float> axialRatioDb;
   // Lines the screen adds under the figures (not in the file).
   std::vector<std::string> notes;
+  // The page's own figures for what was simulated, shown beside the simulated ones (not in
+  // the file): a label and a value with its unit.
+  std::vector<std::pair<std::string, std::string>> pageFigures;
 };
 
 // Fills in figures and frontToBackDb from the planes (for reports with principalFigures).

@@ -7,7 +7,7 @@
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
-bool W2imuReport(PatternReport* report) {
+bool W2imuReport(PatternReport* report, std::string*) {
   const W2imuResults& horn = LastW2imuResults();
   const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
   const double diameterA = horn.diameterAMm / lambda, diameterB = horn.diameterBMm / lambda;

@@ -102,7 +102,8 @@ bool SimulateCurrentWireAntenna(WireDesign* design, NecReport* report, std::stri
     return false;
   }
   std::string output;
-  if (!SimulateDeck(WireDeck(*page), &output, message)) return false;
+  const std::string name = std::string("veldran_") + WireName(*page) + ".nec";
+  if (!SimulateDeck(WireDeck(*page), name, &output, message)) return false;
   if (!WireReport(*page, output, report)) {
     *message = "The simulation failed: nec2c's output could not be read";
     return false;

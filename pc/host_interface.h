@@ -35,6 +35,8 @@ struct PcHelperRequest {
   std::vector<std::string> arguments;
   std::string inputName, inputText;
   std::string outputName;
+  std::string offeredName;  // the input's name for a user to run it himself (a host that runs
+                            // no programs may offer it as a download)
 };
 
 enum class PcHelperState : uint8_t {

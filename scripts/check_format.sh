@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Checks that every tracked C++ file of the program, its tests, benchmarks, fuzz targets and
-# tools is laid out as the tree's .clang-format says. Prints each file that differs, with the
-# lines clang-format would change, and fails if there is one. `clang-format -i FILE` mends it.
+# Checks that every tracked C++ file (the program's folders, tests, benchmarks, fuzz targets
+# and tools) is laid out as the tree's .clang-format says, but for the files another program
+# writes. Prints the lines clang-format would change and fails if there is one;
+# `clang-format -i FILE` mends a file.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-FOLDERS=(pc screen calc calculators templates files help shell hosts tests bench fuzz tools)
+GENERATED=(pc/rom_font.cpp)  # written by tools/make_rom_font
 
-mapfile -t files < <(cd "$ROOT" && git ls-files -- "${FOLDERS[@]/%//*.cpp}" "${FOLDERS[@]/%//*.h}")
+mapfile -t files < <(cd "$ROOT" && git ls-files -- '*.cpp' '*.h' "${GENERATED[@]/#/:!}")
 if [ "${#files[@]}" -eq 0 ]; then
   echo "check_format: no tracked C++ files found under $ROOT" >&2
   exit 1

@@ -14,6 +14,7 @@
 #include "files/export.h"
 #include "patterns/pattern_kinds.h"
 #include "patterns/pattern_screen.h"
+#include "patterns/screen_notice.h"
 #include "screen/colours.h"
 #include "screen/keyboard.h"
 #include "screen/keys.h"
@@ -53,7 +54,10 @@ void ShowPattern() {
   if (FieldEdited) Recalculate();
   PatternReport report;
   std::string message;
-  if (CurrentPattern(&report, &message) != PatternStatus::Made) return;
+  if (CurrentPattern(&report, &message) != PatternStatus::Made) {
+    ShowNoticeUntilKey(message, "Press a key to go back to the page");
+    return;
+  }
   const uint8_t ending = RunPatternScreen(report);
   FirstDraw = true;
   LimitsShownRow = 0;

@@ -80,4 +80,18 @@ TEST(NecFaults, EachFailureIsAMessage) {
   }
 }
 
+TEST(NecFaults, F4SaysWhyAndTheFileIsNotWritten) {
+  const SearchPath fake(FakeNec("echo 'bad card' >&2; exit 1") + ":" + std::getenv("PATH"));
+  const HeadlessResult r = RunHeadless(
+      {"7", "dump:before", "F4", "dump:why", "Enter", "dump:after", "pattern:p", "dump:still"});
+  EXPECT_NE(r.dumps.at("why").find("The simulation failed: nec2c failed (status 1): bad card"),
+            std::string::npos)
+      << r.dumps.at("why");
+  EXPECT_EQ(r.dumps.at("after"), r.dumps.at("before"));
+  EXPECT_EQ(r.dumps.at("still"), r.dumps.at("before"));
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_NE(r.errors.find("pattern:p: The simulation failed"), std::string::npos) << r.errors;
+  EXPECT_FALSE(std::filesystem::exists(r.outDir + "/p.json"));
+}
+
 }  // namespace

@@ -3,8 +3,11 @@
 // a deck that nec2c runs as it is, made from the page's own dimensions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +28,122 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+using Json = nlohmann::json;
+
+Json PatternOf(const std::vector<std::string>& keys) {
+  std::vector<std::string> args = keys;
+  args.push_back("pattern:p");
+  const HeadlessResult r = RunHeadless(args);
+  EXPECT_EQ(r.exitStatus, 0) << r.errors;
+  return Json::parse(ReadFile(r.outDir + "/p.json"));
+}
+
+// A plane's angles from first to last in steps of one degree, and its largest gain.
+double CheckedPeak(const Json& plane, double first, double last) {
+  const Json& angles = plane["theta_deg"];
+  EXPECT_EQ(angles.size(), plane["gain_dbi"].size());
+  EXPECT_EQ(angles.size(), static_cast<size_t>(last - first) + 1);
+  EXPECT_EQ(angles.front(), first);
+  EXPECT_EQ(angles.back(), last);
+  double peak = -1e9;
+  for (const Json& g : plane["gain_dbi"]) peak = std::max(peak, g.get<double>());
+  return peak;
+}
+
+TEST(NecPages, HelixPatternFile) {
+  // The page's 12 turns of C = 1.143 wavelengths at a 12.8 degree pitch over a ground plane:
+  // an axial beam of right-hand circular polarisation, 11 to 15 dBic as NEC-2 models of
+  // helices of 10 to 15 turns give, within the 1 to 2 dB that the page's gain formula reads
+  // above them; near-circular on the axis (under 3 dB); fed at the periphery, a mostly
+  // resistive input near 140 C = 160 ohm (between 100 and 200).
+  const Json j = PatternOf({"6"});
+  EXPECT_EQ(j["calculator"], "helix");
+  EXPECT_EQ(j["method"], "NEC-2 (nec2c)");
+  EXPECT_NEAR(j["frequency_ghz"].get<double>(), 0.435, 1e-6);
+  ASSERT_EQ(j["planes"].size(), 2u);
+  EXPECT_EQ(j["planes"][0]["name"], "RHCP");
+  EXPECT_EQ(j["planes"][1]["name"], "LHCP");
+  const double right = CheckedPeak(j["planes"][0], 0, 180);
+  const double gain = j["gain_dbi"];
+  EXPECT_NEAR(gain, right, 0.006);
+  EXPECT_GE(gain, 11.0);
+  EXPECT_LE(gain, 15.0);
+  EXPECT_GT(14.55 - gain, 0.5);
+  EXPECT_LT(14.55 - gain, 2.5);
+  EXPECT_EQ(j["planes"][0]["gain_dbi"][0], right) << "the beam is on the axis";
+  EXPECT_LT(j["planes"][1]["gain_dbi"][0].get<double>(), right - 15);
+  EXPECT_LT(j["axial_ratio_db"].get<double>(), 3.0);
+  const double r = j["impedance_ohm"][0], x = j["impedance_ohm"][1];
+  EXPECT_GE(r, 100.0);
+  EXPECT_LE(r, 200.0);
+  EXPECT_LT(std::fabs(x), r / 2);
+  EXPECT_EQ(j["vswr"]["reference_ohm"], 50.0);
+  ASSERT_EQ(j["vswr"]["frequency_ghz"].size(), 1u);
+  // A resistance R above the line's 50 ohm gives a ratio of at least R / 50; a reactance only
+  // adds to it.
+  EXPECT_GE(j["vswr"]["vswr"][0].get<double>(), r / 50 - 0.01);
+  EXPECT_TRUE(j.contains("beamwidth_3db_deg"));
+  EXPECT_FALSE(j["beamwidth_3db_deg"].contains("LHCP"));
+}
+
+TEST(NecPages, DisconePatternFile) {
+  // An omnidirectional antenna whose beam lies near the horizon; its sweep from 0.8 to 4 times
+  // the design frequency, 2:1 from near 1.2 times it. No beam figures.
+  const Json j = PatternOf({"7"});
+  EXPECT_EQ(j["calculator"], "discone");
+  EXPECT_EQ(j["method"], "NEC-2 (nec2c)");
+  ASSERT_EQ(j["planes"].size(), 1u);
+  EXPECT_EQ(j["planes"][0]["name"], "elevation");
+  const double peak = CheckedPeak(j["planes"][0], -90, 90);
+  EXPECT_NEAR(j["gain_dbi"].get<double>(), peak, 0.006);
+  for (size_t i = 0; i < 181; ++i) {
+    if (j["planes"][0]["gain_dbi"][i] == peak) {
+      EXPECT_LE(std::fabs(j["planes"][0]["theta_deg"][i].get<double>()), 30.0);
+    }
+  }
+  for (const char* absent : {"beamwidth_3db_deg", "beamwidth_10db_deg", "first_sidelobe_db",
+                             "front_to_back_db", "axial_ratio_db"}) {
+    EXPECT_FALSE(j.contains(absent)) << absent;
+  }
+  const Json& sweep = j["vswr"];
+  EXPECT_EQ(sweep["reference_ohm"], 50.0);
+  ASSERT_EQ(sweep["frequency_ghz"].size(), 33u);
+  EXPECT_NEAR(sweep["frequency_ghz"].front().get<double>(), 0.8 * 0.144, 1e-4);
+  EXPECT_NEAR(sweep["frequency_ghz"].back().get<double>(), 4.0 * 0.144, 1e-4);
+  EXPECT_GT(sweep["vswr"][0].get<double>(), 2.0) << "below the band";
+  EXPECT_LT(sweep["vswr"][5].get<double>(), 2.0) << "1.3 times the design frequency";
+  EXPECT_TRUE(j.contains("impedance_ohm"));
+}
+
+TEST(NecPages, CornerPatternFile) {
+  // The default 90 degree short design: a beam along the axis, shown by the page as 9 dBi,
+  // with the reflector's shadow behind (front to back over 10 dB) and a null along the
+  // dipole in the E plane.
+  const Json j = PatternOf({"8"});
+  EXPECT_EQ(j["calculator"], "corner");
+  ASSERT_EQ(j["planes"].size(), 2u);
+  EXPECT_EQ(j["planes"][0]["name"], "E");
+  EXPECT_EQ(j["planes"][1]["name"], "H");
+  const double e = CheckedPeak(j["planes"][0], 0, 180), h = CheckedPeak(j["planes"][1], 0, 180);
+  EXPECT_NEAR(j["gain_dbi"].get<double>(), std::max(e, h), 0.006);
+  EXPECT_NEAR(j["gain_dbi"].get<double>(), 9.0, 1.0);
+  EXPECT_NEAR(j["planes"][0]["gain_dbi"][0].get<double>(),
+              j["planes"][1]["gain_dbi"][0].get<double>(), 0.01)
+      << "both planes start on the beam";
+  EXPECT_LT(j["planes"][0]["gain_dbi"][90].get<double>(), e - 30) << "along the dipole";
+  EXPECT_GT(j["front_to_back_db"].get<double>(), 10.0);
+  ASSERT_EQ(j["vswr"]["frequency_ghz"].size(), 1u);
+  EXPECT_FALSE(j.contains("axial_ratio_db"));
+}
+
+TEST(NecPages, F4ShowsTheSimulationAndGoesBackToThePage) {
+  const HeadlessResult r =
+      RunHeadless({"8", "dump:before", "F4", "dump:pattern", "Esc", "dump:after"});
+  EXPECT_NE(DumpRow(r.dumps.at("pattern"), 3).find("E plane"), std::string::npos);
+  EXPECT_NE(r.dumps.at("pattern").find("The page's own"), std::string::npos);
+  EXPECT_EQ(r.dumps.at("after"), r.dumps.at("before"));
+}
+
 TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
   const struct {
     const char* page;
@@ -40,7 +159,7 @@ TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
     ASSERT_TRUE(design.has_value());
     EXPECT_STREQ(WireName(*design), c.calculator);
     HelperProcess process(DefaultHelperTimeLimit);
-    PcHelperResult run = process.Start(NecRequest(deck));
+    PcHelperResult run = process.Start(NecRequest(deck, "test.nec"));
     while (run.state == PcHelperState::Running) run = process.Poll(std::chrono::seconds(1));
     ASSERT_EQ(run.state, PcHelperState::Finished) << run.detail;
     NecReport report;

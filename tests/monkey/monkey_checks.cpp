@@ -329,6 +329,9 @@ std::optional<MonkeyFailure> CheckProgram(bool inputLimits) {
     }
     return std::nullopt;
   }
+  if (Shows(screen, 14, 9, U"Press a key to go back to the page")) {  // why there is no pattern
+    return CheckCells(screen, "pattern notice", 13, 9, 62);
+  }
   if (c == 4 && Shows(screen, 20, 52, U" Suitable waveguides ")) {
     for (int row = 23; row <= 26; ++row) {
       if (auto f = CheckCells(screen, "waveguide menu", row, 59, 17)) return f;
