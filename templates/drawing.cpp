@@ -158,7 +158,7 @@ Point Label::BaseCentre() const {
 }
 
 Label TextLabel(const Text& text) {
-  Label label{{}, 0, text.text, text.size};
+  Label label{{}, 0, text.text, text.size, {}};
   float x = text.at.x;
   if (text.anchor == Anchor::Left) x += label.Width() / 2;
   if (text.anchor == Anchor::Right) x -= label.Width() / 2;
@@ -171,7 +171,7 @@ Label DimensionLabel(const Dimension& dim) {
   const Ext dx = dim.b.x - dim.a.x, dy = dim.b.y - dim.a.y;
   const Ext length = std::max<Ext>(std::hypot(dx, dy), 1e-9L);
   const Ext nx = dy / length, ny = -dx / length;  // to the left of a -> b on the page
-  Label label{{}, 0, dim.label, DimensionTextSize};
+  Label label{{}, 0, dim.label, DimensionTextSize, {}};
   Ext degrees = std::atan2(dy, dx) * DegreesPerRadian;
   if (degrees > 90 || degrees <= -90) degrees += degrees > 0 ? -180 : 180;
   label.degrees = static_cast<float>(degrees);
@@ -245,19 +245,10 @@ bool SegmentMeetsLabel(Segment segment, const Label& label) {
   return SegmentMeetsRectangle(local(segment.a), local(segment.b), -w, -h, w, h);
 }
 
-bool InkMeets(const Part& part, const Box& box) {
-  for (const Segment& segment : Strokes(part, false)) {
-    if (SegmentMeetsRectangle(segment.a, segment.b, box.left, box.top, box.right, box.bottom))
-      return true;
-  }
-  for (const Label& label : PartLabels(part)) {
-    Bounds bounds;
-    AddLabel(label, &bounds);
-    if (bounds.box.left < box.right && bounds.box.right > box.left && bounds.box.top < box.bottom &&
-        bounds.box.bottom > box.top)
-      return true;
-  }
-  return false;
+std::vector<Segment> InkSegments(const Part& part) { return Strokes(part, false); }
+
+bool SegmentMeetsBox(Segment segment, const Box& box) {
+  return SegmentMeetsRectangle(segment.a, segment.b, box.left, box.top, box.right, box.bottom);
 }
 
 std::string Fixed(float value, int decimals) {

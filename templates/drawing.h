@@ -113,8 +113,10 @@ struct Segment {
 std::vector<Label> PartLabels(const Part& part);
 // Its cut and fold lines, arcs as chords short enough to follow the curve within 0.05 mm.
 std::vector<Segment> OutlineSegments(const Part& part);
-// True when anything of the part is drawn inside the box: a line, an arc, a label.
-bool InkMeets(const Part& part, const Box& box);
+// Every line the part draws, cut, fold, mark or dimension, arcs as chords.
+std::vector<Segment> InkSegments(const Part& part);
+// True when the segment crosses or touches the box.
+bool SegmentMeetsBox(Segment segment, const Box& box);
 // True when the segment crosses or touches the label's box.
 bool SegmentMeetsLabel(Segment segment, const Label& label);
 

@@ -46,7 +46,8 @@ float MidSectorRadius(float insideRadius, float sine, float sheetMm) {
 }
 
 std::string SheetNote(float sheetMm) {
-  return "Rolled parts are developed at the middle of a sheet " + Fixed(sheetMm, 2) + " mm thick.";
+  return sheetMm > 0 ? "Rolled parts are drawn at the sheet's middle."
+                     : "Rolled parts are drawn for a thin sheet.";
 }
 
 float TabWidth(float size) {

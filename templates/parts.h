@@ -28,7 +28,8 @@ void AddDimension(Part* part, const Dimension& dim);
 // out at each plane.
 float MidCircumference(float insideDiameter, float sheetMm);
 float MidSectorRadius(float insideRadius, float sine, float sheetMm);
-// The line for the lists that says what the rolled parts are developed for.
+// The line for the notes that says what the rolled parts are developed for (the thickness
+// itself is listed with the dimensions).
 std::string SheetNote(float sheetMm);
 
 // The flat annular sector that rolls into a cone: centre (the apex) at (0, 0), the sector

@@ -412,46 +412,6 @@ Transform PagePlan::TileTransform(const TiledPart& part, int row, int column) co
   return {1, area.left - tile.left, area.top - tile.top, false};
 }
 
-std::vector<Label> TileLabels(const Drawing& drawing, const PagePlan& plan, const TiledPart& tiled,
-                              const TilePage& tile) {
-  auto whole = [&](const TilePage& t, const Label& label) {
-    const Box b = plan.TileBox(tiled, t.row, t.column);
-    for (Point p : label.Corners()) {
-      if (p.x < b.left || p.x > b.right || p.y < b.top || p.y > b.bottom) return false;
-    }
-    return true;
-  };
-  auto middle = [&](const TilePage& t, const Label& label) {
-    const Box b = plan.TileBox(tiled, t.row, t.column);
-    return label.centre.x >= b.left && label.centre.x < b.right && label.centre.y >= b.top &&
-           label.centre.y < b.bottom;
-  };
-  std::vector<Label> labels;
-  const Transform t = plan.TileTransform(tiled, tile.row, tile.column);
-  for (const Label& label : PartLabels(drawing.parts[tiled.part])) {
-    // Along its slide, nearest its own place first, the first tile that holds it whole.
-    const TilePage* holder = nullptr;
-    Label moved = label;
-    for (int step = 0; step <= 2 * LabelSlideSteps && holder == nullptr; ++step) {
-      const float f = static_cast<float>((step + 1) / 2) / LabelSlideSteps * (step % 2 ? 1 : -1);
-      moved.centre = {label.centre.x + label.slide.x * f, label.centre.y + label.slide.y * f};
-      for (const TilePage& other : tiled.tiles) {
-        if (holder == nullptr && whole(other, moved)) holder = &other;
-      }
-      if (label.slide.x == 0 && label.slide.y == 0) break;
-    }
-    if (holder == nullptr) {
-      moved = label;
-      for (const TilePage& other : tiled.tiles) {
-        if (holder == nullptr && middle(other, moved)) holder = &other;
-      }
-    }
-    if (holder != nullptr && holder->page == tile.page)
-      labels.push_back(Placed(moved, 0, 1, {t.dx, t.dy}));
-  }
-  return labels;
-}
-
 std::vector<Label> PageLabels(const Drawing& drawing, const PagePlan& plan, int page) {
   std::vector<Label> labels;
   if (plan.mapOnly && page > 0) return labels;
@@ -461,13 +421,110 @@ std::vector<Label> PageLabels(const Drawing& drawing, const PagePlan& plan, int 
       labels.push_back(label);
   }
   for (const TiledPart& tiled : plan.tiled) {
-    for (const TilePage& tile : tiled.tiles) {
-      if (tile.page != page) continue;
-      for (const Label& label : TileLabels(drawing, plan, tiled, tile)) labels.push_back(label);
+    for (const TileLabel& label : tiled.labels) {
+      if (label.tile.page != page) continue;
+      const Transform t = plan.TileTransform(tiled, label.tile.row, label.tile.column);
+      labels.push_back(Placed(label.label, 0, 1, {t.dx, t.dy}));
     }
   }
   return labels;
 }
+
+namespace {
+
+// The columns (or rows) whose tiles reach over the span from..to, of tiles `size` long
+// starting every `step` from `start`.
+std::pair<int, int> TileSpan(float from, float to, float start, float size, float step, int count) {
+  const int first = std::max(0, static_cast<int>(std::ceil((from - start - size) / step)));
+  const int last = std::min(count - 1, static_cast<int>(std::floor((to - start) / step)));
+  return {first, last};
+}
+
+// Row by row, whether a line or a label of the part lies on each tile.
+std::vector<bool> InkedTiles(const Part& part, const PagePlan& plan, const TiledPart& tiled) {
+  std::vector<bool> inked(static_cast<size_t>(tiled.rows * tiled.columns), false);
+  const float w = plan.area.Width(), h = plan.area.Height();
+  auto mark = [&](const Box& extent, auto&& meets) {
+    const auto [c0, c1] =
+        TileSpan(extent.left, extent.right, tiled.box.left, w, plan.StepX(), tiled.columns);
+    const auto [r0, r1] =
+        TileSpan(extent.top, extent.bottom, tiled.box.top, h, plan.StepY(), tiled.rows);
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        const size_t k = static_cast<size_t>(r * tiled.columns + c);
+        if (!inked[k] && meets(plan.TileBox(tiled, r, c))) inked[k] = true;
+      }
+    }
+  };
+  for (const Segment& s : InkSegments(part)) {
+    const Box extent{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
+                     std::max(s.a.y, s.b.y)};
+    mark(extent, [&](const Box& tile) { return SegmentMeetsBox(s, tile); });
+  }
+  for (const Label& label : PartLabels(part)) {
+    const std::vector<Point> corners = label.Corners();
+    Box extent{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (Point p : corners) {
+      extent = {std::min(extent.left, p.x), std::min(extent.top, p.y), std::max(extent.right, p.x),
+                std::max(extent.bottom, p.y)};
+    }
+    mark(extent, [](const Box&) { return true; });
+  }
+  return inked;
+}
+
+// Each label whole on one printed tile: along its slide, nearest its own place first, the
+// first tile that holds all of it; failing that, where its middle lies.
+void PlaceTileLabels(const Part& part, const PagePlan& plan, TiledPart* tiled) {
+  std::vector<int> pageOf(static_cast<size_t>(tiled->rows * tiled->columns), -1);
+  for (const TilePage& tile : tiled->tiles)
+    pageOf[static_cast<size_t>(tile.row * tiled->columns + tile.column)] = tile.page;
+  const float w = plan.area.Width(), h = plan.area.Height();
+  auto holder = [&](const Box& extent, bool whole, TilePage* found) {
+    // A tile holds the span whole when it starts before the span and ends after it.
+    const auto [c0, c1] =
+        whole
+            ? TileSpan(extent.right, extent.left, tiled->box.left, w, plan.StepX(), tiled->columns)
+            : TileSpan(extent.left, extent.right, tiled->box.left, w, plan.StepX(), tiled->columns);
+    const auto [r0, r1] =
+        whole ? TileSpan(extent.bottom, extent.top, tiled->box.top, h, plan.StepY(), tiled->rows)
+              : TileSpan(extent.top, extent.bottom, tiled->box.top, h, plan.StepY(), tiled->rows);
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        const int page = pageOf[static_cast<size_t>(r * tiled->columns + c)];
+        if (page >= 0) {
+          *found = {r, c, page};
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (const Label& label : PartLabels(part)) {
+    Label moved = label;
+    TilePage tile;
+    bool held = false;
+    const bool slides = label.slide.x != 0 || label.slide.y != 0;
+    for (int step = 0; step <= (slides ? 2 * LabelSlideSteps : 0) && !held; ++step) {
+      const float f = static_cast<float>((step + 1) / 2) / LabelSlideSteps * (step % 2 ? 1 : -1);
+      moved.centre = {label.centre.x + label.slide.x * f, label.centre.y + label.slide.y * f};
+      const std::vector<Point> corners = moved.Corners();
+      Box extent{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+      for (Point p : corners) {
+        extent = {std::min(extent.left, p.x), std::min(extent.top, p.y),
+                  std::max(extent.right, p.x), std::max(extent.bottom, p.y)};
+      }
+      held = holder(extent, true, &tile);
+    }
+    if (!held) {
+      moved = label;
+      held = holder({label.centre.x, label.centre.y, label.centre.x, label.centre.y}, false, &tile);
+    }
+    if (held) tiled->labels.push_back({tile, moved});
+  }
+}
+
+}  // namespace
 
 PagePlan PlanPages(const Drawing& drawing, Paper paper) {
   PagePlan plan;
@@ -509,10 +566,10 @@ PagePlan PlanPages(const Drawing& drawing, Paper paper) {
         std::max(1, static_cast<int>(std::ceil((tiled.box.Width() - TileOverlap) / plan.StepX())));
     tiled.rows =
         std::max(1, static_cast<int>(std::ceil((tiled.box.Height() - TileOverlap) / plan.StepY())));
+    const std::vector<bool> inked = InkedTiles(drawing.parts[i], plan, tiled);
     for (int r = 0; r < tiled.rows; ++r) {
       for (int c = 0; c < tiled.columns; ++c) {
-        if (pages > MostPages * 4) break;  // far past the limit: the map alone is printed
-        if (InkMeets(drawing.parts[i], plan.TileBox(tiled, r, c)))
+        if (inked[static_cast<size_t>(r * tiled.columns + c)])
           tiled.tiles.push_back({r, c, pages++});
       }
     }
@@ -520,6 +577,9 @@ PagePlan PlanPages(const Drawing& drawing, Paper paper) {
   }
   plan.wantedPages = pages;
   plan.mapOnly = pages > MostPages;
+  if (!plan.mapOnly) {
+    for (TiledPart& tiled : plan.tiled) PlaceTileLabels(drawing.parts[tiled.part], plan, &tiled);
+  }
   plan.listHeight = ListHeight(drawing, ListLines(drawing, "", &plan).size(), plan.area.Width());
   return plan;
 }
@@ -584,7 +644,7 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
   DrawLists(drawing, lines, lists, canvas);
   if (plan.OnePage()) {
     partsOn(0);
-    DrawFooter(w, h, "", canvas);
+    DrawFooter(w, h, pages > 1 ? pageName(0) : "", canvas);
   } else {
     DrawMap(drawing, plan,
             {plan.area.left, lists.bottom + ListToDrawingGap, plan.area.right, plan.area.bottom},
@@ -621,8 +681,12 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
       DrawPart(part, t, Ink::Lines, canvas);
       AlignmentMarks(plan, tiled, tile.row, tile.column, canvas);
       canvas->Unclip();
-      for (const Label& label : TileLabels(drawing, plan, tiled, tile))
-        canvas->Write(label.BaseCentre(), label.text, label.size, Anchor::Centre, label.degrees);
+      for (const TileLabel& label : tiled.labels) {
+        if (label.tile.page != tile.page) continue;
+        const Label placed = Placed(label.label, 0, 1, {t.dx, t.dy});
+        canvas->Write(placed.BaseCentre(), placed.text, placed.size, Anchor::Centre,
+                      placed.degrees);
+      }
       DrawFooter(w, h,
                  "Part " + std::to_string(tiled.part + 1) + " " + TileName(tile.row, tile.column) +
                      ", " + pageName(tile.page),

@@ -38,11 +38,18 @@ struct PlacedPart {
 struct TilePage {
   int row = 0, column = 0, page = 0;
 };
+// A tiled part's label is printed whole on one tile: the first that holds all of it, slid
+// along its dimension line or strip as far as it may go, or else the tile of its middle.
+struct TileLabel {
+  TilePage tile;
+  Label label;  // in the part's coordinates, where it is printed
+};
 struct TiledPart {
   size_t part = 0;
   Box box;  // the part's own
   int rows = 0, columns = 0;
-  std::vector<TilePage> tiles;  // the printed ones, row by row
+  std::vector<TilePage> tiles;    // the printed ones, row by row
+  std::vector<TileLabel> labels;  // where each label is printed (none when only the map is)
 };
 
 // The pages of the PDF file. When every part fits beside the lists, one page. Otherwise a
@@ -67,11 +74,7 @@ struct PagePlan {
 };
 PagePlan PlanPages(const Drawing& drawing, Paper paper);
 
-// The labels of the parts on a page of the plan (from 0) as they stand there. A tiled part's
-// label is printed whole on one tile: the first that holds all of it, or else the first
-// that holds its middle.
-std::vector<Label> TileLabels(const Drawing& drawing, const PagePlan& plan, const TiledPart& tiled,
-                              const TilePage& tile);
+// The labels of the parts on a page of the plan (from 0) as they stand there.
 std::vector<Label> PageLabels(const Drawing& drawing, const PagePlan& plan, int page);
 
 // Where the drawing's (0, 0) lands on the sheet of the whole drawing, and the sheet's size.

@@ -91,8 +91,9 @@ void ExpectOldSet(const std::string& dir, const std::vector<std::string>& names)
   EXPECT_EQ(FilesIn(dir), names);  // no temporary file left
   for (const char* suffix : {".pdf", ".svg", ".dxf"}) {
     const std::string path = dir + "/t" + suffix;
-    if (!std::filesystem::is_directory(path))
+    if (!std::filesystem::is_directory(path)) {
       EXPECT_EQ(ReadWholeFile(path), std::string("old") + suffix) << path;
+    }
   }
 }
 

@@ -25,6 +25,12 @@ const std::vector<Design>& Designs() {
       {"dish defaults", {"1"}},
       {"dish 0.1 m at 50 GHz", Keys({{"1"}, EnterField("50.000"), {"Down"}, EnterField("0.100")})},
       {"dish 12 m at 0.1 GHz", Keys({{"1"}, EnterField("0.100")})},
+      {"dish 0.15 m at 20 GHz, a curve table of 52 rows", Keys({{"1"},
+                                                                EnterField("20.000"),
+                                                                {"Down"},
+                                                                EnterField("0.150"),
+                                                                {"Up", "Up"},
+                                                                EnterField("1.000")})},
       {"dish 100 m", Keys({{"1", "Down"}, EnterField("100.0")})},
       {"W2IMU at 50 GHz", Keys({{"2"}, EnterField("50.000")})},
       {"W2IMU at 10.368 GHz", Keys({{"2"}, EnterField("10.368")})},
@@ -96,6 +102,8 @@ TEST(TemplateLayout, PartsThatFitAPageAreWholeOnOneAndEveryLabelIsOnThePaper) {
       const PagePlan plan = PlanPages(drawing, paper);
       const Box paperBox{EdgeClearance, EdgeClearance, plan.paper.width - EdgeClearance,
                          plan.paper.height - EdgeClearance};
+      // The title, the lists and the table fit the first page above its foot.
+      EXPECT_LE(plan.listHeight, plan.area.Height());
       std::vector<int> pagesOf(drawing.parts.size(), 0);
       for (const PlacedPart& p : plan.placed) {
         ++pagesOf[p.part];
@@ -113,7 +121,9 @@ TEST(TemplateLayout, PartsThatFitAPageAreWholeOnOneAndEveryLabelIsOnThePaper) {
         pagesOf[t.part] = -1;
       }
       for (size_t i = 0; i < drawing.parts.size(); ++i) {
-        if (pagesOf[i] >= 0) EXPECT_EQ(pagesOf[i], 1) << drawing.parts[i].name;
+        if (pagesOf[i] >= 0) {
+          EXPECT_EQ(pagesOf[i], 1) << drawing.parts[i].name;
+        }
       }
       // Every label of every part is printed once, whole, clear of the paper's edge.
       size_t printed = 0;

@@ -110,3 +110,62 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TemplateTiles, ALabelAtATileEdgeIsPrintedWholeOnOneTile) {
+  // The default helix's former is 756 mm round: its "pi x inside diameter" label, centred
+  // over the top edge, would straddle two tiles; it slides along its dimension line onto
+  // one of them and is printed there whole, inside the drawing area.
+  const TemplateRun run = RunTemplate({"6"});
+  Drawing drawing;
+  std::string message;
+  ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+  const PagePlan plan = PlanPages(drawing, Paper::A4);
+  ASSERT_FALSE(plan.mapOnly);
+  const TiledPart* former = nullptr;
+  for (const TiledPart& t : plan.tiled) {
+    if (t.part == 0) former = &t;
+  }
+  ASSERT_NE(former, nullptr);
+  const TileLabel* label = nullptr;
+  for (const TileLabel& l : former->labels) {
+    if (l.label.text.rfind("pi x inside diameter", 0) == 0) label = &l;
+  }
+  ASSERT_NE(label, nullptr);
+  // Where the part has it, it reaches past the tile's edge.
+  const Box tile = plan.TileBox(*former, label->tile.row, label->tile.column);
+  for (const Label& own : PartLabels(drawing.parts[0])) {
+    if (own.text != label->label.text) continue;
+    const float halfWidth = own.Width() / 2;
+    EXPECT_TRUE(own.centre.x - halfWidth < tile.left || own.centre.x + halfWidth > tile.right);
+  }
+  const Transform t = plan.TileTransform(*former, label->tile.row, label->tile.column);
+  const Label placed = Placed(label->label, 0, 1, {t.dx, t.dy});
+  Box box{1e9f, 1e9f, -1e9f, -1e9f};
+  for (Point p : placed.Corners()) {
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+           std::max(box.bottom, p.y)};
+  }
+  EXPECT_GE(box.left, plan.area.left);
+  EXPECT_LE(box.right, plan.area.right);
+  const std::vector<GreyImage> page =
+      RasterisePdf(run.pdf, Dpi, label->tile.page + 1, label->tile.page + 1);
+  ASSERT_EQ(page.size(), 1u);
+  // The text's ink: from its first letter to its last, about its estimated width, all of it
+  // on this page.
+  int first = -1, last = -1;
+  for (int x = MmToPixels(box.left - 3, Dpi); x <= MmToPixels(box.right + 3, Dpi); ++x) {
+    for (int y = MmToPixels(box.top, Dpi); y <= MmToPixels(box.bottom, Dpi); ++y) {
+      if (!page[0].Dark(x, y)) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+  }
+  ASSERT_GE(first, 0);
+  EXPECT_GT(PixelsToMm(last - first, Dpi), 0.6 * box.Width());
+  EXPECT_GT(PixelsToMm(first, Dpi), plan.area.left - 0.5);
+  EXPECT_LT(PixelsToMm(last, Dpi), plan.area.right + 0.5);
+}
+
+}  // namespace

@@ -47,3 +47,17 @@ mkdir "$WORK/template"
   type:20.000 Enter template:conical Alt+X >/dev/null
 pdftoppm -png -r 75 -f 1 -l 1 -singlefile "$WORK/template/conical.pdf" "$OUT/conical-horn-template"
 echo "$OUT/conical-horn-template.png"
+
+# The winding former of a helix at 5 GHz (a right-hand helix: the turns rise to the right),
+# and a panel of a 20 dBi pyramidal horn at 10.368 GHz, each whole on its own page.
+template_page() {
+  local name=$1 page=$2
+  shift 2
+  "$HEADLESS" --dir "$WORK/template" --out "$WORK/template" --clock "$CLOCK" Esc "$@" \
+    template:"$name" Alt+X >/dev/null
+  pdftoppm -png -r 75 -f "$page" -l "$page" -singlefile "$WORK/template/$name.pdf" \
+    "$OUT/$name-template"
+  echo "$OUT/$name-template.png"
+}
+template_page helix-former 2 6 Home Space type:5.000 Enter
+template_page pyramidal-panel 2 4 Home Space type:10.368 Enter

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -130,6 +131,13 @@ WriteResult ReplaceFileSet(const std::vector<SetFile>& files) {
   for (const Step& step : steps) {
     if (!step.backup.empty()) unlink(step.backup.c_str());
   }
-  for (const SetFile& file : files) SyncDirectory(DirectoryOf(file.path));
+  std::vector<std::string> directories;
+  for (const SetFile& file : files) {
+    const std::string directory = DirectoryOf(file.path);
+    if (std::find(directories.begin(), directories.end(), directory) == directories.end()) {
+      directories.push_back(directory);
+      SyncDirectory(directory);
+    }
+  }
   return WriteResult{WriteStatus::Written, files.empty() ? "" : files.front().path};
 }

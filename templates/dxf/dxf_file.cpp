@@ -173,7 +173,7 @@ std::string DxfTemplate(const Drawing& drawing, const std::string& date) {
     WritePart(&dxf, &dw, f, drawing.parts[i]);
   }
   const Flip sheet{{0, 0}, height};
-  Label title{{PageMargin, PageMargin}, 0, drawing.title, 6};
+  Label title{{PageMargin, PageMargin}, 0, drawing.title, 6, {}};
   title.centre = {PageMargin + title.Width() / 2, PageMargin + title.Height() / 2};
   WriteLabel(&dxf, &dw, sheet, title);
   dw.sectionEnd();
