@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The simulation of the wire antenna pages: from the page's results to the report the
-// pattern screen draws, at the defaults and at the largest designs (the helix of 35 turns;
-// the discone's sweep is the same at every frequency). Wall time, since nec2c runs as a child
-// process; the nec2c share is the run alone beside the whole.
+// F4 on the wire antenna pages: from the page's results to the drawn pattern screen, at the
+// defaults and at the largest designs (the helix of 35 turns; the discone's sweep is the same
+// at every frequency). Wall time, since nec2c runs as a child process; the nec2c share is the
+// run alone beside the whole.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,17 +15,38 @@
 #include "calculators/calculator.h"
 #include "hosts/common/helper_process.h"
 #include "nec/request.h"
+#include "patterns/pattern_kinds.h"
+#include "patterns/pattern_screen.h"
 #include "patterns/wire_designs.h"
 #include "pc/bios_video.h"
 #include "pc/host.h"
+#include "pc/vga.h"
 #include "screen/text.h"
 
 namespace {
 
+// The benchmarks' still clock, with nec2c run as the headless runner runs it: to its end.
+class SimulatingHost : public PcHost {
+ public:
+  uint32_t Ticks() override { return BenchHost()->Ticks(); }
+  PcDateTime Now() override { return BenchHost()->Now(); }
+  void Idle(bool, uint16_t) override {}
+  PcHelperResult StartHelper(const PcHelperRequest& request) override {
+    return helper_.Start(request);
+  }
+  PcHelperResult PollHelper() override { return helper_.Poll(DefaultHelperTimeLimit); }
+  void StopHelper() override { helper_.Stop(); }
+
+ private:
+  HelperProcess helper_{DefaultHelperTimeLimit};
+};
+
+SimulatingHost Host;
+
 enum Design { HelixDefault, Helix35Turns, DisconeDefault, CornerDefault, Corner45Long };
 
 WireDesign PageDesign(Design which) {
-  PcReset(PcConfig{}, BenchHost());
+  PcReset(PcConfig{}, &Host);
   ResetText();
   LoadFont();
   BiosSetVideoMode(0x12);
@@ -53,14 +74,16 @@ std::string RunNec2c(const std::string& deck) {
   return r.output;
 }
 
-// The deck, nec2c and the report.
-void BM_NecSimulation(benchmark::State& state, Design which) {
-  const WireDesign design = PageDesign(which);
+// F4: the deck, nec2c, the report and the screen drawn.
+void BM_NecPatternScreen(benchmark::State& state, Design which) {
+  PageDesign(which);
   for (auto _ : state) {
-    NecReport report;
-    const bool made = WireReport(design, RunNec2c(WireDeck(design)), &report);
-    if (!made) state.SkipWithError("nec2c's output did not parse");
-    benchmark::DoNotOptimize(report.gainDbi);
+    PatternReport report;
+    std::string message;
+    if (CurrentPattern(&report, &message) != PatternStatus::Made)
+      state.SkipWithError(message.c_str());
+    DrawPatternScreen(report);
+    benchmark::DoNotOptimize(Vga.generation);
   }
 }
 
@@ -70,14 +93,14 @@ void BM_Nec2cRun(benchmark::State& state, Design which) {
   for (auto _ : state) benchmark::DoNotOptimize(RunNec2c(deck).size());
 }
 
-#define NEC_BENCHMARKS(design)                        \
-  BENCHMARK_CAPTURE(BM_NecSimulation, design, design) \
-      ->Unit(benchmark::kMillisecond)                 \
-      ->UseRealTime()                                 \
-      ->Iterations(3);                                \
-  BENCHMARK_CAPTURE(BM_Nec2cRun, design, design)      \
-      ->Unit(benchmark::kMillisecond)                 \
-      ->UseRealTime()                                 \
+#define NEC_BENCHMARKS(design)                           \
+  BENCHMARK_CAPTURE(BM_NecPatternScreen, design, design) \
+      ->Unit(benchmark::kMillisecond)                    \
+      ->UseRealTime()                                    \
+      ->Iterations(3);                                   \
+  BENCHMARK_CAPTURE(BM_Nec2cRun, design, design)         \
+      ->Unit(benchmark::kMillisecond)                    \
+      ->UseRealTime()                                    \
       ->Iterations(3)
 
 NEC_BENCHMARKS(HelixDefault);

@@ -47,8 +47,13 @@ void RemoveMadeDirectories() {
 // A token's name, as the parser keeps it, gives the same token again.
 bool Reparses(const Token& token) {
   std::string text = token.name, error;
-  if (token.kind == Token::Kind::Dump) text = "dump:" + token.name;
-  if (token.kind == Token::Kind::Template) text = "template:" + token.name;
+  switch (token.kind) {
+    case Token::Kind::Dump: text = "dump:" + token.name; break;
+    case Token::Kind::Template: text = "template:" + token.name; break;
+    case Token::Kind::Pattern: text = "pattern:" + token.name; break;
+    case Token::Kind::Nec: text = "nec:" + token.name; break;
+    default: break;
+  }
   std::vector<Token> again;
   if (!ParseToken(text, &again, &error) || again.size() != 1) return false;
   return again[0].kind == token.kind && again[0].character == token.character &&

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_canvas.h"
 #include "hosts/web/web_keys.h"
@@ -16,6 +18,10 @@ namespace {
 // clang-format off
 EM_JS(void, WebOfferRestart, (), { VeldranPage.offerRestart(); });
 EM_JS(int, WebRestartAsked, (), { return VeldranPage.takeRestart() ? 1 : 0; });
+EM_JS(void, WebOfferText, (const char* name, const char* text, const char* message), {
+  VeldranPage.offerDownload(UTF8ToString(name), UTF8ToString(text), UTF8ToString(message),
+                            'text/plain');
+});
 // clang-format on
 
 bool ReportOnScreen() { return HaltReason != 0 || FaultHasLocation; }
@@ -64,4 +70,12 @@ bool WebHost::FilesWritten() { return SyncWebFiles(); }
 void WebHost::BeforeModeChange(uint8_t newMode) {
   (void)newMode;
   beforeModeChange_.Keep(Vga);
+}
+
+PcHelperResult WebHost::StartHelper(const PcHelperRequest& request) {
+  const std::string& name = request.offeredName;
+  WebOfferText(name.c_str(), request.inputText.c_str(),
+               (request.program + " input: " + name).c_str());
+  return {PcHelperState::Unavailable, "",
+          "No " + request.program + " here: its input is offered as " + name};
 }

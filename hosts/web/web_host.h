@@ -18,6 +18,8 @@ class WebHost : public PcHost {
   void SpeakerChanged(bool on, uint16_t divisor) override;
   bool FilesWritten() override;
   void BeforeModeChange(uint8_t newMode) override;
+  // The browser runs no programs: the input is offered as a download to run elsewhere.
+  PcHelperResult StartHelper(const PcHelperRequest& request) override;
 
   // The screen to leave on the page after the program ended: the one shown before it gave
   // back the text screen it started from.

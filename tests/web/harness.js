@@ -127,6 +127,16 @@ function headlessPattern(tokens) {
   return text;
 }
 
+// The runner's NEC-2 deck of the page (nec:NAME) after tokens, as text.
+function headlessNec(tokens) {
+  const out = tempDir('veldran-out-');
+  execFileSync(Headless, ['--dir', tempDir('veldran-dir-'), '--out', out, '--clock', Clock, ...tokens,
+                          'nec:deck'], {stdio: ['ignore', 'ignore', 'inherit']});
+  const text = fs.readFileSync(path.join(out, 'deck.nec'), 'utf8');
+  fs.rmSync(out, {recursive: true, force: true});
+  return text;
+}
+
 // The runner's last screen after tokens that end the program.
 function headlessFinal(tokens, directory = tempDir('veldran-dir-')) {
   const out = tempDir('veldran-out-');
@@ -154,5 +164,5 @@ function screenDifference(actual, expected) {
 }
 
 module.exports = {Root, Site, Hooks, Headless, Clock, serve, launch, open, settle, press, canvasPixels, headless,
-                  headlessPattern,
+                  headlessPattern, headlessNec,
                   headlessFinal, tempDir, screenDifference};

@@ -373,6 +373,30 @@ describe('construction templates (Ctrl+F3), which the program never sees', () =>
   }
 });
 
+describe('the wire antennas, which the browser cannot simulate', () => {
+  test('F4 says so, offers the NEC-2 deck as a download and goes back to the page', async () => {
+    const {context, page} = await freshPage();
+    await h.press(page, ['8']);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F4')]);
+    assert.equal(download.suggestedFilename(), 'veldran_corner.nec');
+    // The desktop's deck, card for card; a number may differ in its last printed digit, where
+    // the browser's arithmetic and the desktop's round their last bit apart.
+    const cards = (text) => text.trim().split('\n').map((line) => line.split(' '));
+    const offered = cards(fs.readFileSync(await download.path(), 'utf8'));
+    const native = cards(h.headlessNec(['8']));
+    assert.equal(offered.length, native.length);
+    offered.forEach((card, i) => card.forEach((field, k) => {
+      const a = Number(field), b = Number(native[i][k]);
+      assert.ok(Number.isNaN(a) ? field === native[i][k] : Math.abs(a - b) <= 2e-6, `card ${i + 1}`);
+    }));
+    assert.equal(await page.textContent('#message'), 'nec2c input: veldran_corner.nec');
+    await h.settle(page);
+    await h.press(page, ['Enter']);
+    await assertShows(page, ['8']);
+    await context.close();
+  });
+});
+
 describe('the pattern file, from the button under the screen', () => {
   test('a page with an antenna offers its pattern as JSON', async () => {
     const {context, page} = await freshPage();

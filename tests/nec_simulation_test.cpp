@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program's side of a simulation on a host that runs the child beside it (the window):
+// it polls a tick at a time, keeps taking keys, stops the run on Esc, and leaves the screen
+// as it found it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "patterns/nec_simulation.h"
+#include "pc/bios_keyboard.h"
+#include "pc/bios_video.h"
+#include "pc/host.h"
+#include "pc/vga.h"
+#include "screen/keys.h"
+#include "screen/text.h"
+#include "tests/support/fake_host.h"
+
+namespace {
+
+// A run that never ends by itself.
+class EndlessRunHost : public FakeHost {
+ public:
+  PcHelperResult StartHelper(const PcHelperRequest& request) override {
+    started = request;
+    return {PcHelperState::Running, "", ""};
+  }
+  PcHelperResult PollHelper() override {
+    ++polls;
+    return {PcHelperState::Running, "", ""};
+  }
+  void StopHelper() override { ++stops; }
+
+  PcHelperRequest started;
+  int polls = 0, stops = 0;
+};
+
+TEST(NecSimulation, EscStopsARunAndOtherKeysAreDropped) {
+  EndlessRunHost host;
+  host.keys = {'1', '2', KeyEsc};
+  PcReset(PcConfig{}, &host);
+  ResetText();
+  LoadFont();
+  BiosSetVideoMode(0x12);
+  WriteText(10, 14, "the page under the notice");
+  const auto before = std::make_unique<VgaState>(Vga);
+
+  std::string output, message;
+  EXPECT_FALSE(SimulateDeck("the deck", "veldran_helix.nec", &output, &message));
+  EXPECT_EQ(message, "Simulation stopped");
+  EXPECT_EQ(host.stops, 1);
+  EXPECT_GE(host.polls, 3) << "polled while the keys came";
+  EXPECT_EQ(host.started.program, "nec2c");
+  EXPECT_EQ(host.started.inputText, "the deck");
+  EXPECT_EQ(host.started.offeredName, "veldran_helix.nec");
+  EXPECT_EQ(std::memcmp(Vga.planes, before->planes, sizeof Vga.planes), 0);
+  uint16_t key;
+  EXPECT_FALSE(BiosKeyWaiting(&key)) << "no key left for the page";
+}
+
+}  // namespace
