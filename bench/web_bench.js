@@ -108,6 +108,36 @@ async function main() {
     await context.close();
   }
 
+  // F4 to the drawn pattern screen, for each page with an antenna at its defaults and at the
+  // largest design its limits allow (the keys as bench/patterns_bench.cpp types them).
+  const field = (text) => ['Home', ...Array(Math.max(0, 6 - text.length)).fill('Space'), `type:${text}`, 'Enter'];
+  const patternDesigns = [
+    ['dish defaults', ['1']], ['dish 100 m at 50 GHz', ['1', ...field('50.000'), 'Down', ...field('100.0')]],
+    ['W2IMU defaults', ['2']], ['W2IMU formulas F/D 0.77', ['2', 'S', 'Up', ...field('0.77')]],
+    ['pyramidal defaults', ['4']], ['pyramidal 30 dBi', ['4', 'Down', ...field('30')]],
+    ['conical defaults', ['5']], ['conical 30 dBi', ['5', 'Down', ...field('30')]],
+  ];
+  const patternTimes = [];
+  for (const [name, tokens] of patternDesigns) {
+    const context = await browser.newContext();
+    const page = await h.open(context, server.url);
+    await h.press(page, tokens);
+    const times = [];
+    for (let i = 0; i < Runs; ++i) {
+      const started = await page.evaluate(() => {
+        const t = performance.now();
+        document.getElementById('screen').dispatchEvent(new KeyboardEvent('keydown', {key: 'F4', code: 'F4', bubbles: true}));
+        return t;
+      });
+      // The key is taken when the program next looks: wait for the frame after it.
+      await page.waitForFunction((t) => VeldranTest.lastFrameAt > t && VeldranTest.waitingForKey(), started);
+      times.push(await page.evaluate(() => VeldranTest.lastFrameAt) - started);
+      await h.press(page, ['Esc']);
+    }
+    patternTimes.push([name, median(times)]);
+    await context.close();
+  }
+
   // The local clock: the page redraws its clock every second and the program wakes at its
   // blink phases. An empty page in the same browser gives the browser's own share.
   const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
@@ -147,6 +177,7 @@ async function main() {
     ['Navigation to the first menu frame, headless chromium', `${first.toFixed(0)} ms (native headless start: ${native.toFixed(1)} ms, ${(first / native).toFixed(0)}x)`, '< 500 ms'],
     ['Digit + Enter on the dish page to the canvas updated', `${median(keyTimes).toFixed(1)} ms`, '< 16 ms'],
     [`Idle page, CPU over ${IdleSeconds} s (all of the browser's processes)`, `${idle.share.toFixed(2)} % of a core; ${(idle.share - blank).toFixed(2)} % above an empty page (${blank.toFixed(2)} %); the page's thread ${idle.tasks.toFixed(2)} %, its script ${idle.script.toFixed(3)} %`, '< 1 %'],
+    ...patternTimes.map(([name, ms]) => [`F4 to the drawn pattern screen, ${name}`, `${ms.toFixed(1)} ms`, '< 200 ms']),
     ['Idle page without wake-ups (virtual clock) / with its canvas hidden', `${still.toFixed(2)} % / ${hidden.toFixed(2)} %`, ''],
   ];
   console.log('| Figure | Measured | Target |\n|---|---|---|');

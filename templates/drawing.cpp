@@ -11,7 +11,7 @@ using Ext = long double;
 
 constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 // Glyphs of the sheet's sans-serif face are on average this wide per unit of capital height.
-constexpr float TextWidthPerSize = 0.8f;
+constexpr float TextWidthPerSize = 0.9f;  // digits and capitals run wider, spaces narrower
 constexpr float TextDescentPerSize = 0.3f;
 constexpr float DimensionTextSize = 2.5f;
 constexpr float DimensionTextLift = 1;  // from the dimension line to the label's box

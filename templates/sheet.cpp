@@ -30,6 +30,8 @@ constexpr float LegendLeft = 80;  // mm from the left edge, on the line of the n
 constexpr float LegendSample = 9;
 constexpr float MapNumberSize = 4;
 constexpr int LabelSlideSteps = 40;  // the places tried along a label's slide, each way
+constexpr float LabelShiftStep = 1;  // mm, between the places tried along a label's base line
+constexpr float RadiansPerDegree = 0.017453292519943295769f;
 
 std::string Plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -500,21 +502,40 @@ void PlaceTileLabels(const Part& part, const PagePlan& plan, TiledPart* tiled) {
     }
     return false;
   };
+  const std::vector<Segment> outline = OutlineSegments(part);
+  auto clear = [&](const Label& label) {
+    return std::none_of(outline.begin(), outline.end(),
+                        [&](const Segment& s) { return SegmentMeetsLabel(s, label); });
+  };
+  auto extentOf = [](const Label& label) {
+    const std::vector<Point> corners = label.Corners();
+    Box extent{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (Point p : corners) {
+      extent = {std::min(extent.left, p.x), std::min(extent.top, p.y), std::max(extent.right, p.x),
+                std::max(extent.bottom, p.y)};
+    }
+    return extent;
+  };
   for (const Label& label : PartLabels(part)) {
-    Label moved = label;
+    // The places to try, nearest first: along its slide, then along its base line up to its
+    // own width either way, as long as it stays clear of the part's lines there.
+    std::vector<Point> offsets;
+    for (int step = 1; step <= LabelSlideSteps; ++step) {
+      const float f = static_cast<float>(step) / LabelSlideSteps;
+      offsets.push_back({label.slide.x * f, label.slide.y * f});
+      offsets.push_back({-label.slide.x * f, -label.slide.y * f});
+    }
+    const float radians = label.degrees * RadiansPerDegree;
+    for (float d = LabelShiftStep; d <= label.Width(); d += LabelShiftStep) {
+      offsets.push_back({std::cos(radians) * d, std::sin(radians) * d});
+      offsets.push_back({-std::cos(radians) * d, -std::sin(radians) * d});
+    }
     TilePage tile;
-    bool held = false;
-    const bool slides = label.slide.x != 0 || label.slide.y != 0;
-    for (int step = 0; step <= (slides ? 2 * LabelSlideSteps : 0) && !held; ++step) {
-      const float f = static_cast<float>((step + 1) / 2) / LabelSlideSteps * (step % 2 ? 1 : -1);
-      moved.centre = {label.centre.x + label.slide.x * f, label.centre.y + label.slide.y * f};
-      const std::vector<Point> corners = moved.Corners();
-      Box extent{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-      for (Point p : corners) {
-        extent = {std::min(extent.left, p.x), std::min(extent.top, p.y),
-                  std::max(extent.right, p.x), std::max(extent.bottom, p.y)};
-      }
-      held = holder(extent, true, &tile);
+    Label moved = label;
+    bool held = holder(extentOf(label), true, &tile);
+    for (size_t k = 0; k < offsets.size() && !held; ++k) {
+      moved.centre = {label.centre.x + offsets[k].x, label.centre.y + offsets[k].y};
+      held = holder(extentOf(moved), true, &tile) && clear(moved);
     }
     if (!held) {
       moved = label;

@@ -39,7 +39,8 @@ struct TilePage {
   int row = 0, column = 0, page = 0;
 };
 // A tiled part's label is printed whole on one tile: the first that holds all of it, slid
-// along its dimension line or strip as far as it may go, or else the tile of its middle.
+// along its dimension line or strip as far as it may go, or moved along its base line by up
+// to its width where that keeps it off the part's lines; or else on the tile of its middle.
 struct TileLabel {
   TilePage tile;
   Label label;  // in the part's coordinates, where it is printed

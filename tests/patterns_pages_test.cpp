@@ -186,6 +186,13 @@ TEST(PatternScreen, F4ShowsThePatternAndEscOrF4GoBackToThePageAsItWas) {
     EXPECT_NE(r.dumps.at("pattern"), r.dumps.at("before"));
     EXPECT_EQ(r.dumps.at("after"), r.dumps.at("before"));
   }
+  // A typed value is taken first, as F3 takes it: the pattern is that of a 30 dBi horn (the
+  // page's own estimate for it is 30.02 dBi).
+  const HeadlessResult typed = RunHeadless(
+      {"4", "Down", "Home", "Space", "Space", "Space", "Space", "type:30", "F4", "pattern:p"});
+  ASSERT_EQ(typed.exitStatus, 0) << typed.errors;
+  EXPECT_NEAR(Json::parse(ReadWholeFile(typed.outDir + "/p.json"))["gain_dbi"].get<double>(), 30.02,
+              0.3);
   // Other keys stay on the pattern screen; pages without an antenna ignore F4.
   const HeadlessResult stay = RunHeadless({"5", "F4", "dump:pattern", "X", "Enter", "dump:still"});
   EXPECT_EQ(stay.dumps.at("still"), stay.dumps.at("pattern"));

@@ -4,6 +4,8 @@
 // at the same places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "templates/cairo/cairo_canvas.h"
@@ -166,6 +168,60 @@ TEST(TemplateTiles, ALabelAtATileEdgeIsPrintedWholeOnOneTile) {
   EXPECT_GT(PixelsToMm(last - first, Dpi), 0.6 * box.Width());
   EXPECT_GT(PixelsToMm(first, Dpi), plan.area.left - 0.5);
   EXPECT_LT(PixelsToMm(last, Dpi), plan.area.right + 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TemplateTiles, EveryPrintedTileHasSomeOfItsPart) {
+  // The alignment crosses are printed on every tile; away from them each printed tile must
+  // show a line or a label of its part.
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"dish of 3 m at 10 GHz", Keys({{"1"}, EnterField("10.000"), {"Down"}, EnterField("3.000")})},
+      {"W2IMU horn at 3 GHz", Keys({{"2"}, EnterField("3.000")})},
+      {"discone at 0.1 GHz", Keys({{"7"}, EnterField("0.100")})}};
+  constexpr int InkDpi = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TemplateRun run = RunTemplate(c.keys);
+    Drawing drawing;
+    std::string message;
+    ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+    const PagePlan plan = PlanPages(drawing, Paper::A4);
+    ASSERT_FALSE(plan.mapOnly);
+    const std::vector<GreyImage> pages = RasterisePdf(run.pdf, InkDpi, 1, plan.Pages());
+    ASSERT_GE(pages.size(), static_cast<size_t>(plan.Pages()));
+    for (const TiledPart& part : plan.tiled) {
+      for (const TilePage& tile : part.tiles) {
+        SCOPED_TRACE(TileName(tile.row, tile.column));
+        const GreyImage& page = pages[static_cast<size_t>(tile.page)];
+        // The crosses sit 5 mm inside the area's edges at a quarter, half and three quarters.
+        std::vector<Point> crosses;
+        const Box a = plan.area;
+        for (float f : {0.25f, 0.5f, 0.75f}) {
+          const float x = a.left + f * a.Width(), y = a.top + f * a.Height();
+          crosses.insert(crosses.end(),
+                         {{a.left + 5, y}, {a.right - 5, y}, {x, a.top + 5}, {x, a.bottom - 5}});
+        }
+        long ink = 0;
+        for (int py = MmToPixels(a.top, InkDpi); py < MmToPixels(a.bottom, InkDpi); ++py) {
+          for (int px = MmToPixels(a.left, InkDpi); px < MmToPixels(a.right, InkDpi); ++px) {
+            if (page.pixels[static_cast<size_t>(py) * page.width + px] > 160) continue;
+            const double x = PixelsToMm(px, InkDpi), y = PixelsToMm(py, InkDpi);
+            const bool nearCross = std::any_of(crosses.begin(), crosses.end(), [&](Point p) {
+              return std::fabs(x - p.x) < 6 && std::fabs(y - p.y) < 6;
+            });
+            if (!nearCross) ++ink;
+          }
+        }
+        EXPECT_GT(ink, 0);
+      }
+    }
+  }
 }
 
 }  // namespace
