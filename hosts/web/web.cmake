@@ -16,6 +16,11 @@ target_link_options(veldran_core PUBLIC -fexceptions)
 
 # zlib and libpng are not at hand: the CRC-32 and the PNG writer are the web build's own.
 target_sources(veldran_core PRIVATE hosts/web/web_crc32.cpp)
+# Nor can it run nec2c: its output is never there to be read.
+get_target_property(VELDRAN_WEB_CORE_SOURCES veldran_core SOURCES)
+list(FILTER VELDRAN_WEB_CORE_SOURCES EXCLUDE REGEX ".*/patterns/wire_output\\.cpp$")
+list(APPEND VELDRAN_WEB_CORE_SOURCES hosts/web/no_wire_output.cpp)
+set_target_properties(veldran_core PROPERTIES SOURCES "${VELDRAN_WEB_CORE_SOURCES}")
 target_include_directories(veldran_core PUBLIC ${PROJECT_SOURCE_DIR}/hosts/web/zlib)
 add_library(veldran_picture STATIC hosts/picture/screen_picture.cpp hosts/web/web_png_writer.cpp)
 target_link_libraries(veldran_picture PUBLIC veldran_core)
