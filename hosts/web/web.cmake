@@ -3,9 +3,10 @@
 # sealing tool as programs for node.
 find_program(VELDRAN_NODE NAMES node nodejs REQUIRED)
 
-# The page's size counts more than its speed here (a key costs well under a millisecond).
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+# The page's size counts more than its speed here (a key costs well under a millisecond):
+# optimised for size across the whole program at its link.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 
 # WebAssembly has no floating-point traps: every division is checked for a zero divisor
 # instead (pc/fault_trap_none.cpp takes the checks' calls). A run ends by unwinding with a
