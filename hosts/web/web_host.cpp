@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calc/page.h"
+#include "calc/params.h"
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_canvas.h"
 #include "hosts/web/web_keys.h"
@@ -18,6 +20,8 @@ namespace {
 // clang-format off
 EM_JS(void, WebOfferRestart, (), { VeldranPage.offerRestart(); });
 EM_JS(int, WebRestartAsked, (), { return VeldranPage.takeRestart() ? 1 : 0; });
+// The selected field's row of a calculator page, or -1, for the page's screen readers.
+EM_JS(void, WebSelectedRow, (int row), { VeldranPage.selectedRow(row); });
 EM_JS(void, WebOfferText, (const char* name, const char* text, const char* message), {
   VeldranPage.offerDownload(UTF8ToString(name), UTF8ToString(text), UTF8ToString(message),
                             'text/plain');
@@ -39,6 +43,7 @@ void WebHost::Idle(bool keyWait, uint16_t untilTick) {
   StopIfRestartAsked();
   if (TakeWebInput()) return;
   if (keyWait && ReportOnScreen()) WebOfferRestart();
+  if (keyWait) WebSelectedRow(CurrentCalc != MainScreen ? CurrentRow : -1);
   if (clock_.IsVirtual()) {
     // The virtual clock stands still while the program waits for a key.
     if (!keyWait) {
