@@ -188,6 +188,16 @@ describe('uploads', () => {
     await context.close();
   });
 
+  test('the program reads the free space again after it changed', async () => {
+    const context = await browser.newContext();
+    const page = await h.open(context, server.url);
+    await page.evaluate(() => { VeldranTest.state.freeKiB = 0; });
+    await h.press(page, ['1', 'F3']);
+    await assertShows(page, ['--free-kb', '0', '1', 'F3']);
+    assert.notEqual(h.screenDifference(h.headless(['--free-kb', '0', '1', 'F3']).screen, h.headless(['1', 'F3']).screen), '');
+    await context.close();
+  });
+
   test('files dropped on the page are added', async () => {
     const context = await browser.newContext();
     const page = await h.open(context, server.url);

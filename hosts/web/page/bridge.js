@@ -51,6 +51,7 @@ window.VeldranPage = {
   drawRect,
   screenText: showScreenText,
   selectedRow: showSelectedRow,
+  freeKiB: () => state.freeKiB,
   syncFiles,
   speaker,
   showMessage,
