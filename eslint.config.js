@@ -10,6 +10,7 @@ const browser = {
   URL: 'readonly', URLSearchParams: 'readonly', Blob: 'readonly', ImageData: 'readonly',
   AudioContext: 'readonly', WebAssembly: 'readonly', indexedDB: 'readonly', confirm: 'readonly',
   fetch: 'readonly', CanvasRenderingContext2D: 'readonly', KeyboardEvent: 'readonly',
+  matchMedia: 'readonly',
 };
 const worker = {
   self: 'readonly', caches: 'readonly', fetch: 'readonly', Request: 'readonly', URL: 'readonly',
@@ -18,7 +19,8 @@ const worker = {
 // What the tests' functions run in the page may use: the page's, the module's, the hooks'.
 const inPage = {
   VeldranPage: 'readonly', VeldranTest: 'readonly', FS: 'readonly', btoa: 'readonly',
-  DOMParser: 'readonly', caches: 'readonly',
+  DOMParser: 'readonly', caches: 'readonly', DataTransfer: 'readonly', File: 'readonly',
+  DragEvent: 'readonly', Event: 'readonly',
 };
 const node = {
   require: 'readonly', module: 'writable', process: 'readonly', console: 'readonly',

@@ -34,7 +34,7 @@ class SimulatingHost : public PcHost {
   PcHelperResult StartHelper(const PcHelperRequest& request) override {
     return helper_.Start(request);
   }
-  PcHelperResult PollHelper() override { return helper_.Poll(DefaultHelperTimeLimit); }
+  PcHelperResult PollHelper() override { return helper_.WaitForEnd(); }
   void StopHelper() override { helper_.Stop(); }
 
  private:
@@ -70,7 +70,7 @@ WireDesign PageDesign(Design which) {
 std::string RunNec2c(const std::string& deck) {
   HelperProcess process(DefaultHelperTimeLimit);
   PcHelperResult r = process.Start(NecRequest(deck, "bench.nec"));
-  while (r.state == PcHelperState::Running) r = process.Poll(std::chrono::seconds(1));
+  if (r.state == PcHelperState::Running) r = process.WaitForEnd();
   return r.output;
 }
 

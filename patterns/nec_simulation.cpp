@@ -41,6 +41,10 @@ bool EscPressed() {
 bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
                   std::string* message) {
   const ScreenNotice notice("Simulating with nec2c ...", "Esc stops it");
+  // Should the program end meanwhile (the window closed), the run ends with it.
+  struct StopLeftRun {
+    ~StopLeftRun() { PcStopHelper(); }
+  } stopLeftRun;
   PcHelperResult r = PcStartHelper(NecRequest(deck, name));
   // A host that waits the run out returns from the first poll with its end.
   while (r.state == PcHelperState::Running) {

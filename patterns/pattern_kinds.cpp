@@ -12,9 +12,9 @@ const PatternKind PatternKinds[10] = {
     {nullptr, "mesh leakage"},
     {PyramidalHornReport, "pyramidal horn"},
     {ConicalHornReport, "conical horn"},
-    {HelixPatternReport, "helix"},
-    {DisconePatternReport, "discone"},
-    {CornerPatternReport, "corner reflector"},
+    {HelixPatternReport, "helix", true},
+    {DisconePatternReport, "discone", true},
+    {CornerPatternReport, "corner reflector", true},
     {nullptr, "noise figure"},
 };
 

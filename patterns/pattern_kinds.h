@@ -10,6 +10,9 @@ struct PatternKind {
   // can say more than that the results are not usable.
   bool (*build)(PatternReport*, std::string* why);
   const char* name;  // for messages: "conical horn"
+  // The report runs a simulation (nec2c): made only when asked for (F4, the pattern file),
+  // not for the construction template's pattern page.
+  bool simulated = false;
 };
 // Indexed by calculator number 1..9.
 extern const PatternKind PatternKinds[10];

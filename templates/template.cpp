@@ -49,7 +49,8 @@ TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float she
   }
   PatternReport pattern;
   std::string unused;
-  if (PatternKinds[CurrentCalc].build != nullptr &&
+  const PatternKind& patternKind = PatternKinds[CurrentCalc];
+  if (patternKind.build != nullptr && !patternKind.simulated &&
       CurrentPattern(&pattern, &unused) == PatternStatus::Made)
     drawing->pattern = std::move(pattern);
   return TemplateStatus::Made;

@@ -94,4 +94,14 @@ TEST(NecFaults, F4SaysWhyAndTheFileIsNotWritten) {
   EXPECT_FALSE(std::filesystem::exists(r.outDir + "/p.json"));
 }
 
+TEST(NecFaults, ATemplateRunsNoSimulation) {
+  // The construction template of a wire antenna has no pattern page: printing it starts no
+  // nec2c (this one would leave a mark in the directory it ran in).
+  const std::string marks = MakeTempDir();
+  const SearchPath fake(FakeNec("touch " + marks + "/ran; exit 1") + ":" + std::getenv("PATH"));
+  const HeadlessResult r = RunHeadless({"7", "template:t", "dump:after"});
+  EXPECT_TRUE(std::filesystem::exists(r.outDir + "/t.pdf")) << r.errors;
+  EXPECT_FALSE(std::filesystem::exists(marks + "/ran"));
+}
+
 }  // namespace

@@ -160,7 +160,7 @@ TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
     EXPECT_STREQ(WireName(*design), c.calculator);
     HelperProcess process(DefaultHelperTimeLimit);
     PcHelperResult run = process.Start(NecRequest(deck, "test.nec"));
-    while (run.state == PcHelperState::Running) run = process.Poll(std::chrono::seconds(1));
+    if (run.state == PcHelperState::Running) run = process.WaitForEnd();
     ASSERT_EQ(run.state, PcHelperState::Finished) << run.detail;
     NecReport report;
     EXPECT_TRUE(WireReport(*design, run.output, &report));

@@ -138,6 +138,14 @@ PcHelperResult HelperProcess::Poll(std::chrono::milliseconds wait) {
   }
 }
 
+PcHelperResult HelperProcess::WaitForEnd() {
+  PcHelperResult result;
+  do {
+    result = Poll(timeLimit_);
+  } while (result.state == PcHelperState::Running);
+  return result;
+}
+
 PcHelperResult HelperProcess::Finish(int status) {
   const pid_t pid = pid_;
   pid_ = -1;

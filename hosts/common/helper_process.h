@@ -25,6 +25,8 @@ class HelperProcess {
   PcHelperResult Start(const PcHelperRequest& request);
   // Waits at most `wait` for the end (zero: only looks) and says how it stands.
   PcHelperResult Poll(std::chrono::milliseconds wait);
+  // Waits for the end, or the time limit.
+  PcHelperResult WaitForEnd();
   void Stop();
 
  private:

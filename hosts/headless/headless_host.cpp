@@ -151,12 +151,7 @@ PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {
 }
 
 PcHelperResult HeadlessHost::PollHelper() {
-  if (!helper_) return {};
-  PcHelperResult result;
-  do {
-    result = helper_->Poll(std::chrono::seconds(1));
-  } while (result.state == PcHelperState::Running);
-  return result;
+  return helper_ ? helper_->WaitForEnd() : PcHelperResult{};
 }
 
 void HeadlessHost::StopHelper() {

@@ -14,3 +14,5 @@ PcHelperResult HelperProcess::Poll(std::chrono::milliseconds wait) {
 }
 
 void HelperProcess::Stop() {}
+
+PcHelperResult HelperProcess::WaitForEnd() { return Poll(std::chrono::milliseconds(0)); }

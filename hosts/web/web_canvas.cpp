@@ -31,6 +31,18 @@ std::vector<uint32_t> Frame;
 std::vector<uint8_t> Rgba;
 std::string ShownText;
 
+// Lower than the smallest character cell (the 50-row text mode's 8 lines), a changed
+// rectangle is the cursor's blink: the text is read again only after larger changes, since
+// reading it costs more than drawing the blink.
+constexpr int SmallestCharacterHeight = 8;
+
+bool MayChangeText(const std::vector<RenderRect>& rects) {
+  for (const RenderRect& rect : rects) {
+    if (rect.h >= SmallestCharacterHeight) return true;
+  }
+  return false;
+}
+
 void Draw(const RenderRect& rect, int width, int height) {
   Rgba.resize(static_cast<size_t>(rect.w) * rect.h * 4);
   uint8_t* out = Rgba.data();
@@ -66,6 +78,7 @@ void PresentWebFrame(const VgaState& screen, bool force) {
   }
   if (!Shown) Shown = std::make_unique<VgaState>();
   *Shown = screen;
+  if (!MayChangeText(rects)) return;
   std::string text = RenderText(screen);
   if (text != ShownText) {
     ShownText = text;

@@ -13,11 +13,13 @@ class WindowHost : public PcHost {
   void ProgramPolling() override;
   void SpeakerChanged(bool on, uint16_t divisor) override;
   // A helper program runs beside the window, which the program keeps drawing and reading
-  // keys from while it polls.
+  // keys from while it polls; but one started by a key the window handles itself (Ctrl+F4's
+  // pattern file) is waited out within the poll, since the window is then in the middle of
+  // taking its events.
   PcHelperResult StartHelper(const PcHelperRequest& request) override {
     return helper_.Start(request);
   }
-  PcHelperResult PollHelper() override { return helper_.Poll(std::chrono::milliseconds(0)); }
+  PcHelperResult PollHelper() override;
   void StopHelper() override { helper_.Stop(); }
 
  private:

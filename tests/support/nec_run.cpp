@@ -13,7 +13,7 @@
 std::string RunNecText(const NecModel& model, const NecRun& run) {
   HelperProcess process(DefaultHelperTimeLimit);
   PcHelperResult result = process.Start(NecRequest(NecDeckText(model, run), "test.nec"));
-  while (result.state == PcHelperState::Running) result = process.Poll(std::chrono::seconds(1));
+  if (result.state == PcHelperState::Running) result = process.WaitForEnd();
   EXPECT_EQ(result.state, PcHelperState::Finished) << result.detail;
   return result.output;
 }

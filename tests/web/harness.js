@@ -20,10 +20,17 @@ const Types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
                '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png',
                '.webmanifest': 'application/manifest+json'};
 
-// A plain static server, as any web host would be: no special headers.
-function serve(directory = Site) {
+// A plain static server, as any web host would be: no special headers. answer(name), when
+// given, may answer a request itself: it returns a status, or 0 to serve the file.
+function serve(directory = Site, answer = () => 0) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const status = answer(name);
+    if (status !== 0) {
+      response.writeHead(status);
+      response.end();
+      return;
+    }
     const file = path.join(directory, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(directory) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);

@@ -115,9 +115,10 @@ export function listStoredFiles() {
   open.onsuccess = () => {
     const db = open.result;
     if (!db.objectStoreNames.contains('FILE_DATA')) return;
-    const store = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+    const transaction = db.transaction('FILE_DATA');
+    const store = transaction.objectStore('FILE_DATA');
     const all = store.getAll(), keys = store.getAllKeys();
-    all.onsuccess = () => {
+    transaction.oncomplete = () => {
       const entries = [];
       keys.result.forEach((key, i) => {
         const contents = all.result[i].contents;

@@ -125,7 +125,9 @@ function touchItem(name) {
   return name === 'Ctrl+F3' ? {kind: InputKind.Template} : {kind: InputKind.NamedKey, name};
 }
 
+// Shown where the pointer is a finger or the screen takes touches.
 export function makeTouchKeys(container) {
+  document.body.classList.toggle('touch', matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0);
   for (const [title, names] of TouchGroups) {
     const group = document.createElement('div');
     group.className = 'keys';

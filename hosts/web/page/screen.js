@@ -24,13 +24,15 @@ export function screenScale(availableWidth, availableHeight, width, height, devi
 export function fitScreen() {
   const full = document.fullscreenElement === stage;
   const ratio = window.devicePixelRatio || 1;
+  // The layout viewport: a phone widens the window's own width to whatever overflows it.
+  const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
   // The touch keys take room below the screen unless they would leave it less than half.
-  const keys = full || touch.offsetHeight > window.innerHeight / 2 ? 0 : touch.offsetHeight;
-  const scale = screenScale(window.innerWidth, window.innerHeight - keys, canvas.width, canvas.height, ratio);
+  const keys = full || touch.offsetHeight > height / 2 ? 0 : touch.offsetHeight;
+  const scale = screenScale(width, height - keys, canvas.width, canvas.height, ratio);
   canvas.style.width = canvas.width * scale / ratio + 'px';
   canvas.style.height = canvas.height * scale / ratio + 'px';
   stage.style.height = full ? '' : canvas.style.height;
-  document.body.classList.toggle('portrait', window.innerHeight > window.innerWidth && window.innerWidth < canvas.width);
+  document.body.classList.toggle('portrait', height > width && width < canvas.width);
 }
 
 export async function toggleFullscreen() {
@@ -77,12 +79,22 @@ function withoutClock(line) {
   return line.replace(/\d\d:\d\d:\d\d/g, '');
 }
 
-// Typing changes one line key by key: a longer text of the same line replaces the one
-// waiting to be announced, a shorter one (the field given back after " Error") follows it.
+// Typing changes one line key by key: a new text of the same line replaces the one waiting
+// to be announced unless that one said something the new one does not (" Error", "saved").
+function words(text) {
+  return text.match(/[A-Za-z]{2,}/g) || [];
+}
+
 function addPending(row, text) {
   const last = pending[pending.length - 1];
-  if (last !== undefined && last.row === row && text.length >= last.text.length) last.text = text;
-  else if (last === undefined || last.text !== text) pending.push({row, text});
+  if (last !== undefined && last.row === row) {
+    const now = new Set(words(text));
+    if (words(last.text).every((word) => now.has(word))) {
+      last.text = text;
+      return;
+    }
+  }
+  pending.push({row, text});
 }
 
 export function showScreenText(text) {
@@ -91,15 +103,15 @@ export function showScreenText(text) {
   const changed = [];
   lines.forEach((line, row) => {
     if (withoutClock(line) === withoutClock(shownLines[row] || '')) return;
-    const words = spoken(line);
-    if (words !== '') changed.push({row, text: words});
+    const said = spoken(line);
+    if (said !== '') changed.push({row, text: said});
   });
   shownLines = lines;
   if (changed.length === 0) return;
   if (changed.length > LinesOfAChange) {
     pending = changed.slice(0, LinesOfAChange);
   } else {
-    for (const {row, text: words} of changed) addPending(row, words);
+    for (const line of changed) addPending(line.row, line.text);
   }
   clearTimeout(announceTimer);
   announceTimer = setTimeout(() => {
