@@ -97,11 +97,11 @@ void BM_Nec2cRun(benchmark::State& state, Design which) {
   BENCHMARK_CAPTURE(BM_NecPatternScreen, design, design) \
       ->Unit(benchmark::kMillisecond)                    \
       ->UseRealTime()                                    \
-      ->Iterations(3);                                   \
+      ->Iterations(1);                                   \
   BENCHMARK_CAPTURE(BM_Nec2cRun, design, design)         \
       ->Unit(benchmark::kMillisecond)                    \
       ->UseRealTime()                                    \
-      ->Iterations(3)
+      ->Iterations(1)
 
 NEC_BENCHMARKS(HelixDefault);
 NEC_BENCHMARKS(Helix35Turns);
