@@ -17,7 +17,7 @@ target_link_options(veldran_core PUBLIC -fexceptions)
 
 # zlib and libpng are not at hand: the CRC-32 and the PNG writer are the web build's own.
 target_sources(veldran_core PRIVATE hosts/web/web_crc32.cpp)
-# Nor can it run nec2c: its output is never there to be read.
+# It runs no helper programs either: nec2c's output is never there to be read.
 get_target_property(VELDRAN_WEB_CORE_SOURCES veldran_core SOURCES)
 list(FILTER VELDRAN_WEB_CORE_SOURCES EXCLUDE REGEX ".*/patterns/wire_output\\.cpp$")
 list(APPEND VELDRAN_WEB_CORE_SOURCES hosts/web/no_wire_output.cpp)
