@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Writing each calculator's construction template (drawing, PDF pages, SVG, both files on
-// disc) at its defaults, for the largest design its limits allow, and for designs that fit
-// on one page; with the PDF's size and pages.
+// Writing each calculator's construction template (drawing, PDF pages, SVG, DXF, the three
+// files on disc) at its defaults, for the largest design its limits allow, and for designs
+// that fit on one page; with the files' sizes and the PDF's pages.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -86,6 +86,8 @@ void BM_WriteTemplate(benchmark::State& state) {
       static_cast<double>(std::filesystem::file_size(dir + "/t.pdf", error)) / 1000;
   state.counters["svg_kB"] =
       static_cast<double>(std::filesystem::file_size(dir + "/t.svg", error)) / 1000;
+  state.counters["dxf_kB"] =
+      static_cast<double>(std::filesystem::file_size(dir + "/t.dxf", error)) / 1000;
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WriteTemplate)->ArgName("design")->DenseRange(0, 18)->Unit(benchmark::kMillisecond);
