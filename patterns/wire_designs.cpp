@@ -60,14 +60,6 @@ struct Run {
   NecRun operator()(const CornerDesign& d) const { return CornerRun(d); }
 };
 
-struct Report {
-  const std::string& output;
-  NecReport* report;
-  bool operator()(const HelixDesign& d) const { return HelixReport(d, output, report); }
-  bool operator()(const DisconeDesign& d) const { return DisconeReport(d, output, report); }
-  bool operator()(const CornerDesign& d) const { return CornerReport(d, output, report); }
-};
-
 struct Name {
   const char* operator()(const HelixDesign&) const { return "helix"; }
   const char* operator()(const DisconeDesign&) const { return "discone"; }
@@ -87,10 +79,6 @@ std::optional<WireDesign> CurrentWireDesign() {
 
 std::string WireDeck(const WireDesign& design) {
   return NecDeckText(std::visit(Model{}, design), std::visit(Run{}, design));
-}
-
-bool WireReport(const WireDesign& design, const std::string& output, NecReport* report) {
-  return std::visit(Report{output, report}, design);
 }
 
 const char* WireName(const WireDesign& design) { return std::visit(Name{}, design); }

@@ -149,6 +149,8 @@ long long DosFreeClusters() {
   return freeKiB / 4;
 }
 
+void DosSetFreeKiB(long long freeKiB) { Config.freeKiB = freeKiB; }
+
 bool DosFindFirst(const std::string& pattern, DosFindData* data) {
   DosCall call;
   data->pending.clear();

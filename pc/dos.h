@@ -14,6 +14,9 @@ void DosGetTime(uint8_t* hour, uint8_t* minute, uint8_t* second, uint8_t* hundre
 void DosGetDate(uint16_t* year, uint8_t* month, uint8_t* day, uint8_t* dayOfWeek);      // 2Ah
 // 36h, drive 0: available allocation units of the current drive (units of 4 KiB here).
 long long DosFreeClusters();
+// The free space reported from now on, as PcConfig::freeKiB (a host whose storage changes
+// under the program, such as the web page's, tells it after each change).
+void DosSetFreeKiB(long long freeKiB);
 
 struct DosFindData {
   std::string name;   // as found, up to 12 characters

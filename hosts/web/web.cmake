@@ -3,9 +3,10 @@
 # sealing tool as programs for node.
 find_program(VELDRAN_NODE NAMES node nodejs REQUIRED)
 
-# The page's size counts more than its speed here (a key costs well under a millisecond).
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+# The page's size counts more than its speed here (a key costs well under a millisecond):
+# optimised for size across the whole program at its link.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 
 # WebAssembly has no floating-point traps: every division is checked for a zero divisor
 # instead (pc/fault_trap_none.cpp takes the checks' calls). A run ends by unwinding with a
@@ -16,6 +17,11 @@ target_link_options(veldran_core PUBLIC -fexceptions)
 
 # zlib and libpng are not at hand: the CRC-32 and the PNG writer are the web build's own.
 target_sources(veldran_core PRIVATE hosts/web/web_crc32.cpp)
+# It runs no helper programs either: nec2c's output is never there to be read.
+get_target_property(VELDRAN_WEB_CORE_SOURCES veldran_core SOURCES)
+list(FILTER VELDRAN_WEB_CORE_SOURCES EXCLUDE REGEX ".*/patterns/wire_output\\.cpp$")
+list(APPEND VELDRAN_WEB_CORE_SOURCES hosts/web/no_wire_output.cpp)
+set_target_properties(veldran_core PROPERTIES SOURCES "${VELDRAN_WEB_CORE_SOURCES}")
 target_include_directories(veldran_core PUBLIC ${PROJECT_SOURCE_DIR}/hosts/web/zlib)
 add_library(veldran_picture STATIC hosts/picture/screen_picture.cpp hosts/web/web_png_writer.cpp)
 target_link_libraries(veldran_picture PUBLIC veldran_core)

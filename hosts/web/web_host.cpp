@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "calc/page.h"
+#include "calc/params.h"
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_canvas.h"
 #include "hosts/web/web_keys.h"
 #include "hosts/web/web_storage.h"
+#include "pc/dos.h"
 #include "pc/fault.h"
 #include "shell/startup.h"
 
@@ -18,6 +21,10 @@ namespace {
 // clang-format off
 EM_JS(void, WebOfferRestart, (), { VeldranPage.offerRestart(); });
 EM_JS(int, WebRestartAsked, (), { return VeldranPage.takeRestart() ? 1 : 0; });
+// The selected field's row of a calculator page, or -1, for the page's screen readers.
+EM_JS(void, WebSelectedRow, (int row), { VeldranPage.selectedRow(row); });
+// The storage's free space in KiB (-1 when unknown), which the page reads again after every change.
+EM_JS(double, WebFreeKiB, (), { return VeldranPage.freeKiB(); });
 EM_JS(void, WebOfferText, (const char* name, const char* text, const char* message), {
   VeldranPage.offerDownload(UTF8ToString(name), UTF8ToString(text), UTF8ToString(message),
                             'text/plain');
@@ -39,6 +46,7 @@ void WebHost::Idle(bool keyWait, uint16_t untilTick) {
   StopIfRestartAsked();
   if (TakeWebInput()) return;
   if (keyWait && ReportOnScreen()) WebOfferRestart();
+  if (keyWait) WebSelectedRow(CurrentCalc != MainScreen ? CurrentRow : -1);
   if (clock_.IsVirtual()) {
     // The virtual clock stands still while the program waits for a key.
     if (!keyWait) {
@@ -50,6 +58,7 @@ void WebHost::Idle(bool keyWait, uint16_t untilTick) {
     WaitForWebInput(clock_.MillisecondsUntil(untilTick), keyWait);
   }
   StopIfRestartAsked();
+  DosSetFreeKiB(static_cast<long long>(WebFreeKiB()));
   TakeWebInput();
 }
 

@@ -123,16 +123,19 @@ describe('screen readers', () => {
     return nodes.filter((node) => !node.ignored).map((node) => (node.name && node.name.value) || '').join('\n');
   }
 
-  test('the screen is named and its text is there; a rejected value is announced with " Error"', async () => {
+  test('the screen is named and its text is there; the selected field and a rejected value are announced', async () => {
     const context = await browser.newContext();
     const page = await h.open(context, server.url);
     const menu = await spoken(page);
     for (const text of ['VELDRAN screen', '1 Parabolic Dish Antenna Design', '9 Hot-Cold Noise Figure Calc.']) {
       assert.ok(menu.includes(text), text);
     }
-    await h.press(page, ['1', 'type:999', 'Enter']);
+    await h.press(page, ['1', 'Down']);
+    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('Diameter'));
+    assert.match(await page.textContent('#announce'), /Diameter m 10\.00$/);  // the field selected, last
+    await h.press(page, ['type:999', 'Enter']);
     await page.waitForFunction(() => document.getElementById('announce').textContent.includes('Error'));
-    assert.match(await spoken(page), /Freqency GHz Error/);
+    assert.match(await spoken(page), /Diameter m Error/);
     await context.close();
   });
 
@@ -182,6 +185,16 @@ describe('uploads', () => {
     await page.setInputFiles('#upload', {name: 'TWO.KB', mimeType: 'text/plain', buffer: Buffer.alloc(2048)});
     await page.waitForFunction(() => document.getElementById('message').textContent !== '');
     assert.equal(await page.textContent('#message'), 'More than the browser\'s storage has left: TWO.KB');
+    await context.close();
+  });
+
+  test('the program reads the free space again after it changed', async () => {
+    const context = await browser.newContext();
+    const page = await h.open(context, server.url);
+    await page.evaluate(() => { VeldranTest.state.freeKiB = 0; });
+    await h.press(page, ['1', 'F3']);
+    await assertShows(page, ['--free-kb', '0', '1', 'F3']);
+    assert.notEqual(h.screenDifference(h.headless(['--free-kb', '0', '1', 'F3']).screen, h.headless(['1', 'F3']).screen), '');
     await context.close();
   });
 

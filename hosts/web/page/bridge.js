@@ -6,7 +6,7 @@ import {speaker} from './audio.js';
 import {Directory, offerDownload, syncFiles} from './files.js';
 import {InputKind} from './input_kinds.js';
 import {showMessage} from './messages.js';
-import {drawRect, focusScreen, showScreenText} from './screen.js';
+import {drawRect, focusScreen, showScreenText, showSelectedRow} from './screen.js';
 import {state} from './state.js';
 import {dropInput, waitFor, wake} from './waiting.js';
 
@@ -50,6 +50,8 @@ window.VeldranPage = {
   wait: waitFor,
   drawRect,
   screenText: showScreenText,
+  selectedRow: showSelectedRow,
+  freeKiB: () => state.freeKiB,
   syncFiles,
   speaker,
   showMessage,

@@ -97,6 +97,25 @@ function addPending(row, text) {
   pending.push({row, text});
 }
 
+function announceSoon() {
+  clearTimeout(announceTimer);
+  announceTimer = setTimeout(() => {
+    announcer.textContent = pending.map((line) => line.text).join('. ');
+    pending = [];
+  }, AnnounceAfterMs);
+}
+
+// A newly selected field is told by its line, which the selection only colours.
+let selectedRow = -1;
+export function showSelectedRow(row) {
+  if (row === selectedRow) return;
+  selectedRow = row;
+  const said = row >= 0 ? spoken(shownLines[row] || '') : '';
+  if (said === '') return;
+  addPending(row, said);
+  announceSoon();
+}
+
 export function showScreenText(text) {
   const lines = text.split('\n');
   screenText.textContent = lines.map((line) => line.trimEnd()).join('\n');
@@ -113,9 +132,5 @@ export function showScreenText(text) {
   } else {
     for (const line of changed) addPending(line.row, line.text);
   }
-  clearTimeout(announceTimer);
-  announceTimer = setTimeout(() => {
-    announcer.textContent = pending.map((line) => line.text).join('. ');
-    pending = [];
-  }, AnnounceAfterMs);
+  announceSoon();
 }

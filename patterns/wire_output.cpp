@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Reading a finished run's output into the design's report. A build whose hosts run no helper
+// programs has no output to read and links its own (hosts/web/no_wire_output.cpp).
+#include "patterns/wire_designs.h"
+
+namespace {
+
+struct Report {
+  const std::string& output;
+  NecReport* report;
+  bool operator()(const HelixDesign& d) const { return HelixReport(d, output, report); }
+  bool operator()(const DisconeDesign& d) const { return DisconeReport(d, output, report); }
+  bool operator()(const CornerDesign& d) const { return CornerReport(d, output, report); }
+};
+
+}  // namespace
+
+bool WireReport(const WireDesign& design, const std::string& output, NecReport* report) {
+  return std::visit(Report{output, report}, design);
+}
