@@ -9,9 +9,10 @@
 
 namespace {
 
+// Finite also as the floats they are kept in (1e39 is a double but no float).
 bool Finite(std::initializer_list<double> values) {
   for (double v : values) {
-    if (!std::isfinite(v)) return false;
+    if (!std::isfinite(static_cast<float>(v))) return false;
   }
   return true;
 }
@@ -47,7 +48,7 @@ bool ReadInput(const std::string& line, float mhz, NecImpedance* z) {
 bool Number(const std::string& word, double* value) {
   char* end = nullptr;
   *value = std::strtod(word.c_str(), &end);
-  return !word.empty() && end == word.c_str() + word.size() && std::isfinite(*value);
+  return !word.empty() && end == word.c_str() + word.size() && Finite({*value});
 }
 
 // THETA PHI VERTC HORIZ TOTAL AXIAL-RATIO TILT SENSE E(THETA) phase E(PHI) phase; the sense
@@ -73,6 +74,7 @@ bool ReadPatternPoint(const std::string& line, NecPatternPoint* p) {
   for (int i = 0; i < 11; ++i) {
     if (!Number(words[i], &v[i])) return false;
   }
+  if (v[7] < 0 || v[9] < 0) return false;  // the fields' magnitudes
   *p = {static_cast<float>(v[0]),
         static_cast<float>(v[1]),
         static_cast<float>(v[4]),

@@ -43,7 +43,7 @@ fi
 [ -z "$(find "$unpacked" -type l)" ] || fail "a manual page is a link, not a page of its own"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libsdl2-2.0-0 libstdc++6; do
+for library in libc6 libdxflib3 libsdl2-2.0-0 libstdc++6; do
   [[ "$depends" == *"$library "* ]] || fail "Depends has no $library: $depends"
 done
 

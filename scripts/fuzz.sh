@@ -24,7 +24,7 @@ export ASAN_OPTIONS="handle_sigfpe=0:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Whole-program targets first (a run of the program per input), then the parsers alone.
-TARGETS=(config fieldtext configlines texttoreal dosnames tokens options)
+TARGETS=(config fieldtext configlines texttoreal dosnames tokens options necoutput)
 mkdir -p "$BUILD/findings"
 status=0
 table=()

@@ -114,6 +114,10 @@ TEST(NecModel, OutputThatIsNotTheRunsIsRefused) {
       {"cut off before the pattern", good.substr(0, good.find("RADIATION PATTERNS")), run},
       {"a number that is not one", replaced("1.0000E+03 MHz", "nan MHz"), run},
       {"a pattern angle that is not asked for", replaced("  90.00 ", "  91.00 "), run},
+      {"a phase that no float holds", replaced("0.0000E+00      0.00", "0.0000E+00      1e39"),
+       run},
+      {"a field of negative strength", replaced("0.0000E+00      0.00", "-1.000E+00      0.00"),
+       run},
       {"a frequency fewer", good, longer},
       {"other angles", good, finer},
   };

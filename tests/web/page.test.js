@@ -7,6 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
+const {unzipSync} = require('fflate');
 const h = require('./harness.js');
 
 let server, browser;
@@ -91,6 +92,20 @@ describe('files', () => {
       await context.close();
     });
   }
+
+  test('Download all gives every file of the directory in one zip, byte for byte', async () => {
+    const {context, page} = await freshPage();
+    const tokens = ['Alt+F2', '1', 'F3', 'Esc', '6', 'F3'];
+    await h.press(page, tokens);
+    const {directory} = h.headless(tokens);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-all')]);
+    assert.equal(download.suggestedFilename(), 'veldran-files.zip');
+    const zipped = unzipSync(fs.readFileSync(await download.path()));
+    const names = fs.readdirSync(directory).sort();
+    assert.deepEqual(Object.keys(zipped).sort(), names);
+    for (const name of names) assert.deepEqual(Buffer.from(zipped[name]), fs.readFileSync(path.join(directory, name)), name);
+    await context.close();
+  });
 
   test('Alt+F2 keeps colours and inputs over a reload', async () => {
     const {context, page} = await freshPage();

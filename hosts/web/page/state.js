@@ -13,5 +13,5 @@ export const state = {
   tone: null,          // the sounding oscillator
   silence: null,       // the timer that suspends the audio context once no tone sounds
   messageTimer: null,  // the timer that clears the page's message
-  programLoaded: false,
+  programLoaded: false, // the module runs and its directory is mounted
 };
