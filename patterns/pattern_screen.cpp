@@ -45,17 +45,20 @@ constexpr double DbRange = 40, DbGridStep = 10;
 constexpr int EfficiencyTop = 23 * CellHeight + 8, EfficiencyBottom = 27 * CellHeight + 8;
 constexpr double FdFrom = 0.25, FdTo = 1.00, FdGridStep = 0.25;
 
-// The figures' box.
+// The figures' box; its cleared margin takes the column before it, where the plots' texts end.
 constexpr BoxPlace FiguresBox = {53, 5, 78, 28};
 constexpr uint8_t FiguresColumn = 54;
+constexpr int PlotTextEnd = FiguresBox.left - 1;
 
 constexpr uint8_t PlaneColours[] = {LightCyan, Yellow, LightGreen};
 constexpr uint8_t GridColour = Grey, AxisColour = White, EfficiencyColour = LightGreen,
                   MarkColour = LightRed;
 
+// A text centred under x, moved in where it would run into the figures' box.
 void Label(int x, int row, const std::string& text, uint8_t colour = White) {
   TextColour = colour;
-  const int col = std::clamp(x / CellWidth - static_cast<int>(text.size()) / 2, 0, 79);
+  const int size = static_cast<int>(text.size());
+  const int col = std::clamp(x / CellWidth - size / 2, 0, std::max(0, PlotTextEnd - size));
   WriteText(static_cast<uint8_t>(col), static_cast<uint8_t>(row), text);
 }
 

@@ -144,6 +144,16 @@ TEST(NecPages, F4ShowsTheSimulationAndGoesBackToThePage) {
   EXPECT_EQ(r.dumps.at("after"), r.dumps.at("before"));
 }
 
+TEST(NecPages, TheDisconesSweepIsLabelledWholeLeftOfTheFigures) {
+  // The sweep's grid lines stand at 1 to 4 times the page's 0.144 GHz; the last one is the
+  // plot's right edge, under which a centred label would run into the figures' box.
+  const HeadlessResult r = RunHeadless({"7", "F4", "dump:pattern"});
+  // Columns 0..52: the plot's and the box's blank margin.
+  const std::string labels = DumpRow(r.dumps.at("pattern"), 28).substr(0, 53);
+  for (const char* label : {"0.144", "0.288", "0.432", "0.576"})
+    EXPECT_NE(labels.find(std::string(" ") + label + " "), std::string::npos) << labels;
+}
+
 TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
   const struct {
     const char* page;
