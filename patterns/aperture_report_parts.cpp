@@ -46,7 +46,7 @@ FeedBlock FeedFigures(const PlaneGains& gains) {
   return feed;
 }
 
-PlaneGains W2imuGains(double diameterA, double diameterB, double lengthB) {
-  const ModeContent modes = DualModeContent({diameterA, diameterB, lengthB});
+PlaneGains W2imuGains(double diameterA, double diameterB, double lengthB, double stepAngleDeg) {
+  const ModeContent modes = DualModeContent({diameterA, diameterB, lengthB, stepAngleDeg});
   return RoundMouthPattern({diameterB, 0, modes.tmToTe, modes.tmPhaseDeg});
 }

@@ -16,4 +16,4 @@ void SetAperturePlanes(const PlaneGains& gains, PatternReport* report);
 // This antenna as the feed of the dish of the dish page.
 FeedBlock FeedFigures(const PlaneGains& gains);
 // The aperture of a round mouth from a W2IMU horn's lengths in wavelengths.
-PlaneGains W2imuGains(double diameterA, double diameterB, double lengthB);
+PlaneGains W2imuGains(double diameterA, double diameterB, double lengthB, double stepAngleDeg);

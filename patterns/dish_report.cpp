@@ -24,7 +24,8 @@ bool DishReport(PatternReport* report, std::string*) {
     return false;
   const float feedFd = std::clamp(page.fdRatio, ParamMin[W2imuFdLimit], ParamMax[W2imuFdLimit]);
   const W2imuFormula horn = DesignW2imuFormula(feedFd, static_cast<float>(lambdaM));
-  const PlaneGains feed = W2imuGains(horn.diameterA, horn.diameterB, horn.lengthB);
+  const PlaneGains feed =
+      W2imuGains(horn.diameterA, horn.diameterB, horn.lengthB, horn.stepAngleDeg);
   const FeedEfficiency efficiency = FeedEfficiencyAt(feed, fOverD);
   const double across = diameterM / lambdaM;
   const double gain = efficiency.total * std::pow(Pi * across, 2);

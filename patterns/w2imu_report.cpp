@@ -13,9 +13,9 @@ bool W2imuReport(PatternReport* report, std::string*) {
   const double diameterA = horn.diameterAMm / lambda, diameterB = horn.diameterBMm / lambda;
   const double lengthB = horn.lengthBMm / lambda;
   if (!(lambda > 0) || !(diameterA > 0) || !(diameterB > diameterA) || !(lengthB > 0) ||
-      !std::isfinite(diameterB * lengthB))
+      !std::isfinite(diameterB * lengthB) || !(horn.flareAngleDeg > 0 && horn.flareAngleDeg < 90))
     return false;
-  const PlaneGains gains = W2imuGains(diameterA, diameterB, lengthB);
+  const PlaneGains gains = W2imuGains(diameterA, diameterB, lengthB, horn.flareAngleDeg);
   report->calculator = "w2imu";
   report->title = "W2IMU feed horn";
   report->frequencyGhz = horn.frequencyGhz;

@@ -1,23 +1,140 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Mode matching at a step in a round guide, the modes of azimuthal order one (P. J. B.
+// Clarricoats and A. D. Olver, Corrugated Horns for Microwave Antennas, 1984, ch. 5;
+// A. Wexler, "Solution of waveguide discontinuities by modal analysis", IEEE Trans. MTT-15,
+// 1967). Lengths are in wavelengths, k = 2 pi, admittances over that of free space.
 #include "radiation/w2imu_modes.h"
 
+#include <array>
 #include <cmath>
 
 #include "radiation/aperture.h"
 #include "radiation/bessel.h"
+#include "radiation/square_matrix.h"
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+constexpr double K = 2 * Pi;
 
-// Integral over 0..limit of f(rho) rho drho by Simpson's rule.
-template <typename F>
-double RadialIntegral(double limit, F f) {
-  const int n = 400;
-  const double h = limit / n;
-  double sum = f(limit) * limit;
-  for (int i = 1; i < n; ++i) sum += (i % 2 == 1 ? 4 : 2) * f(i * h) * (i * h);
-  return sum * h / 3;
+// The roots of J1' (TE1n) and of J1 (TM1n), n = 1..6 (Abramowitz and Stegun, table 9.5): with
+// more, the mode content changes by less than 0.002 and 0.3 degrees.
+constexpr int ModesOfEachKind = 6;
+constexpr std::array<double, ModesOfEachKind> TeZeros = {Te11Zero,           5.3314427735250325,
+                                                         8.536316366346286,  11.706004902592063,
+                                                         14.863588633909032, 18.015527862681804};
+constexpr std::array<double, ModesOfEachKind> TmZeros = {Tm11Zero,           7.015586669815619,
+                                                         10.173468135062722, 13.323691936314223,
+                                                         16.470630050877634, 19.615858510468243};
+constexpr int Modes = 2 * ModesOfEachKind;  // TE first, then TM
+constexpr int Te11 = 0, Tm11 = ModesOfEachKind;
+
+// The cone's steps: with twice as many, TM11 at its end changes by less than a degree.
+constexpr int ConeSteps = 48;
+
+bool IsTe(int mode) { return mode < ModesOfEachKind; }
+double CutOff(int mode, double radius) {
+  return (IsTe(mode) ? TeZeros[mode] : TmZeros[mode - ModesOfEachKind]) / radius;
+}
+
+struct J1Values {
+  double j1, derivative;
+};
+J1Values J1At(double x) {
+  const BesselJ012 j = Bessel012(x);
+  return {j.j1, (j.j0 - j.j2) / 2};
+}
+
+// Propagation constant: real above cut-off, negative imaginary below (the field decays).
+Complex Beta(double cutOff) {
+  const double d = K * K - cutOff * cutOff;
+  return d > 0 ? Complex(std::sqrt(d), 0) : Complex(0, -std::sqrt(-d));
+}
+
+Complex Admittance(int mode, double radius) {
+  const Complex beta = Beta(CutOff(mode, radius));
+  return IsTe(mode) ? beta / K : K / beta;
+}
+
+// int_0^a J1(alpha r) J1(beta r) r dr (Lommel's integrals).
+double Lommel(double alpha, double beta, double a) {
+  const J1Values p = J1At(alpha * a), q = J1At(beta * a);
+  if (std::fabs(alpha - beta) < 1e-12 * alpha) {
+    return a * a / 2 *
+           (p.derivative * p.derivative + (1 - 1 / (alpha * a * alpha * a)) * p.j1 * p.j1);
+  }
+  return a * (beta * p.j1 * q.derivative - alpha * p.derivative * q.j1) /
+         (alpha * alpha - beta * beta);
+}
+
+// The transverse fields: TE from psi = -J1(kc r) sin(phi) as z x grad psi, TM as grad of
+// J1(kc r) cos(phi); both point along x on the axis. Their power norm over the guide's own
+// cross-section (the integral of |e|^2, by the wall conditions J1'(kc R) = 0 and J1(kc R) = 0).
+double Norm(int mode, double radius) {
+  const double kc = CutOff(mode, radius);
+  const J1Values j = J1At(kc * radius);
+  return IsTe(mode) ? Pi * kc * kc * radius * radius / 2 * (1 - 1 / (kc * radius * kc * radius)) *
+                          j.j1 * j.j1
+                    : Pi * kc * kc * radius * radius / 2 * j.derivative * j.derivative;
+}
+
+// The integral of e_wide . e_narrow over the narrow guide's cross-section, by Green's
+// identities: TE with TE and TM with TM reduce to Lommel's integral, a narrow TM meets no
+// wide TE (its potential vanishes on the rim), a narrow TE meets a wide TM along the rim.
+double Overlap(int wide, double b, int narrow, double a) {
+  const double kb = CutOff(wide, b), ka = CutOff(narrow, a);
+  if (IsTe(wide) && IsTe(narrow)) return Pi * ka * ka * Lommel(ka, kb, a);
+  if (!IsTe(wide) && !IsTe(narrow)) return Pi * kb * kb * Lommel(ka, kb, a);
+  if (IsTe(wide)) return 0;
+  return Pi * J1At(ka * a).j1 * J1At(kb * a).j1;
+}
+
+// A scattering matrix between two guides: port 1 the first, port 2 the second, each with
+// its modes' amplitudes normalised to unit power norm.
+struct Scattering {
+  SquareMatrix s11, s12, s21, s22;
+};
+
+// A step from radius a to a wider b: the electric field matched over the whole wide
+// section (zero on the annulus), the magnetic field over the narrow one.
+Scattering Step(double a, double b) {
+  SquareMatrix m(Modes);
+  std::vector<Complex> narrowY(Modes), wideY(Modes);
+  for (int i = 0; i < Modes; ++i) {
+    narrowY[i] = Admittance(i, a);
+    wideY[i] = Admittance(i, b);
+    for (int j = 0; j < Modes; ++j) {
+      m(i, j) = Overlap(i, b, j, a) / std::sqrt(Norm(i, b) * Norm(j, a));
+    }
+  }
+  const SquareMatrix y1 = SquareMatrix::Diagonal(narrowY), y2 = SquareMatrix::Diagonal(wideY);
+  const SquareMatrix mt = m.Transposed(), w = mt * y2 * m;
+  const SquareMatrix inverse = (y1 + w).Inverse(), identity = SquareMatrix::Identity(Modes);
+  Scattering s{inverse * (y1 - w), Complex(2) * inverse * mt * y2, SquareMatrix(Modes),
+               SquareMatrix(Modes)};
+  s.s21 = m * (identity + s.s11);
+  s.s22 = m * s.s12 - identity;
+  return s;
+}
+
+// A length of uniform guide.
+Scattering Line(double radius, double length) {
+  std::vector<Complex> phase(Modes);
+  for (int i = 0; i < Modes; ++i) {
+    phase[i] = std::exp(Complex(0, -1) * Beta(CutOff(i, radius)) * length);
+  }
+  const SquareMatrix p = SquareMatrix::Diagonal(phase), zero(Modes);
+  return {zero, p, p, zero};
+}
+
+// Two scattering matrices in cascade (Redheffer's star product).
+Scattering Cascade(const Scattering& a, const Scattering& b) {
+  const SquareMatrix identity = SquareMatrix::Identity(Modes);
+  const SquareMatrix d = (identity - b.s11 * a.s22).Inverse();
+  // (1 - A22 B11)^-1 = 1 + A22 (1 - B11 A22)^-1 B11
+  const SquareMatrix f = identity + a.s22 * d * b.s11;
+  return {a.s11 + a.s12 * d * b.s11 * a.s21, a.s12 * d * b.s12, b.s21 * f * a.s21,
+          b.s22 + b.s21 * f * a.s22 * b.s12};
 }
 
 // Propagation constant over the free-space one of a round guide's mode.
@@ -30,33 +147,24 @@ double GuideFactor(double zero, double diameter) {
 
 ModeContent DualModeContent(const DualModeHorn& horn) {
   const double a = horn.diameterA / 2, b = horn.diameterB / 2;
-  if (GuideFactor(Tm11Zero, horn.diameterB) == 0) return {0, 0};
-  // Over the angle, the field shapes of RoundMouth give these products (x and y parts
-  // together, divided by pi / 2): TE11 with TE11 J0 J0 + J2 J2, TE11 with TM11 J0 J0 - J2 J2.
-  auto te = [](double rho, double radius) { return Bessel012(Te11Zero * rho / radius); };
-  auto tm = [](double rho, double radius) { return Bessel012(Tm11Zero * rho / radius); };
-  const double onTe = RadialIntegral(a, [&](double rho) {
-    const BesselJ012 p = te(rho, a), q = te(rho, b);
-    return p.j0 * q.j0 + p.j2 * q.j2;
-  });
-  const double onTm = RadialIntegral(a, [&](double rho) {
-    const BesselJ012 p = te(rho, a), q = tm(rho, b);
-    return p.j0 * q.j0 - p.j2 * q.j2;
-  });
-  const double teNorm = RadialIntegral(b, [&](double rho) {
-    const BesselJ012 q = te(rho, b);
-    return q.j0 * q.j0 + q.j2 * q.j2;
-  });
-  const double tmNorm = RadialIntegral(b, [&](double rho) {
-    const BesselJ012 q = tm(rho, b);
-    return q.j0 * q.j0 + q.j2 * q.j2;
-  });
-  const double ratio = (onTm / tmNorm) / (onTe / teNorm);
+  if (GuideFactor(Tm11Zero, horn.diameterB) == 0 || !(b > a)) return {0, 0};
+  const double stepLength = (b - a) / ConeSteps / std::tan(horn.stepAngleDeg * Pi / 180);
+  Scattering cone = Step(a, a + (b - a) / ConeSteps);
+  for (int i = 1; i < ConeSteps; ++i) {
+    const double from = a + (b - a) * i / ConeSteps, to = a + (b - a) * (i + 1) / ConeSteps;
+    cone = Cascade(Cascade(cone, Line(from, stepLength)), Step(from, to));
+  }
+  // TE11 of guide A in: the modes at the start of section B, as the field shapes of RoundMouth
+  // (one on the axis: the normalised field there is kc / 2 over the root of the norm).
+  auto shape = [&](int mode) {
+    return cone.s21(mode, Te11) * (CutOff(mode, b) / 2 / std::sqrt(Norm(mode, b)));
+  };
+  const Complex ratio = shape(Tm11) / shape(Te11);
   // TM11 has the smaller propagation constant: over length B its phase lags less, so it
-  // comes out ahead of TE11 by the difference.
+  // gains on TE11 by the difference.
   const double drift =
       360 * horn.lengthB *
       (GuideFactor(Te11Zero, horn.diameterB) - GuideFactor(Tm11Zero, horn.diameterB));
-  double phase = std::fmod(drift + (ratio < 0 ? 180 : 0), 360);
-  return {std::fabs(ratio), phase};
+  const double phase = std::fmod(std::arg(ratio) * 180 / Pi + drift + 720, 360);
+  return {std::abs(ratio), phase};
 }

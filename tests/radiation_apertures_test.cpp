@@ -137,17 +137,35 @@ TEST(RadiationW2imu, TheTm11ModeLeavesTheHPlaneAlone) {
   EXPECT_GT(both.e[SampleAt(40)] / both.e[0], te.e[SampleAt(40)] / te.e[0]);
 }
 
-// Section B of the published design is 1.30 wavelengths across and 1.36 long. The modes'
-// propagation constants over k are sqrt(1 - (1.8412 / (1.30 pi))^2) = 0.89261 and
-// sqrt(1 - (3.8317 / (1.30 pi))^2) = 0.34601; over 1.36 wavelengths they drift apart by
-// 1.36 x 0.54660 x 360 = 267.6 degrees.
+// Section B of the published design is 1.30 wavelengths across. The modes' propagation
+// constants over k are sqrt(1 - (1.8412 / (1.30 pi))^2) = 0.89261 and
+// sqrt(1 - (3.8317 / (1.30 pi))^2) = 0.34601: each wavelength of length B moves TM11 ahead
+// of TE11 by 0.54660 x 360 = 196.78 degrees, whatever the step left.
 TEST(RadiationW2imu, TheModesDriftApartAlongSectionB) {
-  const ModeContent published = DualModeContent({0.71, 1.30, 1.36});
-  EXPECT_NEAR(std::fmod(published.tmPhaseDeg, 180), 87.6, 0.1);
-  EXPECT_GT(published.tmToTe, 0.1);
+  const ModeContent shorter = DualModeContent({0.71, 1.30, 0.36, 30});
+  const ModeContent published = DualModeContent({0.71, 1.30, 1.36, 30});
+  EXPECT_NEAR(std::fmod(published.tmPhaseDeg - shorter.tmPhaseDeg + 360, 360), 196.78, 0.05);
+  EXPECT_NEAR(published.tmToTe, shorter.tmToTe, 1e-9);
   // No step excites nothing; a section B too narrow for TM11 carries none.
-  EXPECT_NEAR(DualModeContent({1.30, 1.30, 1.36}).tmToTe, 0, 1e-6);
-  EXPECT_EQ(DualModeContent({0.71, 1.2, 1.36}).tmToTe, 0);
+  EXPECT_NEAR(DualModeContent({1.30, 1.30, 1.36, 30}).tmToTe, 0, 1e-6);
+  EXPECT_EQ(DualModeContent({0.71, 1.2, 1.36, 30}).tmToTe, 0);
+}
+
+// The dual-mode horn is designed to bring TM11 to the mouth in phase with TE11, so that the
+// two cancel at the wall across the E plane and the E plane tapers like the H plane (Potter
+// 1963). The published horn does so with three quarters of a cycle of drift along section
+// B: the conical step, over most of which TM11 is cut off, leaves it the last quarter ahead.
+// A taper long against the wavelength converts next to nothing (the modes follow a slowly
+// changing guide); an abrupt step converts the most.
+TEST(RadiationW2imu, ThePublishedHornBringsTheModesToTheMouthInPhase) {
+  const ModeContent published = DualModeContent({0.71, 1.30, 1.36, 30});
+  const double offPhase = std::fmod(published.tmPhaseDeg + 180, 360) - 180;
+  EXPECT_NEAR(offPhase, 0, 15);
+  EXPECT_GT(published.tmToTe, 0.1);
+  const double gentle = DualModeContent({0.71, 1.30, 1.36, 2}).tmToTe;
+  const double abrupt = DualModeContent({0.71, 1.30, 1.36, 89.9}).tmToTe;
+  EXPECT_LT(gentle, 0.05);
+  EXPECT_GT(abrupt, published.tmToTe);
 }
 
 }  // namespace
