@@ -3,6 +3,16 @@
 
 #include <utility>
 
+namespace {
+
+// The product without the checks for infinities of std::complex's operator, which the
+// WebAssembly build would call for every term: these numbers are all finite.
+Complex Times(Complex a, Complex b) {
+  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
+}  // namespace
+
 SquareMatrix SquareMatrix::Identity(int size) {
   SquareMatrix m(size);
   for (int i = 0; i < size; ++i) m(i, i) = 1;
@@ -36,15 +46,15 @@ SquareMatrix SquareMatrix::Inverse() const {
     }
     const Complex scale = 1.0 / a(column, column);
     for (int j = 0; j < size_; ++j) {
-      a(column, j) *= scale;
-      inverse(column, j) *= scale;
+      a(column, j) = Times(a(column, j), scale);
+      inverse(column, j) = Times(inverse(column, j), scale);
     }
     for (int row = 0; row < size_; ++row) {
       if (row == column) continue;
       const Complex factor = a(row, column);
       for (int j = 0; j < size_; ++j) {
-        a(row, j) -= factor * a(column, j);
-        inverse(row, j) -= factor * inverse(column, j);
+        a(row, j) -= Times(factor, a(column, j));
+        inverse(row, j) -= Times(factor, inverse(column, j));
       }
     }
   }
@@ -56,8 +66,16 @@ SquareMatrix operator*(const SquareMatrix& a, const SquareMatrix& b) {
   for (int i = 0; i < a.Size(); ++i) {
     for (int k = 0; k < a.Size(); ++k) {
       const Complex aik = a(i, k);
-      for (int j = 0; j < a.Size(); ++j) p(i, j) += aik * b(k, j);
+      for (int j = 0; j < a.Size(); ++j) p(i, j) += Times(aik, b(k, j));
     }
+  }
+  return p;
+}
+
+std::vector<Complex> operator*(const SquareMatrix& a, const std::vector<Complex>& v) {
+  std::vector<Complex> p(a.Size());
+  for (int i = 0; i < a.Size(); ++i) {
+    for (int k = 0; k < a.Size(); ++k) p[i] += Times(a(i, k), v[k]);
   }
   return p;
 }

@@ -29,3 +29,4 @@ SquareMatrix operator*(const SquareMatrix& a, const SquareMatrix& b);
 SquareMatrix operator+(const SquareMatrix& a, const SquareMatrix& b);
 SquareMatrix operator-(const SquareMatrix& a, const SquareMatrix& b);
 SquareMatrix operator*(Complex factor, const SquareMatrix& a);
+std::vector<Complex> operator*(const SquareMatrix& a, const std::vector<Complex>& v);

@@ -33,9 +33,8 @@ constexpr int Te11 = 0, Tm11 = ModesOfEachKind;
 constexpr int ConeSteps = 48;
 
 bool IsTe(int mode) { return mode < ModesOfEachKind; }
-double CutOff(int mode, double radius) {
-  return (IsTe(mode) ? TeZeros[mode] : TmZeros[mode - ModesOfEachKind]) / radius;
-}
+double Zero(int mode) { return IsTe(mode) ? TeZeros[mode] : TmZeros[mode - ModesOfEachKind]; }
+double CutOff(int mode, double radius) { return Zero(mode) / radius; }
 
 struct J1Values {
   double j1, derivative;
@@ -56,9 +55,9 @@ Complex Admittance(int mode, double radius) {
   return IsTe(mode) ? beta / K : K / beta;
 }
 
-// int_0^a J1(alpha r) J1(beta r) r dr (Lommel's integrals).
-double Lommel(double alpha, double beta, double a) {
-  const J1Values p = J1At(alpha * a), q = J1At(beta * a);
+// int_0^a J1(alpha r) J1(beta r) r dr (Lommel's integrals), from p = J1 and J1' at alpha a
+// and q = the same at beta a.
+double Lommel(double alpha, double beta, double a, J1Values p, J1Values q) {
   if (std::fabs(alpha - beta) < 1e-12 * alpha) {
     return a * a / 2 *
            (p.derivative * p.derivative + (1 - 1 / (alpha * a * alpha * a)) * p.j1 * p.j1);
@@ -69,24 +68,24 @@ double Lommel(double alpha, double beta, double a) {
 
 // The transverse fields: TE from psi = -J1(kc r) sin(phi) as z x grad psi, TM as grad of
 // J1(kc r) cos(phi); both point along x on the axis. Their power norm over the guide's own
-// cross-section (the integral of |e|^2, by the wall conditions J1'(kc R) = 0 and J1(kc R) = 0).
-double Norm(int mode, double radius) {
-  const double kc = CutOff(mode, radius);
-  const J1Values j = J1At(kc * radius);
-  return IsTe(mode) ? Pi * kc * kc * radius * radius / 2 * (1 - 1 / (kc * radius * kc * radius)) *
-                          j.j1 * j.j1
-                    : Pi * kc * kc * radius * radius / 2 * j.derivative * j.derivative;
+// cross-section (the integral of |e|^2, by the wall conditions J1'(kc R) = 0 and J1(kc R) = 0)
+// does not depend on the radius; rim: J1 and J1' at the mode's root.
+double Norm(int mode, J1Values rim) {
+  const double x = Zero(mode);
+  return IsTe(mode) ? Pi * x * x / 2 * (1 - 1 / (x * x)) * rim.j1 * rim.j1
+                    : Pi * x * x / 2 * rim.derivative * rim.derivative;
 }
 
 // The integral of e_wide . e_narrow over the narrow guide's cross-section, by Green's
 // identities: TE with TE and TM with TM reduce to Lommel's integral, a narrow TM meets no
 // wide TE (its potential vanishes on the rim), a narrow TE meets a wide TM along the rim.
-double Overlap(int wide, double b, int narrow, double a) {
+// narrowRim: J1 and J1' of the narrow mode at its rim; wideThere: of the wide mode there.
+double Overlap(int wide, double b, int narrow, double a, J1Values narrowRim, J1Values wideThere) {
   const double kb = CutOff(wide, b), ka = CutOff(narrow, a);
-  if (IsTe(wide) && IsTe(narrow)) return Pi * ka * ka * Lommel(ka, kb, a);
-  if (!IsTe(wide) && !IsTe(narrow)) return Pi * kb * kb * Lommel(ka, kb, a);
+  if (IsTe(wide) && IsTe(narrow)) return Pi * ka * ka * Lommel(ka, kb, a, narrowRim, wideThere);
+  if (!IsTe(wide) && !IsTe(narrow)) return Pi * kb * kb * Lommel(ka, kb, a, narrowRim, wideThere);
   if (IsTe(wide)) return 0;
-  return Pi * J1At(ka * a).j1 * J1At(kb * a).j1;
+  return Pi * narrowRim.j1 * wideThere.j1;
 }
 
 // A scattering matrix between two guides: port 1 the first, port 2 the second, each with
@@ -100,11 +99,18 @@ struct Scattering {
 Scattering Step(double a, double b) {
   SquareMatrix m(Modes);
   std::vector<Complex> narrowY(Modes), wideY(Modes);
+  std::vector<J1Values> rim(Modes), wideThere(Modes);
+  std::vector<double> norm(Modes);
   for (int i = 0; i < Modes; ++i) {
     narrowY[i] = Admittance(i, a);
     wideY[i] = Admittance(i, b);
+    rim[i] = J1At(Zero(i));
+    wideThere[i] = J1At(CutOff(i, b) * a);
+    norm[i] = Norm(i, rim[i]);
+  }
+  for (int i = 0; i < Modes; ++i) {
     for (int j = 0; j < Modes; ++j) {
-      m(i, j) = Overlap(i, b, j, a) / std::sqrt(Norm(i, b) * Norm(j, a));
+      m(i, j) = Overlap(i, b, j, a, rim[j], wideThere[i]) / std::sqrt(norm[i] * norm[j]);
     }
   }
   const SquareMatrix y1 = SquareMatrix::Diagonal(narrowY), y2 = SquareMatrix::Diagonal(wideY);
@@ -117,24 +123,32 @@ Scattering Step(double a, double b) {
   return s;
 }
 
-// A length of uniform guide.
-Scattering Line(double radius, double length) {
+// The cone from guide A up to a step: the modes that TE11 of guide A sends on, and the
+// reflection of what comes back to the step (the two parts of the cascade's scattering
+// matrix the next step needs).
+struct ConeSoFar {
+  std::vector<Complex> onward;
+  SquareMatrix back;
+};
+
+// A length of uniform guide after the cone.
+void AddLine(double radius, double length, ConeSoFar* cone) {
   std::vector<Complex> phase(Modes);
   for (int i = 0; i < Modes; ++i) {
     phase[i] = std::exp(Complex(0, -1) * Beta(CutOff(i, radius)) * length);
   }
-  const SquareMatrix p = SquareMatrix::Diagonal(phase), zero(Modes);
-  return {zero, p, p, zero};
+  for (int i = 0; i < Modes; ++i) {
+    cone->onward[i] *= phase[i];
+    for (int j = 0; j < Modes; ++j) cone->back(i, j) *= phase[i] * phase[j];
+  }
 }
 
-// Two scattering matrices in cascade (Redheffer's star product).
-Scattering Cascade(const Scattering& a, const Scattering& b) {
+// A step after the cone, joined by Redheffer's star product.
+void AddStep(const Scattering& step, ConeSoFar* cone) {
   const SquareMatrix identity = SquareMatrix::Identity(Modes);
-  const SquareMatrix d = (identity - b.s11 * a.s22).Inverse();
-  // (1 - A22 B11)^-1 = 1 + A22 (1 - B11 A22)^-1 B11
-  const SquareMatrix f = identity + a.s22 * d * b.s11;
-  return {a.s11 + a.s12 * d * b.s11 * a.s21, a.s12 * d * b.s12, b.s21 * f * a.s21,
-          b.s22 + b.s21 * f * a.s22 * b.s12};
+  const SquareMatrix through = step.s21 * (identity - cone->back * step.s11).Inverse();
+  cone->onward = through * cone->onward;
+  cone->back = step.s22 + through * cone->back * step.s12;
 }
 
 // Propagation constant over the free-space one of a round guide's mode.
@@ -149,15 +163,18 @@ ModeContent DualModeContent(const DualModeHorn& horn) {
   const double a = horn.diameterA / 2, b = horn.diameterB / 2;
   if (GuideFactor(Tm11Zero, horn.diameterB) == 0 || !(b > a)) return {0, 0};
   const double stepLength = (b - a) / ConeSteps / std::tan(horn.stepAngleDeg * Pi / 180);
-  Scattering cone = Step(a, a + (b - a) / ConeSteps);
+  const Scattering first = Step(a, a + (b - a) / ConeSteps);
+  ConeSoFar cone{std::vector<Complex>(Modes), first.s22};
+  for (int i = 0; i < Modes; ++i) cone.onward[i] = first.s21(i, Te11);
   for (int i = 1; i < ConeSteps; ++i) {
     const double from = a + (b - a) * i / ConeSteps, to = a + (b - a) * (i + 1) / ConeSteps;
-    cone = Cascade(Cascade(cone, Line(from, stepLength)), Step(from, to));
+    AddLine(from, stepLength, &cone);
+    AddStep(Step(from, to), &cone);
   }
   // TE11 of guide A in: the modes at the start of section B, as the field shapes of RoundMouth
   // (one on the axis: the normalised field there is kc / 2 over the root of the norm).
   auto shape = [&](int mode) {
-    return cone.s21(mode, Te11) * (CutOff(mode, b) / 2 / std::sqrt(Norm(mode, b)));
+    return cone.onward[mode] * (CutOff(mode, b) / 2 / std::sqrt(Norm(mode, J1At(Zero(mode)))));
   };
   const Complex ratio = shape(Tm11) / shape(Te11);
   // TM11 has the smaller propagation constant: over length B its phase lags less, so it
