@@ -85,7 +85,8 @@ void DrawPatternPage(const PatternReport& report, const std::string& title, Pape
                      Canvas* canvas) {
   const float w = paper.width;
   const float right = w - PageMargin - 60;  // the figures stand right of the plots
-  canvas->Write({PageMargin, PageMargin + TitleSize}, title, TitleSize, Anchor::Left, 0);
+  canvas->Write({PageMargin, PageMargin + TitleSize}, title,
+                TitleSizeFor(title, w - 2 * PageMargin), Anchor::Left, 0);
   canvas->Write({PageMargin, PageMargin + TitleSize + 6},
                 report.title + ": radiation pattern (" + report.method + ")", TextSize,
                 Anchor::Left, 0);

@@ -14,6 +14,9 @@ namespace {
 constexpr float PartGap = 8;
 constexpr float ShelfWidth = 190;  // parts go side by side up to this width on the whole sheet
 constexpr float TitleSize = 6;
+// A title's characters are on average this wide per unit of its size: a dish's title of 45
+// characters ("Parabolic dish 50.000 GHz 100.000 m F/D 0.500") is 200.5 mm wide at 6 mm.
+constexpr float TitleWidthPerSize = 0.75f;
 constexpr float TitleHeight = 12;
 constexpr float ListSize = 2.5f;
 constexpr float ListPitch = 4.2f;
@@ -55,7 +58,8 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
   lines.push_back("Parts:");
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
     std::string where;
-    if (plan != nullptr && !plan->OnePage()) {
+    // A map-only PDF prints none of the pages the parts would be on.
+    if (plan != nullptr && !plan->OnePage() && !plan->mapOnly) {
       for (const PlacedPart& p : plan->placed) {
         if (p.part == i) where = ", page " + std::to_string(p.page + 1);
       }
@@ -171,9 +175,19 @@ void DrawTable(const Table& table, float left, float top, float width, Canvas* c
   }
 }
 
+}  // namespace
+
+float TitleSizeFor(const std::string& title, float width) {
+  const float wide = TitleWidthPerSize * static_cast<float>(title.size());
+  return wide * TitleSize > width ? width / wide : TitleSize;
+}
+
+namespace {
+
 void DrawLists(const Drawing& drawing, const std::vector<std::string>& lines, const Box& area,
                Canvas* canvas) {
-  canvas->Write({area.left, area.top + TitleSize}, drawing.title, TitleSize, Anchor::Left, 0);
+  canvas->Write({area.left, area.top + TitleSize}, drawing.title,
+                TitleSizeFor(drawing.title, area.Width()), Anchor::Left, 0);
   const size_t columns = static_cast<size_t>(ListColumns(area.Width()));
   const size_t perColumn = (lines.size() + columns - 1) / columns;
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -26,6 +26,10 @@ constexpr float ScaleBarLength = 100;
 constexpr float ScaleBarHeight = 5;
 extern const char* const ScaleNote;  // "print at 100 % / actual size"
 
+// The size a sheet's title is written in: smaller than usual where the title would run past
+// `width`.
+float TitleSizeFor(const std::string& title, float width);
+
 // A part that fits the page's drawing area, upright or turned, placed whole on one page.
 struct PlacedPart {
   size_t part = 0;

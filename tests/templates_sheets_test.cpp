@@ -93,7 +93,11 @@ TEST(TemplateSheets, DrawingsBeyondAHundredPagesGiveTheMapAndTheFullSvg) {
   // A 100 m dish: a rib gauge 50 m long and 12.5 m deep.
   const TemplateRun run = RunTemplate(Keys({{"1", "Down"}, EnterField("100.0")}));
   EXPECT_EQ(PdfPageSizes(run.pdf).size(), 2u);  // the map, and the dish's pattern
-  EXPECT_NE(PdfText(run.pdf).find("only the map and the lists are printed"), std::string::npos);
+  const std::string text = PdfText(run.pdf);
+  EXPECT_NE(text.find("only the map and the lists are printed"), std::string::npos);
+  // The parts list names no page that is not printed.
+  EXPECT_NE(text.find("1. Rib gauge"), std::string::npos);
+  EXPECT_EQ(text.find("pages 2 to"), std::string::npos) << text;
   // The rib 50000 mm long, the sheet's margins 10 mm.
   EXPECT_NEAR(SvgWidthMm(ReadWholeFile(run.svg)), 50000 + 2 * 10, 15);
 }
@@ -148,6 +152,36 @@ TEST(TemplateSheets, TileNamesRunThroughTheAlphabetAndBeyond) {
     const char* name;
   } cases[] = {{0, 0, "A1"}, {1, 2, "B3"}, {25, 9, "Z10"}, {26, 0, "AA1"}, {27, 1, "AB2"}};
   for (const Case& c : cases) EXPECT_EQ(TileName(c.row, c.column), c.name);
+}
+
+TEST(TemplateSheets, TitlesEndInsideTheRightMargin) {
+  // The longest titles are a dish's: three decimals of a frequency above 10 GHz and of a
+  // diameter of 100 m. The first page and the pattern page carry the title in the top 22 mm;
+  // right of the 10 mm margin of A4 (200 mm from the left edge) nothing may be printed there.
+  const struct {
+    const char* what;
+    std::vector<std::string> keys;
+    const char* title;
+  } designs[] = {
+      {"dish defaults", {"1"}, "Parabolic dish 1.296 GHz 10.000 m F/D 0.500"},
+      {"dish 100 m at 50 GHz", Keys({{"1"}, EnterField("50.000"), {"Down"}, EnterField("100.0")}),
+       "Parabolic dish 50.000 GHz 100.000 m F/D 0.500"},
+  };
+  for (const auto& design : designs) {
+    SCOPED_TRACE(design.what);
+    const TemplateRun run = RunTemplate(design.keys, "a4");
+    EXPECT_NE(PdfText(run.pdf).find(design.title), std::string::npos);
+    const int pages = static_cast<int>(PdfPageSizes(run.pdf).size());
+    const std::vector<GreyImage> strips = RasterisePdf(
+        run.pdf, RasterDpi, 1, pages, MmToPixels(200.5), 0, MmToPixels(9.5), MmToPixels(22));
+    for (int page : {0, pages - 1}) {
+      const GreyImage& strip = strips.at(static_cast<size_t>(page));
+      bool inked = false;
+      for (int y = 0; y < strip.height; ++y)
+        for (int x = 0; x < strip.width; ++x) inked = inked || strip.Dark(x, y);
+      EXPECT_FALSE(inked) << "page " << page + 1;
+    }
+  }
 }
 
 }  // namespace
