@@ -98,14 +98,18 @@ PlaneGains DishPattern(const MouthIllumination& illumination, double diameterWav
   const double kr = Pi * diameterWavelengths;
 
   // The angles: v = k R sin theta in steps of pi / 32 over the first dozen lobes, then every
-  // half degree.
-  std::vector<double> theta;
-  constexpr double FineLimit = 24 * Pi, FineStep = Pi / 32;
-  for (double v = 0; v <= std::min(FineLimit, kr); v += FineStep)
-    theta.push_back(std::asin(std::min(1.0, v / kr)));
-  const double lastFine = theta.back();
-  for (int i = static_cast<int>(lastFine / (0.5 * Radian)) + 1; i <= 360; ++i)
-    theta.push_back(i * 0.5 * Radian);
+  // half degree. The fine steps widen as theta grows (d theta = dv / (k R cos theta)); on a
+  // small dish they would pass half a degree well before the dozen lobes are done, so the fine
+  // steps end where the next would be wider than the coarse ones.
+  std::vector<double> theta{0};
+  constexpr double FineLimit = 24 * Pi, FineStep = Pi / 32, CoarseStep = 0.5 * Radian;
+  for (double v = FineStep; v <= std::min(FineLimit, kr); v += FineStep) {
+    const double next = std::asin(std::min(1.0, v / kr));
+    if (next - theta.back() > CoarseStep) break;
+    theta.push_back(next);
+  }
+  for (int i = static_cast<int>(theta.back() / CoarseStep) + 1; i <= 360; ++i)
+    theta.push_back(i * CoarseStep);
 
   // The midpoint rule keeps its error below half a percent while v / samples stays below
   // MostTurnPerSample. Near the axis 256 samples serve; far out as many as the highest v

@@ -19,8 +19,8 @@ struct MouthIllumination {
 };
 
 // The dish's E- and H-plane gains for a dish diameterWavelengths across with peak gain
-// `peakGain` (a power ratio), with the Huygens element factor. The angles are fine enough
-// near the axis to resolve the main lobe and the first sidelobes (a few hundredths of the
-// beamwidth), every half degree beyond.
+// `peakGain` (a power ratio), with the Huygens element factor, from 0 to 180 degrees. The
+// angles are fine enough near the axis to resolve the main lobe and the first sidelobes (a
+// few hundredths of the beamwidth), and never more than half a degree apart.
 PlaneGains DishPattern(const MouthIllumination& illumination, double diameterWavelengths,
                        double peakGain);

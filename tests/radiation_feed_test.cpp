@@ -3,6 +3,7 @@
 // own pattern in the limit of a uniformly lit mouth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "radiation/dish_pattern.h"
@@ -104,6 +105,47 @@ TEST(RadiationDish, AUniformMouthHasTheAiryPattern) {
     ASSERT_TRUE(lobe);
     EXPECT_NEAR(*lobe, -17.57, 0.05);
     EXPECT_EQ(FirstSidelobeDb(h), lobe);
+  }
+}
+
+// Every dish the page allows, from the smallest (four wavelengths across) to the largest
+// (100 m at 50 GHz: 100 / (0.299793 / 50) = 16678 wavelengths), and the sizes where the fine
+// sampling in v = pi D sin(theta) / lambda meets the coarse one (24 wavelengths, where v's
+// dozen lobes end at 90 degrees): the planes run from 0 to 180 degrees, no step wider than half
+// a degree, and the main lobe out to its first null (J1's first zero, v = 3.8317) is still
+// resolved by many samples.
+TEST(RadiationDish, TheAnglesRunFromTheAxisToTheBackInHalfDegreesAtMost) {
+  struct Case {
+    const char* what;
+    double across;
+  } cases[] = {
+      {"the smallest, 4 wavelengths", 4},
+      {"0.925 m at 1.296 GHz: 0.925 x 1.296 / 0.299793", 0.925 * 1.296 / 0.299793},
+      {"100 m at 0.1 GHz: 100 x 0.1 / 0.299793", 100 * 0.1 / 0.299793},
+      {"just under the fine sampling's reach", 23.9},
+      {"just over it", 24.1},
+      {"the largest, 100 m at 50 GHz", 100 * 50 / 0.299793},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlaneGains g = DishPattern({}, c.across, 1000);
+    ASSERT_FALSE(g.thetaDeg.empty());
+    EXPECT_EQ(g.e.size(), g.thetaDeg.size());
+    EXPECT_EQ(g.h.size(), g.thetaDeg.size());
+    EXPECT_EQ(g.thetaDeg.front(), 0);
+    EXPECT_NEAR(g.thetaDeg.back(), 180, 1e-9);
+    double widest = 0, narrowest = 180;
+    for (size_t i = 1; i < g.thetaDeg.size(); ++i) {
+      const double step = g.thetaDeg[i] - g.thetaDeg[i - 1];
+      widest = std::max(widest, step);
+      narrowest = std::min(narrowest, step);
+    }
+    EXPECT_LE(widest, 0.5 + 1e-9);
+    EXPECT_GT(narrowest, 0);
+    const double firstNullDeg = std::asin(3.8317 / (Pi * c.across)) * 180 / Pi;
+    const auto inLobe = std::count_if(g.thetaDeg.begin(), g.thetaDeg.end(),
+                                      [&](double t) { return t < firstNullDeg; });
+    EXPECT_GE(inLobe, 30);
   }
 }
 
