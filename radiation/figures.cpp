@@ -41,11 +41,13 @@ std::optional<double> FirstSidelobeDb(const std::vector<float>& gainDbi) {
   const size_t n = gainDbi.size();
   if (n < 3) return std::nullopt;
   const size_t peak = PeakIndex(gainDbi);
-  // The main lobe's ends: the first sample on each side that the next does not fall below.
+  // The main lobe ends at the first minimum on each side: it runs on while the gain does not
+  // rise, so a flat top (or a flat stretch on the way down, as gains rounded to a few decimals
+  // give) belongs to it, and so does the rest of a peak that lies off the axis.
   size_t high = peak;
-  while (high + 1 < n && gainDbi[high + 1] < gainDbi[high]) ++high;
+  while (high + 1 < n && gainDbi[high + 1] <= gainDbi[high]) ++high;
   size_t low = peak;
-  while (low > 0 && gainDbi[low - 1] < gainDbi[low]) --low;
+  while (low > 0 && gainDbi[low - 1] <= gainDbi[low]) --low;
   std::optional<double> best;
   for (size_t i = 1; i + 1 < n; ++i) {
     if (i >= low && i <= high) continue;

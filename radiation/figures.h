@@ -13,7 +13,8 @@ std::optional<double> BeamWidthDeg(const std::vector<float>& thetaDeg,
                                    const std::vector<float>& gainDbi, double dropDb);
 
 // The highest local maximum outside the main lobe (which ends at the first minimum on either
-// side of the peak), relative to the peak; empty where none rises above -60 dB.
+// side of the peak, where the gain begins to rise again), relative to the peak; empty where
+// none rises above -60 dB.
 std::optional<double> FirstSidelobeDb(const std::vector<float>& gainDbi);
 
 // Only sidelobes above this are reported.

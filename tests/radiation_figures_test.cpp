@@ -44,12 +44,24 @@ TEST(RadiationFigures, TheFirstSidelobeIsTheHighestBeyondTheMainLobe) {
       {"only below -60 dB", {20, 0, -50, -41, -50}, std::nullopt},
       {"the plane's ends are no lobes", {-5, -30, 20, 10, 0, 3}, std::nullopt},
       {"on both sides the higher", {-30, -5, -30, 20, 10, 0, 2, -40}, 2 - 20},
+      // The flat top ends at 10 dBi; the lobe beyond the minimum at 0 is 3 - 10 = -7 dB.
+      {"a flat-topped lobe", {10, 10, 10, 5, 0, 3, 0}, 3 - 10},
+      // A beam off the axis with its top flat and its flanks in steps, as gains to two
+      // decimals give: 6.82 on the axis, 6.85 from the fourth to the sixth sample, then down.
+      {"an off-axis peak",
+       {6.82f, 6.82f, 6.83f, 6.85f, 6.85f, 6.85f, 6.84f, 6.84f, 6.8f, 6.7f, 5},
+       std::nullopt},
+      // Off the axis, flat at 10 and at 9 on the way down to the minimum at -10; beyond it
+      // the lobe at -3, 13 dB down.
+      {"a sidelobe beyond a stepped flank", {-20, 0, 8, 10, 10, 9, 9, 4, -10, -3, -15}, -3 - 10},
+      // A flat null is still the end of the main lobe: the lobe at 0 is 20 dB down.
+      {"a sidelobe beyond a flat null", {20, 10, -20, -20, -20, 0, -30}, 0 - 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::optional<double> lobe = FirstSidelobeDb(c.gain);
-    ASSERT_EQ(lobe.has_value(), c.lobe.has_value());
-    if (lobe) {
+    EXPECT_EQ(lobe.has_value(), c.lobe.has_value());
+    if (lobe && c.lobe) {
       EXPECT_NEAR(*lobe, *c.lobe, 1e-6);
     }
   }
