@@ -3,29 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_host.h"
+#include "bench/bench_pages.h"
 
-#include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
 #include "calculators/helical.h"
-#include "pc/bios_video.h"
-#include "pc/host.h"
-#include "screen/text.h"
 
 namespace {
 
 // The helix page after its first drawing, at the default frequency, with the cursor on the
 // gain row (gain mode) or on the frequency row (turns mode).
 void HelicalPage(int16_t row) {
-  PcReset(PcConfig{}, BenchHost());
-  ResetText();
-  LoadFont();
-  BiosSetVideoMode(0x12);
-  ResetParams();
-  ResetFormat();
-  ResetPage();
-  SelectCalculator(HelicalCalculator);
+  SelectCalculatorPage(BenchHost(), HelicalCalculator);
   CurrentRow = row;
   FirstDraw = false;
   WavelengthM =

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/bench_host.h"
-#include "calc/format.h"
+#include "bench/bench_pages.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
@@ -18,10 +18,7 @@
 #include "patterns/pattern_kinds.h"
 #include "patterns/pattern_screen.h"
 #include "patterns/wire_designs.h"
-#include "pc/bios_video.h"
-#include "pc/host.h"
 #include "pc/vga.h"
-#include "screen/text.h"
 
 namespace {
 
@@ -46,17 +43,10 @@ SimulatingHost Host;
 enum Design { HelixDefault, Helix35Turns, DisconeDefault, CornerDefault, Corner45Long };
 
 WireDesign PageDesign(Design which) {
-  PcReset(PcConfig{}, &Host);
-  ResetText();
-  LoadFont();
-  BiosSetVideoMode(0x12);
-  ResetParams();
-  ResetFormat();
-  ResetPage();
   const int16_t id = which <= Helix35Turns     ? HelicalCalculator
                      : which == DisconeDefault ? DisconeCalculator
                                                : CornerReflectorCalculator;
-  SelectCalculator(id);
+  SelectCalculatorPage(&Host, id);
   if (which == Helix35Turns) ParamValue[HelixTurnsParam] = 35.0f;
   if (which == Corner45Long) {
     VeeAngleChoice = 0;

@@ -5,17 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_pages.h"
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
-#include "hosts/headless/runner.h"
 #include "shell/calculatorpage.h"
 
 namespace {
@@ -45,16 +43,14 @@ const PageEdit Edits[10] = {
 // Opens the page in a headless run with the edited field selected; the emulated PC and the
 // program's state stay as the run left them, waiting for the next key.
 bool OpenPage(benchmark::State& state, int calc) {
-  std::string dir = (std::filesystem::temp_directory_path() / "veldran-bench-XXXXXX").string();
-  if (mkdtemp(dir.data()) == nullptr) {
+  const std::string dir = BenchTempDir();
+  if (dir.empty()) {
     state.SkipWithError("no temporary directory");
     return false;
   }
-  std::vector<std::string> args = {
-      "--out", dir, "--dir", dir, "--clock", "2011-07-07T12:00:00", std::to_string(calc)};
-  for (int i = 0; i < Edits[calc].downs; ++i) args.push_back("Down");
-  std::ostringstream out, err;
-  HeadlessMain(args, out, err);
+  std::vector<std::string> keys = {std::to_string(calc)};
+  for (int i = 0; i < Edits[calc].downs; ++i) keys.push_back("Down");
+  RunHeadless(dir, keys);
   std::filesystem::remove_all(dir);
   if (CurrentCalc != calc || CurrentRow != Edits[calc].row) {
     state.SkipWithError("the page did not open on the edited field");

@@ -3,13 +3,11 @@
 // screenshot makes it.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "hosts/headless/runner.h"
+#include "bench/bench_pages.h"
 #include "hosts/picture/screen_picture.h"
 #include "pc/vga.h"
 
@@ -17,13 +15,12 @@ namespace {
 
 // The dish page: text, boxes and a sketch, the richest of the program's screens.
 bool OpenDishPage(benchmark::State& state) {
-  std::string dir = (std::filesystem::temp_directory_path() / "veldran-bench-XXXXXX").string();
-  if (mkdtemp(dir.data()) == nullptr) {
+  const std::string dir = BenchTempDir();
+  if (dir.empty()) {
     state.SkipWithError("no temporary directory");
     return false;
   }
-  std::ostringstream out, err;
-  HeadlessMain({"--out", dir, "--dir", dir, "--clock", "2011-07-07T12:00:00", "1"}, out, err);
+  RunHeadless(dir, {"1"});
   std::filesystem::remove_all(dir);
   return true;
 }

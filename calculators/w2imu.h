@@ -12,8 +12,8 @@ struct W2imuResults {
   float fdRatio;  // the dish F/D the horn is designed for (0.55 for the scaled design)
   bool scaled;    // the published design scaled to the wavelength, not the formulas
   float flareAngleDeg;
-  float diameterBMm, lengthBMm;  // the section at the throat
-  float diameterAMm, lengthAMm;  // the section at the mouth
+  float diameterBMm, lengthBMm;  // the wide section whose open end is the mouth
+  float diameterAMm, lengthAMm;  // the throat: the guide with the end cap and the probe
   float probeLengthMm, probePositionMm;
 };
 const W2imuResults& LastW2imuResults();

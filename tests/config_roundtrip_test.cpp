@@ -123,17 +123,6 @@ void StoreDishShape(int line, double value) {
   SelectCalculator(MainScreen);
 }
 
-std::vector<std::string> LinesOf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < bytes.size();) {
-    const size_t end = bytes.find("\r\n", at);
-    if (end == std::string::npos) break;
-    lines.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 std::string SavedConfig() {
   SaveDataFile(FileKind::Config);
   EXPECT_EQ(FileStatus, FileSaved);
@@ -156,7 +145,7 @@ TEST_P(SavedLineTest, LoadsBackAndIsWrittenAgainAlike) {
       ParamValue[range.line] = static_cast<float>(value);
     }
     const std::string written = SavedConfig();
-    const std::vector<std::string> lines = LinesOf(written);
+    const std::vector<std::string> lines = DosLines(written);
     ASSERT_EQ(lines.size(), 40u);
 
     for (float& stored : ParamValue) stored = -12345.0f;  // what an ignored line would leave

@@ -16,17 +16,6 @@
 
 namespace {
 
-std::vector<std::string> FileLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < bytes.size();) {
-    const size_t end = bytes.find("\r\n", at);
-    if (end == std::string::npos) break;
-    lines.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 TEST(ConfigSave, TheDefaultsMakeFortyLinesOfSevenCharacters) {
   RunHeadless({"Alt+F2"});
   EXPECT_EQ(ReadBytes(LastRunDir() + "/VELDRAN_.CFG"), CrLfLines(DefaultConfigLines));
@@ -67,7 +56,7 @@ TEST(ConfigSave, EverythingThePagesStoreLoadsBack) {
        "1",    "type:50.00", "Enter",      "Down",       "type:0.024", "Enter",  // 50 GHz, 24 mm
        "Down", "Down",       "Down",       "type:0.002", "Enter",      "Esc",    // the shallowest
        "8",    "F7",         "F8",         "Esc",        "F11",        "F9",    "Alt+F2"});
-  const std::vector<std::string> lines = FileLines(ReadBytes(LastRunDir() + "/VELDRAN_.CFG"));
+  const std::vector<std::string> lines = DosLines(ReadBytes(LastRunDir() + "/VELDRAN_.CFG"));
   ASSERT_EQ(lines.size(), 40u);
   EXPECT_LT(ParamValue[HelixTurnsParam], 5.0f);
   EXPECT_LT(ParamValue[PyramidalFrequencyParam], 0.75f);

@@ -5,14 +5,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/params.h"
 #include "calculators/dish.h"
 #include "pc/render.h"
+#include "tests/support/export_support.h"
 #include "tests/support/page_helpers.h"
 
 namespace {
@@ -66,21 +65,6 @@ TEST(Dish, CurveTableRunsFromTheVertexToTheRimInSteps) {
   EXPECT_EQ(DumpCells(dump, 28, 10, 31), std::string(31, ' '));
 }
 
-std::vector<std::string> FileLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  std::vector<std::string> lines;
-  const std::string text = all.str();
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 // The data rows of the curve in a dish file: the lines after the fourth heading.
 std::vector<std::string> CurveLines(const std::vector<std::string>& lines) {
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -115,7 +99,8 @@ TEST(Dish, CurveTableEndsWithOneRimRowOrIsCutOff) {
     for (int row = lastRow + 1; row <= 28; ++row) {
       EXPECT_EQ(DumpCells(dump, row, 10, 31), std::string(31, ' ')) << "row " << row;
     }
-    const std::vector<std::string> curve = CurveLines(FileLines(LastRunDir() + "/DISHHORN.001"));
+    const std::vector<std::string> curve =
+        CurveLines(DosLines(ReadBytes(LastRunDir() + "/DISHHORN.001")));
     ASSERT_EQ(curve.size(), static_cast<size_t>(c.fileRows));
     EXPECT_EQ(curve.back().substr(0, 8), c.lastInFile);
   }
@@ -123,7 +108,7 @@ TEST(Dish, CurveTableEndsWithOneRimRowOrIsCutOff) {
 
 TEST(Dish, FileListsTheResultsBesideTheFeedHorn) {
   RunHeadless({"1", "F3"});
-  const std::vector<std::string> lines = FileLines(LastRunDir() + "/DISHHORN.001");
+  const std::vector<std::string> lines = DosLines(ReadBytes(LastRunDir() + "/DISHHORN.001"));
   ASSERT_GE(lines.size(), 13u);
   struct FileResult {
     const char* label;

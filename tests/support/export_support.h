@@ -38,6 +38,18 @@ inline std::string CrLfLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The lines of a DOS text file, each ended by CR LF; a last line without its end is not one.
+inline std::vector<std::string> DosLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos) break;
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
 // The first line of every design-data file for the runs' default clock, 7 July 2011.
 inline const char* const DataHeader = "Design data from VELDRAN.EXE  Thr  7/07/2011";
 

@@ -3,18 +3,10 @@
 // focus and the keys of keyboard users, screen readers, touch, uploads and the speaker.
 'use strict';
 const assert = require('node:assert/strict');
-const {after, before, describe, test} = require('node:test');
+const {describe, test} = require('node:test');
 const h = require('./harness.js');
 
-let server, browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const run = h.startBrowser();
 
 async function assertShows(page, tokens, directory) {
   assert.equal(h.screenDifference(await h.canvasPixels(page), h.headless(tokens, directory).screen), '');
@@ -36,8 +28,7 @@ describe('the screen\'s size', () => {
   ];
   for (const {name, viewport, ratio, mobile, cssWidth} of cases) {
     test(name, async () => {
-      const context = await browser.newContext({viewport, deviceScaleFactor: ratio, isMobile: !!mobile, hasTouch: !!mobile});
-      const page = await h.open(context, server.url);
+      const {context, page} = await run.newPage({viewport, deviceScaleFactor: ratio, isMobile: !!mobile, hasTouch: !!mobile});
       const box = await page.locator('#screen').boundingBox();
       assert.ok(Math.abs(box.width - cssWidth) < 0.01, `${box.width} CSS pixels wide`);
       assert.ok(Math.abs(box.height - cssWidth * 3 / 4) < 0.01);
@@ -51,8 +42,7 @@ describe('the screen\'s size', () => {
 
 describe('focus and keys', () => {
   test('Tab leaves the screen for the page\'s controls, Shift+Tab comes back', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     assert.equal(await focused(page), 'screen');
     assert.equal(await page.isVisible('#focus-hint'), false);
     const reached = [];
@@ -71,8 +61,7 @@ describe('focus and keys', () => {
   });
 
   test('a key on a focused file link or button acts on it, never on the program', async () => {
-    const context = await browser.newContext({acceptDownloads: true});
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage({acceptDownloads: true});
     await h.press(page, ['Alt+F2']);
     await page.focus('#files a');
     const download = page.waitForEvent('download');
@@ -86,8 +75,7 @@ describe('focus and keys', () => {
   });
 
   test('in fullscreen the keyboard lock takes Esc, which reaches the program', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     await page.evaluate(() => {
       window.locked = [];
       navigator.keyboard.lock = async (keys) => { window.locked.push(keys); };
@@ -102,8 +90,7 @@ describe('focus and keys', () => {
   });
 
   test('keys typed on the ended screen are dropped by Start again', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     await page.keyboard.press('Alt+x');
     await page.waitForSelector('#again', {state: 'visible'});
     await page.focus('#screen');
@@ -124,8 +111,7 @@ describe('screen readers', () => {
   }
 
   test('the screen is named and its text is there; the selected field and a rejected value are announced', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     const menu = await spoken(page);
     for (const text of ['VELDRAN screen', '1 Parabolic Dish Antenna Design', '9 Hot-Cold Noise Figure Calc.']) {
       assert.ok(menu.includes(text), text);
@@ -140,8 +126,7 @@ describe('screen readers', () => {
   });
 
   test('the file list\'s buttons are named with their file', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     await h.press(page, ['Alt+F2', '1', 'F3']);
     const rows = await page.$$eval('#files li', (items) => items.map((li) => [li.querySelector('a').textContent,
                                                                              li.querySelector('button').getAttribute('aria-label')]));
@@ -165,8 +150,7 @@ describe('uploads', () => {
     ['BIG.DAT', 'Larger than 1 MB', 2 << 20],
   ];
   test('device names, a trailing dot and files over 1 MB are refused; the message clears at the next key', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     for (const [name, why, size = 10] of refused) {
       await page.setInputFiles('#upload', {name, mimeType: 'text/plain', buffer: Buffer.alloc(size, 0x41)});
       await page.waitForFunction((n) => document.getElementById('message').textContent.endsWith(n), name);
@@ -179,8 +163,7 @@ describe('uploads', () => {
   });
 
   test('more than the storage has left is refused', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     await page.evaluate(() => { VeldranTest.state.freeKiB = 1; });
     await page.setInputFiles('#upload', {name: 'TWO.KB', mimeType: 'text/plain', buffer: Buffer.alloc(2048)});
     await page.waitForFunction(() => document.getElementById('message').textContent !== '');
@@ -189,8 +172,7 @@ describe('uploads', () => {
   });
 
   test('the program reads the free space again after it changed', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     await page.evaluate(() => { VeldranTest.state.freeKiB = 0; });
     await h.press(page, ['1', 'F3']);
     await assertShows(page, ['--free-kb', '0', '1', 'F3']);
@@ -199,8 +181,7 @@ describe('uploads', () => {
   });
 
   test('files dropped on the page are added', async () => {
-    const context = await browser.newContext();
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage();
     await page.evaluate(() => {
       const data = new DataTransfer();
       data.items.add(new File(['1.296\r\n'], 'DROP.DAT'));
@@ -212,8 +193,7 @@ describe('uploads', () => {
 });
 
 test('the touch keys hold every key the program reads, each at least 44 px high', async () => {
-  const context = await browser.newContext({hasTouch: true, isMobile: true, viewport: {width: 390, height: 844}});
-  const page = await h.open(context, server.url);
+  const {context, page} = await run.newPage({hasTouch: true, isMobile: true, viewport: {width: 390, height: 844}});
   const keys = await page.$$eval('#touch button', (buttons) => buttons.map((b) => [b.getAttribute('aria-label') || b.textContent, b.getBoundingClientRect().height]));
   const names = keys.map(([name]) => name.split(':')[0]);
   for (const key of ['0', '9', '.', '-', 'Space', 'Backspace', 'Ins', 'Del', 'Enter', 'Esc', 'Up', 'Down', 'Left',
@@ -231,8 +211,7 @@ test('the touch keys hold every key the program reads, each at least 44 px high'
 });
 
 test('the audio context is suspended once the beep of a rejected value has ended', async () => {
-  const context = await browser.newContext();
-  const page = await h.open(context, server.url);
+  const {context, page} = await run.newPage();
   await h.press(page, ['1']);
   await page.waitForTimeout(1000);  // no tone since the context was made
   await page.evaluate(() => {

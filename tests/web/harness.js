@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const {after, before} = require('node:test');
 const {chromium} = require('playwright-core');
 const {decodePng} = require('./png.js');
 
@@ -170,6 +171,27 @@ function screenDifference(actual, expected) {
   return `${count} pixels differ, the first at (${first % expected.width}, ${Math.floor(first / expected.width)})`;
 }
 
-module.exports = {Root, Site, Hooks, Headless, Clock, serve, launch, open, settle, press, canvasPixels, headless,
+// The site served and chromium launched before the calling file's tests, both closed after
+// them. newPage opens the page, with the query given or the default clock, in a new context.
+function startBrowser() {
+  const run = {
+    async newPage(contextOptions = {}, query = undefined) {
+      const context = await run.browser.newContext(contextOptions);
+      const page = await open(context, run.server.url, query);
+      return {context, page};
+    },
+  };
+  before(async () => {
+    run.server = await serve();
+    run.browser = await launch();
+  });
+  after(async () => {
+    await run.browser.close();
+    run.server.close();
+  });
+  return run;
+}
+
+module.exports = {Root, Site, Hooks, Headless, Clock, serve, launch, startBrowser, open, settle, press, canvasPixels, headless,
                   headlessPattern, headlessNec,
                   headlessFinal, tempDir, screenDifference};

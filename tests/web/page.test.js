@@ -6,26 +6,18 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const {after, before, describe, test} = require('node:test');
+const {before, describe, test} = require('node:test');
 const {unzipSync} = require('fflate');
 const h = require('./harness.js');
 
-let server, browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const run = h.startBrowser();
 
 async function freshPage(options = {}) {
-  const context = await browser.newContext({acceptDownloads: true});
+  const context = await run.browser.newContext({acceptDownloads: true});
   if (options.noStorage) {
     await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
   }
-  const page = await h.open(context, server.url);
+  const page = await h.open(context, run.server.url);
   return {context, page};
 }
 
@@ -187,8 +179,7 @@ describe('files', () => {
 });
 
 test('the screen is shown at the largest whole scale that fits, centred', async () => {
-  const context = await browser.newContext({viewport: {width: 1400, height: 1000}});
-  const page = await h.open(context, server.url);
+  const {context, page} = await run.newPage({viewport: {width: 1400, height: 1000}});
   for (const [width, height, scale] of [[1400, 1000, 2], [1919, 1440, 2], [1920, 1440, 3], [700, 500, 1]]) {
     await page.setViewportSize({width, height});
     await page.waitForFunction((w) => document.getElementById('screen').getBoundingClientRect().width === w,
@@ -205,8 +196,7 @@ test('the screen is shown at the largest whole scale that fits, centred', async 
 });
 
 test('a ?clock= that is not a date and time is named, and the local clock runs', async () => {
-  const context = await browser.newContext();
-  const page = await h.open(context, server.url, '?clock=2024-02-30T10:00:00');
+  const {context, page} = await run.newPage({}, '?clock=2024-02-30T10:00:00');
   assert.match(await page.textContent('#message'),
                /^\?clock=: not a date and time YYYY-MM-DDTHH:MM:SS \(1980-2099\): 2024-02-30T10:00:00; the clock follows the local time\.$/);
   await context.close();
@@ -283,8 +273,7 @@ describe('keys, touch, sound and offline use', () => {
   });
 
   test('touch buttons type the calculator keys', async () => {
-    const context = await browser.newContext({hasTouch: true, isMobile: true, viewport: {width: 800, height: 900}});
-    const page = await h.open(context, server.url);
+    const {context, page} = await run.newPage({hasTouch: true, isMobile: true, viewport: {width: 800, height: 900}});
     for (const label of ['1', '2', '.', '5', 'Enter']) {
       await page.tap(`#touch button:text-is("${label}")`);
       await h.settle(page);
@@ -335,7 +324,7 @@ test('a module whose bytes do not match its seal shows the integrity report', as
   fs.cpSync(h.Site, site, {recursive: true});
   tamperedCopy(path.join(h.Site, 'veldran.wasm'), site);
   const tampered = await h.serve(site);
-  const context = await browser.newContext();
+  const context = await run.browser.newContext();
   const page = await h.open(context, tampered.url);
   const runner = tamperedCopy(h.Headless, h.tempDir('veldran-runner-'));
   const expected = h.headless([], h.tempDir('veldran-dir-'), runner).screen;
