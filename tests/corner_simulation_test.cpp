@@ -41,12 +41,9 @@ TEST(CornerSimulation, ShownGainIsThatOfTheDrawnDesign) {
     HeadlessResult r = RunHeadless(c.keys);
     const std::string& page = r.dumps["final"];
     // Rows 17..25: D, H, S, L, W in mm, the minimum and maximum S, the angle, the gain.
-    const CornerDesign design = {ParamValue[40],
-                                 ShownNumber(page, 17) / 1000.0f,
-                                 ShownNumber(page, 19) / 1000.0f,
-                                 ShownNumber(page, 20) / 1000.0f,
-                                 ShownNumber(page, 21) / 1000.0f,
-                                 ShownNumber(page, 24)};
+    const CornerDesign design = {ParamValue[CornerFrequencyParam], ShownNumber(page, 17) / 1000.0f,
+                                 ShownNumber(page, 19) / 1000.0f,  ShownNumber(page, 20) / 1000.0f,
+                                 ShownNumber(page, 21) / 1000.0f,  ShownNumber(page, 24)};
     const float simulated = PeakGainDbi(RunNec(CornerModel(design), CornerRun(design)));
     EXPECT_NEAR(ShownNumber(page, 25), simulated, 1.0)
         << "page dimensions D " << design.dipoleLengthM << " m, S " << design.apexToDipoleM
