@@ -43,7 +43,7 @@ TEST(NecModel, SegmentsAreATenthOfAWaveAndEightRadiiLong) {
 TEST(NecModel, CircularPartsOfAField) {
   // E = theta - j phi is right-hand circular: all of the gain; + j phi left-hand. A linear
   // field halves into both (-3.01 dB each), and its axial ratio has no finite value. An
-  // ellipse of axes 1 and 0.5 (E_theta 1, E_phi 0.5 at -90 degrees): right part 1.5 / sqrt 2,
+  // ellipse of axes 1 and 0.5 (E_theta 1, E_phi 0.5 at -90 degrees): right-hand share 1.5 / sqrt 2,
   // left 0.5 / sqrt 2, so an axial ratio of 2 (6.02 dB) and 2.25 / 2.5 = 0.9 of the power
   // right-handed (-0.458 dB).
   const struct {
