@@ -74,6 +74,8 @@ if(NOT EXISTS ${VELDRAN_FFLATE})
   message(FATAL_ERROR "${VELDRAN_FFLATE} is missing: run npm ci in ${PROJECT_SOURCE_DIR}")
 endif()
 file(GLOB VELDRAN_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/page/*)
+# page/package.json only tells node that the folder's .js files are ES modules; the site needs it not.
+list(FILTER VELDRAN_PAGE_FILES EXCLUDE REGEX "/package\\.json$")
 list(APPEND VELDRAN_PAGE_FILES ${PROJECT_SOURCE_DIR}/desktop/veldran.svg
      ${PROJECT_SOURCE_DIR}/desktop/veldran.png ${PROJECT_SOURCE_DIR}/COPYING)
 add_custom_command(TARGET veldran POST_BUILD
