@@ -90,8 +90,9 @@ bool ReadPatternPoint(const std::string& line, NecPatternPoint* p) {
 bool Near(float a, long double b, long double tolerance) { return std::fabs(a - b) <= tolerance; }
 
 bool FitsRun(const NecOutput& out, const NecRun& run, const std::vector<NecPatternCut>& cuts) {
-  if (out.impedances.size() != static_cast<size_t>(run.sweepCount + 1)) return false;
-  for (int i = 0; i <= run.sweepCount; ++i) {
+  const int count = run.sweepCount + (run.atDesign ? 1 : 0);
+  if (out.impedances.size() != static_cast<size_t>(count)) return false;
+  for (int i = 0; i < count; ++i) {
     const long double mhz = i < run.sweepCount
                                 ? run.sweepStartMhz + static_cast<long double>(run.sweepStepMhz) * i
                                 : run.designMhz;
@@ -155,6 +156,9 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
       for (int i = 0; i < 3 && std::getline(lines, line); ++i) {
       }
       if (!haveFrequency || !ReadInput(line, mhz, &z)) return false;
+      // Sources alike in parallel: the feed takes the current of them all.
+      z.resistanceOhm /= static_cast<float>(run.sources);
+      z.reactanceOhm /= static_cast<float>(run.sources);
       out.impedances.push_back(z);
       haveFrequency = false;
     } else if (line.find("AVERAGE POWER GAIN") != std::string::npos) {

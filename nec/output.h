@@ -32,7 +32,8 @@ struct NecOutput {
   float averagePowerGain = 0.0f;
 };
 
-// Reads the output text. False when it holds not what the deck of `run` asks for: one
-// impedance per frequency of the sweep and one at the design frequency, every point of the
+// Reads the output text (that of one deck, or of the decks of a run split into parts, joined
+// in order). False when it holds not what the deck of `run` asks for: one impedance per
+// frequency of the sweep and one at the design frequency, every point of the
 // cuts (and of the whole sphere, with its average, where asked), with finite numbers.
 bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* output);

@@ -185,10 +185,13 @@ void DrawVswrPlot(const VswrSweep& sweep, float designGhz) {
   WriteText(6, static_cast<uint8_t>(RowOf(plot.top) - 1),
             "\xC4\xC4 SWR on " + FixedText(sweep.referenceOhm, 0) + " ohm");
   Curve(plot, sweep.frequencyGhz, sweep.vswr, 0, EfficiencyColour);
-  if (sweep.bandLowGhz && sweep.bandHighGhz) {
+  if (!sweep.bands.empty()) {
     TextColour = MarkColour;
-    WriteText(28, static_cast<uint8_t>(RowOf(plot.top) - 1), "\xB3 the 2:1 band");
-    for (float edge : {*sweep.bandLowGhz, *sweep.bandHighGhz}) {
+    WriteText(28, static_cast<uint8_t>(RowOf(plot.top) - 1),
+              sweep.bands.size() == 1 ? "\xB3 the 2:1 band" : "\xB3 the 2:1 bands");
+  }
+  for (const auto& [low, high] : sweep.bands) {
+    for (float edge : {low, high}) {
       const int x = plot.X(edge);
       DrawSegment(x, plot.top, x, plot.bottom, MarkColour);
     }

@@ -48,16 +48,16 @@ CornerDesign PageCorner() {
           r.veeAngleDeg};
 }
 
-struct Model {
-  NecModel operator()(const HelixDesign& d) const { return HelixModel(d); }
-  NecModel operator()(const DisconeDesign& d) const { return DisconeModel(d); }
-  NecModel operator()(const CornerDesign& d) const { return CornerModel(d); }
+struct Job {
+  NecJob operator()(const HelixDesign& d) const { return HelixJob(d); }
+  NecJob operator()(const DisconeDesign& d) const { return DisconeJob(d); }
+  NecJob operator()(const CornerDesign& d) const { return CornerJob(d); }
 };
 
-struct Run {
-  NecRun operator()(const HelixDesign& d) const { return HelixRun(d); }
-  NecRun operator()(const DisconeDesign& d) const { return DisconeRun(d); }
-  NecRun operator()(const CornerDesign& d) const { return CornerRun(d); }
+struct Jobs {
+  std::vector<NecJob> operator()(const HelixDesign& d) const { return HelixJobs(d); }
+  std::vector<NecJob> operator()(const DisconeDesign& d) const { return DisconeJobs(d); }
+  std::vector<NecJob> operator()(const CornerDesign& d) const { return CornerJobs(d); }
 };
 
 struct Name {
@@ -78,7 +78,15 @@ std::optional<WireDesign> CurrentWireDesign() {
 }
 
 std::string WireDeck(const WireDesign& design) {
-  return NecDeckText(std::visit(Model{}, design), std::visit(Run{}, design));
+  const NecJob job = std::visit(Job{}, design);
+  return NecDeckText(job.model, job.run);
+}
+
+std::vector<std::string> WireDeckParts(const WireDesign& design) {
+  std::vector<std::string> decks;
+  for (const NecJob& job : std::visit(Jobs{}, design))
+    decks.push_back(NecDeckText(job.model, job.run));
+  return decks;
 }
 
 const char* WireName(const WireDesign& design) { return std::visit(Name{}, design); }
@@ -91,7 +99,7 @@ bool SimulateCurrentWireAntenna(WireDesign* design, NecReport* report, std::stri
   }
   std::string output;
   const std::string name = std::string("veldran_") + WireName(*page) + ".nec";
-  if (!SimulateDeck(WireDeck(*page), name, &output, message)) return false;
+  if (!SimulateDeck(WireDeck(*page), WireDeckParts(*page), name, &output, message)) return false;
   if (!WireReport(*page, output, report)) {
     *message = "The simulation failed: nec2c's output could not be read";
     return false;

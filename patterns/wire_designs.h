@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "nec/designs.h"
 #include "nec/reports.h"
@@ -13,7 +14,10 @@ using WireDesign = std::variant<HelixDesign, DisconeDesign, CornerDesign>;
 
 // The helix, discone or corner reflector page's design; none on another page.
 std::optional<WireDesign> CurrentWireDesign();
+// The whole run as one deck (what the user gets to run himself), and split into the decks
+// that are run side by side (nec/jobs.h).
 std::string WireDeck(const WireDesign& design);
+std::vector<std::string> WireDeckParts(const WireDesign& design);
 // False when the output is not that of the design's run.
 bool WireReport(const WireDesign& design, const std::string& output, NecReport* report);
 // "helix", "discone", "corner": the calculator's name in the pattern file.

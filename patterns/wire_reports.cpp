@@ -3,6 +3,7 @@
 // can be seen: the page's gain, and the helix's feed impedance.
 #include "patterns/wire_reports.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "calculators/corner.h"
@@ -32,8 +33,14 @@ bool Simulate(const char* calculator, const char* title, float frequencyGhz, Pat
   }
   report->impedanceRealOhm = nec->resistanceOhm;
   report->impedanceImaginaryOhm = nec->reactanceOhm;
-  report->vswr =
-      VswrSweep{NecReferenceOhm, nec->sweepGhz, nec->sweepVswr, nec->bandLowGhz, nec->bandHighGhz};
+  report->powerBalance = nec->powerBalance;
+  report->vswr = VswrSweep{NecReferenceOhm, nec->sweepGhz, nec->sweepVswr, {}};
+  for (const NecBand& b : nec->bands) report->vswr->bands.push_back({b.lowGhz, b.highGhz});
+  // On a line of the feed's own resistance only the reactance mismatches.
+  for (const NecBand& b : nec->ownBands) {
+    report->notes.push_back("2:1 on " + Fixed(nec->resistanceOhm, 0) + " ohm " +
+                            Fixed(b.lowGhz, 3) + "-" + Fixed(b.highGhz, 3));
+  }
   return true;
 }
 
@@ -43,9 +50,12 @@ bool HelixPatternReport(PatternReport* report, std::string* why) {
   const HelicalResults& page = LastHelicalResults();
   NecReport nec;
   if (!Simulate("helix", "Helix", page.frequencyGhz, report, &nec, why)) return false;
+  report->gainUnit = "dBic";
   report->axialRatioDb = nec.axialRatioDb;
-  // Matched to its own resistance, only the reactance is left.
-  report->notes = {"SWR on its own R  " + Fixed(*nec.ownResistanceVswr, 2)};
+  report->backGainDbi = nec.backTotalDbi;
+  // A quarter-wave line of the geometric mean matches the feed's resistance to 50 ohm.
+  report->quarterWaveMatchOhm =
+      static_cast<float>(std::sqrt(static_cast<long double>(NecReferenceOhm) * nec.resistanceOhm));
   report->pageFigures = {{"gain", Fixed(page.gainDbi, 2) + " dBi"},
                          {"feed", Fixed(page.feedImpedanceOhm, 0) + " ohm"}};
   return true;
@@ -56,6 +66,7 @@ bool DisconePatternReport(PatternReport* report, std::string* why) {
   NecReport nec;
   if (!Simulate("discone", "Discone", page.frequencyGhz, report, &nec, why)) return false;
   report->principalFigures = false;
+  report->vswr->bandsInFile = true;
   return true;
 }
 

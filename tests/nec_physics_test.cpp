@@ -111,7 +111,7 @@ TEST(NecPhysics, DisconeBandBeginsAboveTheDesignFrequency) {
   // about 3:1.
   const DisconeDesign discone = PageDiscone(0.144f);
   const NecRun run = DisconeRun(discone);
-  const NecOutput out = RunNec(DisconeModel(discone), run);
+  const NecOutput out = RunNec(DisconeJob(discone).model, run);
   float lowest = 0.0f, highest = 0.0f;
   for (int i = 0; i < run.sweepCount; ++i) {
     const NecImpedance& z = out.impedances[i];
