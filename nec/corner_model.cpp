@@ -42,16 +42,15 @@ NecModel CornerModel(const CornerDesign& d, long double maxSegment) {
   model.fedWire = 1;
   // The dipole finer than the rods: its feed impedance settles (within 3 % as the segments
   // halve) only at about a fiftieth of a wavelength, where eight radii allow it.
-  const int dipoleSegments = NecSegments(d.dipoleLengthM, radiusM, wavelengthM,
-                                         maxSegment * DipoleSegmentShare, true);
+  const int dipoleSegments =
+      NecSegments(d.dipoleLengthM, radiusM, wavelengthM, maxSegment * DipoleSegmentShare, true);
   model.fedSegment = dipoleSegments / 2 + 1;
   model.wires.push_back(Rod(d.apexToDipoleM, 0, d.dipoleLengthM, radiusM, dipoleSegments));
   const int rodSegments = NecSegments(d.panelWidthM, radiusM, wavelengthM, maxSegment, false);
   model.wires.push_back(Rod(0, 0, d.panelWidthM, radiusM, rodSegments));
   const int rods = std::max(
-      1,
-      static_cast<int>(
-          std::ceil(d.panelLengthM / (RodSpacingWavelengths * designWavelengthM) - 1e-3L)));
+      1, static_cast<int>(
+             std::ceil(d.panelLengthM / (RodSpacingWavelengths * designWavelengthM) - 1e-3L)));
   for (int side : {1, -1}) {
     for (int i = 1; i <= rods; ++i) {
       const long double r = static_cast<long double>(d.panelLengthM) * i / rods;

@@ -48,8 +48,7 @@ struct CornerDesign {
 constexpr long double HelixSweepLowest = 0.75L, HelixSweepHighest = 1.3L, HelixSweepStep = 0.05L;
 constexpr long double DisconeSweepLowest = 0.8L, DisconeSweepHighest = 10.0L,
                       DisconeSweepStep = 0.2L;
-constexpr long double CornerSweepLowest = 0.9L, CornerSweepHighest = 1.1L,
-                      CornerSweepStep = 0.02L;
+constexpr long double CornerSweepLowest = 0.9L, CornerSweepHighest = 1.1L, CornerSweepStep = 0.02L;
 NecRun HelixRun(const HelixDesign& design);
 NecRun DisconeRun(const DisconeDesign& design);
 NecRun CornerRun(const CornerDesign& design);

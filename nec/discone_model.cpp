@@ -87,5 +87,6 @@ NecJob DisconeJob(const DisconeDesign& d) {
 }
 
 std::vector<NecJob> DisconeJobs(const DisconeDesign& d) {
-  return SplitRun(DisconeRun(d), [&](long double topMhz) { return DisconeModel(d, topMhz / 1000.0L); });
+  return SplitRun(DisconeRun(d),
+                  [&](long double topMhz) { return DisconeModel(d, topMhz / 1000.0L); });
 }

@@ -17,8 +17,8 @@ std::vector<NecJob> SplitRun(const NecRun& whole,
     part.cuts.clear();
     part.averageOverSphere = false;
     part.atDesign = false;
-    jobs.push_back({modelFor(start + static_cast<long double>(whole.sweepStepMhz) * (count - 1)),
-                    part});
+    jobs.push_back(
+        {modelFor(start + static_cast<long double>(whole.sweepStepMhz) * (count - 1)), part});
   }
   NecRun design = whole;
   design.sweepCount = 0;

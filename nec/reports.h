@@ -32,7 +32,7 @@ struct NecReport {
   // Radiated over input power (the power gain averaged over the whole sphere): 1 for these
   // lossless models where the method is converged.
   float powerBalance;
-  std::vector<float> sweepGhz;  // the design frequency's own point not among them
+  std::vector<float> sweepGhz;                 // the design frequency's own point not among them
   std::vector<float> sweepVswr, sweepOwnVswr;  // on NecReferenceOhm; on resistanceOhm
   std::vector<NecBand> bands, ownBands;        // every run within 2:1 of each
   std::optional<float> axialRatioDb;           // the helix, on its axis

@@ -119,8 +119,7 @@ std::string PatternJson(const PatternReport& report) {
                  {"vswr", Values(report.vswr->vswr, 3)}};
     if (report.vswr->bandsInFile) {
       Json bands = Json::array();
-      for (const auto& [low, high] : report.vswr->bands)
-        bands.push_back({Exact(low), Exact(high)});
+      for (const auto& [low, high] : report.vswr->bands) bands.push_back({Exact(low), Exact(high)});
       j["bands_below_2"] = bands;
     }
   }

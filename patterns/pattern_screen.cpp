@@ -44,6 +44,8 @@ constexpr double DbRange = 40, DbGridStep = 10;
 // The efficiency plot: 100 % to 0 in rows 23..27, F/D 0.25..1.00; row 29 keeps the clock.
 constexpr int EfficiencyTop = 23 * CellHeight + 8, EfficiencyBottom = 27 * CellHeight + 8;
 constexpr double FdFrom = 0.25, FdTo = 1.00, FdGridStep = 0.25;
+// The widest sweep whose multiples of the design frequency are all labelled.
+constexpr double MostLabelledMultiples = 4;
 
 // The figures' box; its cleared margin takes the column before it, where the plots' texts end.
 constexpr BoxPlace FiguresBox = {53, 5, 78, 28};
@@ -172,11 +174,14 @@ void DrawVswrPlot(const VswrSweep& sweep, float designGhz) {
     const std::string text = FixedText(v, 0);
     WriteText(static_cast<uint8_t>(4 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
-  // Grid lines at whole multiples of the design frequency, labelled in GHz.
+  // Grid lines at whole multiples of the design frequency, labelled in GHz: every one on a
+  // sweep of a few, the design's and every third on a wider one.
+  const int labelStep = to > MostLabelledMultiples * designGhz ? 3 : 1;
   for (int k = 1; k * designGhz <= to + 1e-6; ++k) {
     const int x = plot.X(k * designGhz);
     if (k * designGhz > from) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
-    Label(x, RowOf(plot.bottom) + 1, FixedText(k * designGhz, designGhz < 1 ? 3 : 2));
+    if (k == 1 || k % labelStep == 0)
+      Label(x, RowOf(plot.bottom) + 1, FixedText(k * designGhz, designGhz < 1 ? 3 : 2));
   }
   Frame(plot);
   TextColour = White;

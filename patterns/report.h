@@ -57,8 +57,8 @@ struct PatternReport {
   std::string calculator;  // "dish", "w2imu", "pyramidal", "conical", "helix", ...
   std::string title;       // for the screen: "Pyramidal horn"
   float frequencyGhz = 0;
-  std::string method;  // "aperture integration", ...
-  float gainDbi = 0;   // the pattern's peak
+  std::string method;            // "aperture integration", ...
+  float gainDbi = 0;             // the pattern's peak
   const char* gainUnit = "dBi";  // "dBic" for a circular gain
   std::vector<PatternPlane> planes;
   // The angles the screen's plot spans from the planes' first: 0 for all of them. A dish's

@@ -36,10 +36,9 @@ bool Simulate(const char* calculator, const char* title, float frequencyGhz, Pat
   report->powerBalance = nec->powerBalance;
   report->vswr = VswrSweep{NecReferenceOhm, nec->sweepGhz, nec->sweepVswr, {}};
   for (const NecBand& b : nec->bands) report->vswr->bands.push_back({b.lowGhz, b.highGhz});
-  // On a line of the feed's own resistance only the reactance mismatches.
+  // On a line of the feed's own resistance R only the reactance mismatches.
   for (const NecBand& b : nec->ownBands) {
-    report->notes.push_back("2:1 on " + Fixed(nec->resistanceOhm, 0) + " ohm " +
-                            Fixed(b.lowGhz, 3) + "-" + Fixed(b.highGhz, 3));
+    report->notes.push_back("2:1 on R " + Fixed(b.lowGhz, 3) + "-" + Fixed(b.highGhz, 3));
   }
   return true;
 }

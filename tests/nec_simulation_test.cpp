@@ -47,8 +47,8 @@ TEST(NecSimulation, EscStopsARunAndTheKeysBeforeItWaitForThePage) {
   const auto before = std::make_unique<VgaState>(Vga);
 
   std::string output, message;
-  EXPECT_FALSE(SimulateDeck("the deck", {"part 1", "part 2"}, "veldran_helix.nec", &output,
-                           &message));
+  EXPECT_FALSE(
+      SimulateDeck("the deck", {"part 1", "part 2"}, "veldran_helix.nec", &output, &message));
   EXPECT_EQ(message, "Simulation stopped");
   EXPECT_EQ(host.stops, 1);
   EXPECT_GE(host.polls, 3) << "polled while the keys came";
