@@ -27,11 +27,11 @@ struct ReceiveSystemInputs {
 struct ReceiveSystemFigures {
   Real gainDbi;  // with the feed's efficiency, the surface and the mesh
   Real ruzeLossDb, meshLossDb;
-  Real antennaTempK;      // sky through the main beam, ground through the spillover, the mesh
-  Real receiverAtFeedK;   // the feed loss and the receiver, referred to the feed
-  Real systemTempK;       // at the feed
+  Real antennaTempK;     // sky through the main beam, ground through the spillover, the mesh
+  Real receiverAtFeedK;  // the feed loss and the receiver, referred to the feed
+  Real systemTempK;      // at the feed
   Real gOverTDbPerK;
-  Real sunBeamFactor;     // the sun's flux the beam takes in, of the whole (1 for a wide beam)
+  Real sunBeamFactor;  // the sun's flux the beam takes in, of the whole (1 for a wide beam)
   Real sunRiseK, sunNoiseDb;
   Real moonRiseK, moonNoiseDb;
   std::optional<Real> gOverTFromSunDbPerK;  // what the measured sun noise implies

@@ -113,7 +113,7 @@ TEST(ReceiveSystem, ZenithSkyAcrossTheMicrowaveBands) {
     EXPECT_GT(ZenithSkyTempK(ghz), 5.0L);
     EXPECT_LT(ZenithSkyTempK(ghz), 7.0L);
   }
-  EXPECT_GT(ZenithSkyTempK(0.432L), 15.0L);  // the galaxy dominates at UHF
+  EXPECT_GT(ZenithSkyTempK(0.432L), 15.0L);                         // the galaxy dominates at UHF
   EXPECT_GT(ZenithSkyTempK(24.048L), ZenithSkyTempK(10.368L) + 3);  // water vapour
 }
 
