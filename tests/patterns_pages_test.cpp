@@ -15,8 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr double Pi = 3.14159265358979323846;
-
 Json PatternOf(const std::string& page) {
   const HeadlessResult r = RunHeadless({page, "pattern:p"});
   EXPECT_EQ(r.exitStatus, 0) << r.errors;
