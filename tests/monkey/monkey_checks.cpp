@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/monkey/monkey_checks.h"
+#include "help/helpdoc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,7 +214,7 @@ std::optional<MonkeyFailure> CheckSettings() {
       {"VeeAngleChoice", VeeAngleChoice, 0, 2},       {"LengthChoice", LengthChoice, 0, 1},
       {"CurrentWaveguide", CurrentWaveguide, 3, 25},  {"ForegroundStep", ForegroundStep, 0, 15},
       {"BackgroundStep", BackgroundStep, 0, 15},      {"MenuChoice", MenuChoice, 1, 9},
-      {"HelpTopLine", HelpTopLine, 0, 300},
+      {"HelpTopLine", HelpTopLine, 0, HelpLastTopLine},
   };
   // clang-format on
   for (const Range& r : ranges) {
