@@ -46,8 +46,8 @@ void ServeKept(const std::vector<uint16_t>& kept) {
 
 }  // namespace
 
-bool SimulateDeck(const std::string& deck, const std::vector<std::string>& parts,
-                  const std::string& name, std::string* output, std::string* message) {
+Expected<std::string> SimulateDeck(const std::string& deck, const std::vector<std::string>& parts,
+                                   const std::string& name) {
   const ScreenNotice notice("Simulating with nec2c ...", "Esc stops it; other keys wait");
   std::vector<uint16_t> kept;
   // Should the program end meanwhile (the window closed), the run ends with it.
@@ -67,10 +67,6 @@ bool SimulateDeck(const std::string& deck, const std::vector<std::string>& parts
     PcIdleUntilKeyOrTick(static_cast<uint16_t>(ReadTickCounter() + 1));
   }
   ServeKept(kept);
-  if (r.state != PcHelperState::Finished) {
-    *message = Why(r);
-    return false;
-  }
-  *output = std::move(r.output);
-  return true;
+  if (r.state != PcHelperState::Finished) return Result::Failed(Why(r));
+  return std::move(r.output);
 }

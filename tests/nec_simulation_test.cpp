@@ -46,10 +46,10 @@ TEST(NecSimulation, EscStopsARunAndTheKeysBeforeItWaitForThePage) {
   WriteText(10, 14, "the page under the notice");
   const auto before = std::make_unique<VgaState>(Vga);
 
-  std::string output, message;
-  EXPECT_FALSE(
-      SimulateDeck("the deck", {"part 1", "part 2"}, "veldran_helix.nec", &output, &message));
-  EXPECT_EQ(message, "Simulation stopped");
+  const Expected<std::string> output =
+      SimulateDeck("the deck", {"part 1", "part 2"}, "veldran_helix.nec");
+  EXPECT_TRUE(output.IsFailed());
+  EXPECT_EQ(output.Message(), "Simulation stopped");
   EXPECT_EQ(host.stops, 1);
   EXPECT_GE(host.polls, 3) << "polled while the keys came";
   EXPECT_EQ(host.started.program, "nec2c");
@@ -86,9 +86,9 @@ TEST(NecSimulation, AKeyTypedDuringARunTakesEffectAfterIt) {
   ResetText();
   LoadFont();
   BiosSetVideoMode(0x12);
-  std::string output, message;
-  ASSERT_TRUE(SimulateDeck("the deck", {}, "veldran_corner.nec", &output, &message)) << message;
-  EXPECT_EQ(output, "the output");
+  const Expected<std::string> output = SimulateDeck("the deck", {}, "veldran_corner.nec");
+  ASSERT_FALSE(output.IsFailed()) << output.Message();
+  EXPECT_EQ(output.Value(), "the output");
   EXPECT_GE(host.polls, 4);
   uint16_t key = 0;
   ASSERT_TRUE(BiosKeyWaiting(&key)) << "the key waits for the page";
