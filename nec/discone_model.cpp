@@ -22,6 +22,7 @@
 namespace {
 
 // A rim chord of 2.9 cm on the defaults' 58 cm cone at 10 times 0.144 GHz: 0.14 wavelength.
+// (Twice as many where the segments are halved.)
 constexpr int Sectors = 64;
 constexpr long double FeedSegmentRadii = 8.0L;
 constexpr long double ShortestChordRadii = 8.0L;
@@ -33,11 +34,11 @@ const NecPatternCut ElevationPlane = {0.0f, 1.0f, 181, 0.0f, 0.0f, 1};
 // end of each of its segments, so that rings and radials meet at segment ends; none where
 // its chord would be shorter than ShortestChordRadii.
 void AddRadialWithRings(NecPoint from, NecPoint to, float radiusM, long double firstM,
-                        long double longestM, std::vector<NecWire>* wires) {
+                        long double longestM, int sectors, std::vector<NecWire>* wires) {
   const size_t first = wires->size();
   AddTaperedWire(from, to, radiusM, firstM, longestM, wires);
   const size_t last = wires->size();
-  const long double sector = 2 * Pi / Sectors;
+  const long double sector = 2 * Pi / sectors;
   for (size_t w = first; w < last; ++w) {
     const NecWire radial = (*wires)[w];
     for (int i = 1; i <= radial.segments; ++i) {
@@ -60,17 +61,18 @@ NecModel DisconeModel(const DisconeDesign& d, long double topGhz, long double ma
   const long double longestM = maxSegment * shortestM;
   const long double topRadiusM = d.coneTopM / 2.0L;
   NecModel model;
-  model.title = "discone, disc and cone as wire grids in 64 sectors";
+  model.title = "discone, disc and cone as wire grids in sectors round the axis";
   model.fedWire = 1;
   model.fedSegment = 1;
-  model.rotationSectors = Sectors;
+  model.rotationSectors =
+      static_cast<int>(std::lround(Sectors * NecMaxSegmentWavelengths / maxSegment));
   const NecPoint coneTop = PolarPoint(topRadiusM, 0, 0), discFeed = PolarPoint(topRadiusM, 0, gapM);
   const NecPoint discRim = PolarPoint(d.discDiameterM / 2.0L, 0, gapM);
   const NecPoint coneBase = PolarPoint(d.coneBaseM / 2.0L, 0, -coneHeightM);
   model.wires.push_back({coneTop, discFeed, r, 1});
   model.wires.push_back({{0, 0, d.gapM}, discFeed, r, 1});
-  AddRadialWithRings(discFeed, discRim, r, gapM, longestM, &model.wires);
-  AddRadialWithRings(coneTop, coneBase, r, gapM, longestM, &model.wires);
+  AddRadialWithRings(discFeed, discRim, r, gapM, longestM, model.rotationSectors, &model.wires);
+  AddRadialWithRings(coneTop, coneBase, r, gapM, longestM, model.rotationSectors, &model.wires);
   return model;
 }
 

@@ -19,9 +19,8 @@ namespace {
 constexpr int GroundRadials = 32;
 constexpr long double GroundMeshWavelengths = 0.1L;
 // Thin enough that the shortest ring segment (at the helix's radius, about 0.036 wavelength
-// for 32 radials) is well over eight radii long; thinner than that, the grid's input power
-// comes out further from what it radiates (0.955 against 0.973 at the defaults with 0.004).
-constexpr long double GroundWireWavelengths = 0.002L;
+// for 32 radials) is eight radii long.
+constexpr long double GroundWireWavelengths = 0.004L;
 // The beam is along +z; the plane through the axis is phi = 0, in one-degree steps.
 const NecPatternCut AxialPlane = {0.0f, 1.0f, 181, 0.0f, 0.0f, 1};
 

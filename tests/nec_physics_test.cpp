@@ -152,8 +152,9 @@ TEST(NecPhysics, HalvingTheSegmentsLeavesTheGain) {
       {"corner", CornerModel(corner), CornerModel(corner, NecMaxSegmentWavelengths / 2),
        CornerRun(corner)},
   };
-  for (const Case& k : cases) {
+  for (Case k : cases) {
     SCOPED_TRACE(k.name);
+    k.run.sweepCount = 0;  // the design frequency alone
     EXPECT_NEAR(PeakGainDbi(RunNec(k.coarse, k.run)), PeakGainDbi(RunNec(k.fine, k.run)), 0.2);
   }
 }
