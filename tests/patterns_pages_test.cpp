@@ -62,7 +62,9 @@ void ExpectFeed(const Json& j) {
   const Json& feed = j["feed"];
   EXPECT_EQ(feed["f_over_d_of_dish"], 0.5);  // the dish page's default
   const Json& rows = feed["efficiency"];
-  ASSERT_EQ(rows.size(), 76u);
+  // From 0.25 to 1.00 at least, and on past the maximum (at most to 3.00).
+  ASSERT_GE(rows.size(), 76u);
+  ASSERT_LE(rows.size(), 276u);
   double best = 0, bestFd = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Json& row = rows[i];
@@ -74,7 +76,17 @@ void ExpectFeed(const Json& j) {
     EXPECT_NEAR(total, spill * light, 2e-4);
     if (total > best) best = total, bestFd = row["f_over_d"];
   }
-  EXPECT_EQ(feed["best_f_over_d"].get<double>(), bestFd);
+  // The best F/D's total is the largest (two rows can tie in the file's four decimals).
+  const size_t bestRow =
+      static_cast<size_t>(std::lround((feed["best_f_over_d"].get<double>() - 0.25) / 0.01));
+  ASSERT_LT(bestRow, rows.size());
+  EXPECT_EQ(rows[bestRow]["total"].get<double>(), best);
+  EXPECT_NEAR(feed["best_f_over_d"].get<double>(), bestFd, 0.015);
+  // Past 1.00 the sweep ends once it has passed its maximum.
+  if (rows.size() > 76u && rows.size() < 276u) {
+    EXPECT_LE(rows.back()["total"].get<double>(), best);
+    EXPECT_GT(bestFd, 0.99);
+  }
   // A feed lights the rim less than its centre: both tapers are losses.
   EXPECT_LT(feed["edge_taper_db"]["E"].get<double>(), 0);
   EXPECT_LT(feed["edge_taper_db"]["H"].get<double>(), 0);

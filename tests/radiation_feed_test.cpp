@@ -82,7 +82,7 @@ TEST(RadiationFeed, TheEdgeTaperAddsTheSpaceLoss) {
 // An isotropic feed lights the mouth only through the space loss: at F/D 0.25 the rim is at
 // 90 degrees from the axis, (1 + cos 90) / 2 = 0.5 of the centre's field.
 TEST(RadiationDish, TheMouthIsLitThroughTheSpaceLoss) {
-  PlaneGains isotropic{{0, 180}, {1, 1}, {1, 1}};
+  PlaneGains isotropic{{0, 180}, {1, 1}, {1, 1}, {}, {}};
   EXPECT_NEAR(MouthAmplitude(isotropic, true, 0.25, 0), 1, 1e-12);
   EXPECT_NEAR(MouthAmplitude(isotropic, true, 0.25, 1), 0.5, 1e-12);
 }
