@@ -73,6 +73,16 @@ FeedBlock FeedFigures(const PlaneGains& gains, double wavelengthMm,
   return feed;
 }
 
+bool SetFeedReport(const std::optional<PageFeed>& horn, std::optional<float> designFOverD,
+                   PatternReport* report) {
+  if (!horn) return false;
+  report->frequencyGhz = horn->frequencyGhz;
+  SetAperturePlanes(horn->gains, report);
+  report->feed =
+      FeedFigures(horn->gains, MetresPerGigahertzWave * 1000 / horn->frequencyGhz, designFOverD);
+  return true;
+}
+
 DishFeed FeedOnThisDish(const char* name, const PlaneGains& gains, float feedGhz, float dishGhz,
                         double fOverD, double diameterWavelengths) {
   DishFeed f;

@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 
+#include "patterns/aperture_reports.h"
 #include "patterns/report.h"
 #include "radiation/aperture.h"
 
@@ -24,3 +25,7 @@ DishFeed FeedOnThisDish(const char* name, const PlaneGains& gains, float feedGhz
                         double fOverD, double diameterWavelengths);
 // The aperture of a round mouth from a W2IMU horn's lengths in wavelengths.
 PlaneGains W2imuGains(double diameterA, double diameterB, double lengthB, double stepAngleDeg);
+// The report of a horn as a feed: its planes and its figures on a dish, at the dish page's
+// F/D and at the F/D it was designed for where it was. False without a horn.
+bool SetFeedReport(const std::optional<PageFeed>& horn, std::optional<float> designFOverD,
+                   PatternReport* report);

@@ -20,13 +20,7 @@ std::optional<PageFeed> ConicalPageFeed(const ConicalHornResults& horn) {
 }
 
 bool ConicalHornReport(PatternReport* report, std::string*) {
-  const std::optional<PageFeed> horn = ConicalPageFeed(LastConicalHornResults());
-  if (!horn) return false;
   report->calculator = "conical";
   report->title = "Conical horn";
-  report->frequencyGhz = horn->frequencyGhz;
-  SetAperturePlanes(horn->gains, report);
-  report->feed =
-      FeedFigures(horn->gains, MetresPerGigahertzWave * 1000 / horn->frequencyGhz, std::nullopt);
-  return true;
+  return SetFeedReport(ConicalPageFeed(LastConicalHornResults()), std::nullopt, report);
 }

@@ -24,13 +24,7 @@ std::optional<PageFeed> PyramidalPageFeed(const PyramidalHornResults& horn) {
 }
 
 bool PyramidalHornReport(PatternReport* report, std::string*) {
-  const std::optional<PageFeed> horn = PyramidalPageFeed(LastPyramidalHornResults());
-  if (!horn) return false;
   report->calculator = "pyramidal";
   report->title = "Pyramidal horn";
-  report->frequencyGhz = horn->frequencyGhz;
-  SetAperturePlanes(horn->gains, report);
-  report->feed =
-      FeedFigures(horn->gains, MetresPerGigahertzWave * 1000 / horn->frequencyGhz, std::nullopt);
-  return true;
+  return SetFeedReport(PyramidalPageFeed(LastPyramidalHornResults()), std::nullopt, report);
 }

@@ -20,13 +20,7 @@ std::optional<PageFeed> W2imuPageFeed(const W2imuResults& horn) {
 }
 
 bool W2imuReport(PatternReport* report, std::string*) {
-  const std::optional<PageFeed> horn = W2imuPageFeed(LastW2imuResults());
-  if (!horn) return false;
   report->calculator = "w2imu";
   report->title = "W2IMU feed horn";
-  report->frequencyGhz = horn->frequencyGhz;
-  SetAperturePlanes(horn->gains, report);
-  report->feed = FeedFigures(horn->gains, MetresPerGigahertzWave * 1000 / horn->frequencyGhz,
-                             LastW2imuResults().fdRatio);
-  return true;
+  return SetFeedReport(W2imuPageFeed(LastW2imuResults()), LastW2imuResults().fdRatio, report);
 }

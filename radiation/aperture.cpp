@@ -93,8 +93,7 @@ std::vector<double> PhaseOnAxisZero(const std::vector<Complex>& field) {
 
 // Turns the planes' far fields into gains and phases, given the power radiated over the
 // whole sphere in the fields' units squared (times 4 pi).
-PlaneGains Normalised(const std::vector<Complex>& e, const std::vector<Complex>& h,
-                      double sphere) {
+PlaneGains Normalised(const std::vector<Complex>& e, const std::vector<Complex>& h, double sphere) {
   PlaneGains g;
   const int n = SampleCount();
   for (int i = 0; i < n; ++i) {

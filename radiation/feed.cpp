@@ -82,8 +82,7 @@ FeedEfficiency EfficiencyWithin(const PlaneGains& feed, double whole, double fOv
   return f;
 }
 
-double PhasedTotal(const PlaneGains& feed, double whole, double fOverD,
-                   double referenceFromFocus) {
+double PhasedTotal(const PlaneGains& feed, double whole, double fOverD, double referenceFromFocus) {
   const double theta0 = DishHalfAngleRad(fOverD);
   const Integrals dish = Integrate(feed, theta0, &referenceFromFocus);
   return Cot2HalfAngle(theta0) * std::norm(dish.field) * 4 / whole;
@@ -134,8 +133,7 @@ double TotalWithPhase(const PlaneGains& feed, double fOverD, double referenceFro
   return PhasedTotal(feed, SphereIntegral(feed), fOverD, referenceFromFocus);
 }
 
-std::vector<DefocusPoint> DefocusCurve(const PlaneGains& feed, double fOverD,
-                                       double phaseCentre) {
+std::vector<DefocusPoint> DefocusCurve(const PlaneGains& feed, double fOverD, double phaseCentre) {
   const double whole = SphereIntegral(feed);
   std::vector<DefocusPoint> curve;
   for (int i = -DefocusStepsPerWavelength; i <= DefocusStepsPerWavelength; ++i) {

@@ -44,8 +44,7 @@ struct DefocusPoint {
   double offset, total;
 };
 constexpr int DefocusStepsPerWavelength = 40;
-std::vector<DefocusPoint> DefocusCurve(const PlaneGains& feed, double fOverD,
-                                       double phaseCentre);
+std::vector<DefocusPoint> DefocusCurve(const PlaneGains& feed, double fOverD, double phaseCentre);
 
 struct EdgeTaper {
   double eDb, hDb;

@@ -77,7 +77,8 @@ TEST(RadiationPhaseCentre, ASmallEPlanePhaseErrorHasItsFirstOrderPhase) {
   ASSERT_TRUE(c);
   EXPECT_LT(c->e, 0);  // behind the mouth, towards the apex
   // First order in t: twice the error moves the centre twice as far.
-  const std::optional<PhaseCentres> twice = FeedPhaseCentres(RectangularMouthPattern({2, b, 0, 2 * t}));
+  const std::optional<PhaseCentres> twice =
+      FeedPhaseCentres(RectangularMouthPattern({2, b, 0, 2 * t}));
   ASSERT_TRUE(twice);
   EXPECT_NEAR(twice->e / c->e, 2, 0.05);
 }
