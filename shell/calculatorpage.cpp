@@ -12,7 +12,6 @@
 #include "calc/params.h"
 #include "calculators/calculator.h"
 #include "files/export.h"
-#include "patterns/pattern_kinds.h"
 #include "patterns/pattern_screen.h"
 #include "patterns/screen_notice.h"
 #include "screen/colours.h"
@@ -22,6 +21,7 @@
 #include "screen/text.h"
 #include "shell/globalkeys.h"
 #include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void SavePageFile() {
 
 // The pattern screen of a page with an antenna; the page is drawn anew when it returns.
 void ShowPattern() {
-  if (PatternKinds[CurrentCalc].build == nullptr) return;
+  if (!CurrentPageHasAntenna()) return;
   if (FieldEdited) Recalculate();
   PatternReport report;
   std::string message;

@@ -32,8 +32,7 @@ Part Panel(const std::string& name, const std::string& throatName, float throat,
 
 }  // namespace
 
-bool PyramidalHornDrawing(Drawing* drawing) {
-  const PyramidalHornResults& horn = LastPyramidalHornResults();
+bool PyramidalHornDrawing(const PyramidalHornResults& horn, Drawing* drawing) {
   const float w = horn.guideWidthMm, h = horn.guideHeightMm;
   const float hw = horn.apertureWidthMm, eh = horn.apertureHeightMm, cl = horn.cornerLengthMm;
   const float s1 = horn.slantS1Mm, s2 = horn.slantS2Mm;

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "patterns/wire_designs.h"
+#include "shell/page_snapshot.h"
 #include "tests/support/headless_run.h"
 
 namespace {
@@ -70,11 +70,12 @@ TEST(NecFaults, EachFailureIsAMessage) {
     SCOPED_TRACE(c.name);
     RunHeadless({"--sim-limit", "1", "8"});
     const SearchPath fake(c.searchPath);
-    WireDesign design;
+    const std::optional<WireDesign> design = CurrentWireDesign();
+    ASSERT_TRUE(design.has_value());
     NecReport report;
     std::string message;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(SimulateCurrentWireAntenna(&design, &report, &message));
+    EXPECT_FALSE(SimulateWireAntenna(*design, "veldran_corner.nec", &report, &message));
     EXPECT_EQ(message, c.message);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   }

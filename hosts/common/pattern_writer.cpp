@@ -6,7 +6,7 @@
 #include "hosts/common/atomic_file.h"
 #include "hosts/common/numbered_files.h"
 #include "patterns/pattern_json.h"
-#include "patterns/pattern_kinds.h"
+#include "shell/page_snapshot.h"
 
 namespace {
 
