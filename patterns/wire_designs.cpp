@@ -75,13 +75,8 @@ std::string WireDeck(const WireDesign& design) {
   return NecDeckText(std::visit(Model{}, design), std::visit(Run{}, design));
 }
 
-bool SimulateWireAntenna(const WireDesign& design, const std::string& deckName, NecReport* report,
-                         std::string* message) {
-  std::string output;
-  if (!SimulateDeck(WireDeck(design), deckName, &output, message)) return false;
-  if (!WireReport(design, output, report)) {
-    *message = "The simulation failed: nec2c's output could not be read";
-    return false;
-  }
-  return true;
+Expected<NecReport> SimulateWireAntenna(const WireDesign& design, const std::string& deckName) {
+  const Expected<std::string> output = SimulateDeck(WireDeck(design), deckName);
+  if (output.IsFailed()) return output.Status();
+  return WireReport(design, output.Value());
 }

@@ -9,6 +9,7 @@
 #include "calculators/page_design.h"
 #include "nec/designs.h"
 #include "nec/reports.h"
+#include "pc/result.h"
 
 using WireDesign = std::variant<HelixDesign, DisconeDesign, CornerDesign>;
 
@@ -19,10 +20,10 @@ CornerDesign CornerDesignOf(const CornerResults& page);
 std::optional<WireDesign> WireDesignOf(const PageDesign& design);
 
 std::string WireDeck(const WireDesign& design);
-// False when the output is not that of the design's run.
-bool WireReport(const WireDesign& design, const std::string& output, NecReport* report);
+// The report of a finished run; a failure, saying what is wrong with it, when the output is
+// not that of the design's run.
+Expected<NecReport> WireReport(const WireDesign& design, const std::string& output);
 
-// Simulates the wire antenna with nec2c (nec_simulation.h): true with its report; false with
-// why not in *message. deckName: the deck's file name for a host that offers it instead.
-bool SimulateWireAntenna(const WireDesign& design, const std::string& deckName, NecReport* report,
-                         std::string* message);
+// Simulates the wire antenna with nec2c (nec_simulation.h): its report, or a failure that
+// says why there is none. deckName: the deck's file name for a host that offers it instead.
+Expected<NecReport> SimulateWireAntenna(const WireDesign& design, const std::string& deckName);

@@ -17,7 +17,12 @@ std::string Fixed(double value, int decimals) {
 
 bool Simulate(const WireDesign& design, const std::string& deckName, float frequencyGhz,
               PatternReport* report, NecReport* nec, std::string* why) {
-  if (!SimulateWireAntenna(design, deckName, nec, why)) return false;
+  Expected<NecReport> simulated = SimulateWireAntenna(design, deckName);
+  if (simulated.IsFailed()) {
+    *why = simulated.Message();
+    return false;
+  }
+  *nec = std::move(simulated).Value();
   report->frequencyGhz = frequencyGhz;
   report->method = "NEC-2 (nec2c)";
   report->gainDbi = nec->gainDbi;

@@ -113,7 +113,8 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
         }
       }
     }
-    lines.push_back("  " + std::to_string(i + 1) + ". " + drawing.parts[i].name + where);
+    const char* uncut = drawing.parts[i].reference ? " (not cut: its size)" : "";
+    lines.push_back("  " + std::to_string(i + 1) + ". " + drawing.parts[i].name + uncut + where);
   }
   if (!drawing.notes.empty()) lines.push_back("");
   for (const std::string& s : drawing.notes) lines.push_back(s);
