@@ -19,6 +19,7 @@
 #include "tests/discfault_run.h"
 #include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -261,20 +262,7 @@ TEST_P(DiscFaultSave, AWriteFailingAtAnyLineLosesNothing) {
       << path.name << ": fewer writes than lines";
 }
 
-std::string PathName(const testing::TestParamInfo<SavePath>& info) {
-  std::string name;
-  bool upper = true;
-  for (const char* c = info.param.name; *c != 0; ++c) {
-    if (*c == ' ' || *c == '-') {
-      upper = true;
-    } else if (std::isalnum(static_cast<unsigned char>(*c))) {
-      name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-      upper = false;
-    }
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EverySave, DiscFaultSave, testing::ValuesIn(SavePaths), PathName);
+INSTANTIATE_TEST_SUITE_P(EverySave, DiscFaultSave, testing::ValuesIn(SavePaths),
+                         NamedBy([](const SavePath& p) { return p.name; }));
 
 }  // namespace
