@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "patterns/wire_designs.h"
+#include "shell/page_snapshot.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/nec_run.h"
 
@@ -53,8 +53,10 @@ std::string RealNec(const std::string& path) {
 void ExpectSimulationFails(const std::string& searchPath, const std::string& message) {
   RunHeadless({"--sim-limit", "1", "8"});
   const SearchPath fake(searchPath);
+  const std::optional<WireDesign> design = CurrentWireDesign();
+  ASSERT_TRUE(design.has_value());
   const auto start = std::chrono::steady_clock::now();
-  const Expected<WireSimulation> simulated = SimulateCurrentWireAntenna();
+  const Expected<NecReport> simulated = SimulateWireAntenna(*design, "veldran_corner.nec");
   EXPECT_TRUE(simulated.IsFailed());
   EXPECT_EQ(simulated.Message(), message);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));

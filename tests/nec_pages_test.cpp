@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculator.h"
 #include "hosts/common/helper_process.h"
 #include "hosts/common/nec_writer.h"
 #include "hosts/common/template_writer.h"
 #include "nec/request.h"
-#include "patterns/wire_designs.h"
+#include "shell/page_snapshot.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/nec_run.h"
 
@@ -174,7 +175,7 @@ TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
     // The page is still the one in use: its design tells what the deck's run must print.
     const std::optional<WireDesign> design = CurrentWireDesign();
     ASSERT_TRUE(design.has_value());
-    EXPECT_STREQ(WireName(*design), c.calculator);
+    EXPECT_STREQ(CurrentCalculator().names.pattern, c.calculator);
     HelperProcess process(DefaultHelperTimeLimit);
     PcHelperResult run = process.Start(NecRequest(deck, "test.nec"));
     if (run.state == PcHelperState::Running) run = process.WaitForEnd();
