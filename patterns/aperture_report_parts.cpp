@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "calc/maths.h"
-#include "calc/params.h"
 #include "radiation/feed.h"
 #include "radiation/phase_centre.h"
 #include "radiation/w2imu_modes.h"
@@ -44,10 +43,10 @@ void SetAperturePlanes(const PlaneGains& gains, PatternReport* report) {
   if (!gains.phaseE.empty()) report->phaseReference = "mouth";
 }
 
-FeedBlock FeedFigures(const PlaneGains& gains, double wavelengthMm,
+FeedBlock FeedFigures(const PlaneGains& gains, float dishFdRatio, double wavelengthMm,
                       std::optional<float> designFOverD) {
   FeedBlock feed;
-  const double fOverD = ParamValue[DishFdRatioParam];
+  const double fOverD = dishFdRatio;
   feed.dishPage = OnDish(gains, fOverD);
   if (designFOverD) feed.design = OnDish(gains, *designFOverD);
   const std::vector<FeedEfficiency> sweep = FeedEfficiencySweep(gains);
@@ -73,13 +72,13 @@ FeedBlock FeedFigures(const PlaneGains& gains, double wavelengthMm,
   return feed;
 }
 
-bool SetFeedReport(const std::optional<PageFeed>& horn, std::optional<float> designFOverD,
-                   PatternReport* report) {
+bool SetFeedReport(const std::optional<PageFeed>& horn, float dishFdRatio,
+                   std::optional<float> designFOverD, PatternReport* report) {
   if (!horn) return false;
   report->frequencyGhz = horn->frequencyGhz;
   SetAperturePlanes(horn->gains, report);
-  report->feed =
-      FeedFigures(horn->gains, MetresPerGigahertzWave * 1000 / horn->frequencyGhz, designFOverD);
+  report->feed = FeedFigures(horn->gains, dishFdRatio,
+                             MetresPerGigahertzWave * 1000 / horn->frequencyGhz, designFOverD);
   return true;
 }
 

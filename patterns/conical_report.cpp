@@ -19,8 +19,6 @@ std::optional<PageFeed> ConicalPageFeed(const ConicalHornResults& horn) {
   return PageFeed{RoundMouthPattern({d / lambda, d * d / (8 * lambda * apex)}), horn.frequencyGhz};
 }
 
-bool ConicalHornReport(PatternReport* report, std::string*) {
-  report->calculator = "conical";
-  report->title = "Conical horn";
-  return SetFeedReport(ConicalPageFeed(LastConicalHornResults()), std::nullopt, report);
+bool ConicalHornReport(const ConicalHornResults& horn, float dishFdRatio, PatternReport* report) {
+  return SetFeedReport(ConicalPageFeed(horn), dishFdRatio, std::nullopt, report);
 }

@@ -9,7 +9,6 @@
 #include "calc/maths.h"
 #include "calc/params.h"
 #include "calculators/dish.h"
-#include "calculators/horns.h"
 #include "calculators/w2imu.h"
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
@@ -17,8 +16,7 @@
 #include "radiation/feed.h"
 #include "radiation/figures.h"
 
-bool DishReport(PatternReport* report, std::string*) {
-  const DishResults& page = LastDishResults();
+bool DishReport(const DishResults& page, const FeedPages& feeds, PatternReport* report) {
   const double lambdaM = MetresPerGigahertzWave / page.frequencyGhz;
   const double diameterM = page.diameterM, fOverD = page.fdRatio;
   if (!(lambdaM > 0) || !(diameterM > 0) || !(fOverD > 0) ||
@@ -32,8 +30,6 @@ bool DishReport(PatternReport* report, std::string*) {
   const double across = diameterM / lambdaM;
   const double gain = efficiency.total * std::pow(Pi * across, 2);
 
-  report->calculator = "dish";
-  report->title = "Parabolic dish";
   report->frequencyGhz = page.frequencyGhz;
   SetAperturePlanes(DishPattern({&feed, fOverD}, across, gain), report);
 
@@ -51,10 +47,10 @@ bool DishReport(PatternReport* report, std::string*) {
   if (feedFd != page.fdRatio) dish.feedDesignFOverD = feedFd;
   const float ghz = page.frequencyGhz;
   dish.feeds.push_back(FeedOnThisDish("W2IMU", feed, ghz, ghz, fOverD, across));
-  if (const std::optional<PageFeed> horn = PyramidalPageFeed(LastPyramidalHornResults()))
+  if (const std::optional<PageFeed> horn = PyramidalPageFeed(feeds.pyramidal))
     dish.feeds.push_back(
         FeedOnThisDish("pyramidal", horn->gains, horn->frequencyGhz, ghz, fOverD, across));
-  if (const std::optional<PageFeed> horn = ConicalPageFeed(LastConicalHornResults()))
+  if (const std::optional<PageFeed> horn = ConicalPageFeed(feeds.conical))
     dish.feeds.push_back(
         FeedOnThisDish("conical", horn->gains, horn->frequencyGhz, ghz, fOverD, across));
   report->dish = dish;

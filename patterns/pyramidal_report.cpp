@@ -23,8 +23,7 @@ std::optional<PageFeed> PyramidalPageFeed(const PyramidalHornResults& horn) {
   return PageFeed{RectangularMouthPattern(mouth), horn.frequencyGhz};
 }
 
-bool PyramidalHornReport(PatternReport* report, std::string*) {
-  report->calculator = "pyramidal";
-  report->title = "Pyramidal horn";
-  return SetFeedReport(PyramidalPageFeed(LastPyramidalHornResults()), std::nullopt, report);
+bool PyramidalHornReport(const PyramidalHornResults& horn, float dishFdRatio,
+                         PatternReport* report) {
+  return SetFeedReport(PyramidalPageFeed(horn), dishFdRatio, std::nullopt, report);
 }

@@ -19,8 +19,6 @@ std::optional<PageFeed> W2imuPageFeed(const W2imuResults& horn) {
   return PageFeed{W2imuGains(diameterA, diameterB, lengthB, horn.flareAngleDeg), horn.frequencyGhz};
 }
 
-bool W2imuReport(PatternReport* report, std::string*) {
-  report->calculator = "w2imu";
-  report->title = "W2IMU feed horn";
-  return SetFeedReport(W2imuPageFeed(LastW2imuResults()), LastW2imuResults().fdRatio, report);
+bool W2imuReport(const W2imuResults& horn, float dishFdRatio, PatternReport* report) {
+  return SetFeedReport(W2imuPageFeed(horn), dishFdRatio, horn.fdRatio, report);
 }

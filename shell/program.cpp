@@ -16,11 +16,13 @@
 #include "files/datafile.h"
 #include "files/export.h"
 #include "help/helpviewer.h"
+#include "patterns/receive_screen.h"
 #include "screen/keyboard.h"
 #include "screen/keywait.h"
 #include "screen/palette.h"
 #include "screen/text.h"
 #include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 #include "shell/startup.h"
 
 void ResetProgram() {
@@ -32,6 +34,7 @@ void ResetProgram() {
   ResetParams();
   ResetFieldEdit();
   ResetPage();
+  ResetPageSnapshot();
   ResetMainMenu();
   ResetExport();
   ResetHelpViewer();
@@ -44,6 +47,7 @@ void ResetProgram() {
   ResetDiscone();
   ResetCorner();
   ResetNoiseFigure();
+  ResetReceiveSystemScreen();
   ResetDataFile();
   ResetStartUp();
 }

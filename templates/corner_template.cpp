@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/maths.h"
 #include "calculators/corner.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -11,12 +12,9 @@ namespace {
 
 using Ext = long double;
 
-constexpr Ext DegreesPerRadian = 57.295779513082320877L;
-
 }  // namespace
 
-bool CornerDrawing(Drawing* drawing) {
-  const CornerResults& corner = LastCornerResults();
+bool CornerDrawing(const CornerResults& corner, Drawing* drawing) {
   const float d = corner.dipoleLengthDMm, h = corner.heightHMm, s = corner.spacingSMm;
   const float l = corner.lengthLMm, w = corner.widthWMm, vee = corner.veeAngleDeg;
   if (!UsableLengths({d, h, s, l, w, vee}) || vee >= 180) return false;
@@ -43,7 +41,7 @@ bool CornerDrawing(Drawing* drawing) {
 
   // The Vee seen from above the dipole's end: apex at (0, 0), the panels L long, opening
   // downwards by the Vee angle; the dipole S from the apex on the bisector.
-  const Ext half = vee / 2.0L / DegreesPerRadian;
+  const Ext half = vee / 2.0L / ExactDegreesPerRadian;
   const Point left{static_cast<float>(-l * std::sin(half)), static_cast<float>(l * std::cos(half))};
   const Point right{-left.x, left.y};
   Part gauge{"Vee gauge with the dipole's place", {}};
@@ -55,7 +53,9 @@ bool CornerDrawing(Drawing* drawing) {
   AddLabel(&gauge, {0, left.y * 0.8f}, AngleLine("A", vee), std::clamp(l / 20, 1.5f, 3.5f));
   drawing->parts.push_back(gauge);
 
+  // A rod, not cut from the sheet: drawn for its length.
   Part dipole{"Dipole (tip to tip)", {}};
+  dipole.reference = true;
   dipole.shapes.push_back(Line{{0, 0}, {d, 0}, Stroke::Mark});
   AddCentreMark(&dipole, {d / 2, 0}, 3);
   AddDimension(&dipole, Dimension{{0, 0}, {d, 0}, 4, LengthLine("D", d)});
