@@ -97,6 +97,7 @@ Json Dish(const DishBlock& dish) {
 
 std::string PatternJson(const PatternReport& report) {
   Json j;
+  j["format_version"] = PatternFileFormatVersion;
   j["calculator"] = report.calculator;
   j["frequency_ghz"] = Exact(report.frequencyGhz);
   j["method"] = report.method;

@@ -80,6 +80,16 @@ void ExpectFeed(const Json& j) {
 
 // The horn pages' own gain estimates (the page's closed forms for optimum horns: 20.00 and
 // 20.08 dBi at the defaults) and the pattern's integral must agree to a few tenths of a dB.
+// A reader tells the file's members by its first one.
+TEST(PatternPages, EachFileFirstSaysItsFormat) {
+  for (const char* page : {"1", "2", "4", "5"}) {
+    SCOPED_TRACE(page);
+    const HeadlessResult r = RunHeadless({page, "pattern:p"});
+    const std::string text = ReadWholeFile(r.outDir + "/p.json");
+    EXPECT_EQ(text.rfind("{\"format_version\":1,\"calculator\":", 0), 0u) << text.substr(0, 60);
+  }
+}
+
 TEST(PatternPages, TheHornsGainsAgreeWithTheirPages) {
   struct Case {
     const char* page;
