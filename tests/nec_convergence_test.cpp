@@ -76,7 +76,7 @@ CornerDesign PageCorner(int vee, int length) {
   LengthChoice = static_cast<int16_t>(length);
   FirstDraw = true;
   Recalculate();
-  return std::get<CornerDesign>(*CurrentWireDesign());
+  return std::get<CornerDesign>(*WireDesignOf(CurrentPageDesign()));
 }
 
 TEST(NecConvergence, Corner) {
