@@ -9,9 +9,10 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Radian = Pi / 180;
 
-// The gain of a plane at theta by linear interpolation between its samples.
-double GainAt(const std::vector<double>& thetaDeg, const std::vector<double>& gain,
-              double thetaRad) {
+}  // namespace
+
+double PlaneGainAt(const std::vector<double>& thetaDeg, const std::vector<double>& gain,
+                   double thetaRad) {
   const double deg = thetaRad / Radian;
   auto upper = std::lower_bound(thetaDeg.begin(), thetaDeg.end(), deg);
   if (upper == thetaDeg.begin()) return gain.front();
@@ -20,6 +21,8 @@ double GainAt(const std::vector<double>& thetaDeg, const std::vector<double>& ga
   const double f = (deg - thetaDeg[i - 1]) / (thetaDeg[i] - thetaDeg[i - 1]);
   return gain[i - 1] * (1 - f) + gain[i] * f;
 }
+
+namespace {
 
 // The integrals of the definitions by Simpson's rule over a fine grid, the patterns read
 // between their samples.
@@ -35,8 +38,8 @@ Integrals Integrate(const PlaneGains& feed, double upTo) {
   for (int i = 0; i <= Steps; ++i) {
     const double theta = i * h;
     const double w = (i == 0 || i == Steps) ? 1 : (i % 2 == 1 ? 4 : 2);
-    const double ge = std::max(0.0, GainAt(feed.thetaDeg, feed.e, theta));
-    const double gh = std::max(0.0, GainAt(feed.thetaDeg, feed.h, theta));
+    const double ge = std::max(0.0, PlaneGainAt(feed.thetaDeg, feed.e, theta));
+    const double gh = std::max(0.0, PlaneGainAt(feed.thetaDeg, feed.h, theta));
     sum.power += w * (ge + gh) * std::sin(theta);
     sum.field += w * (std::sqrt(ge) + std::sqrt(gh)) / 2 * std::tan(theta / 2);
   }
@@ -68,6 +71,8 @@ FeedEfficiency EfficiencyWithin(const PlaneGains& feed, double whole, double fOv
 
 }  // namespace
 
+double PlanePowerOverSphere(const PlaneGains& feed) { return Integrate(feed, Pi).power; }
+
 FeedEfficiency FeedEfficiencyAt(const PlaneGains& feed, double fOverD) {
   return EfficiencyWithin(feed, Integrate(feed, Pi).power, fOverD);
 }
@@ -92,7 +97,7 @@ EdgeTaper EdgeTaperAt(const PlaneGains& feed, double fOverD) {
   auto plane = [&](const std::vector<double>& g) {
     const double peak = *std::max_element(g.begin(), g.end());
     // A rim in a null of the pattern reads as the deepest figure that means anything.
-    const double relative = std::max(GainAt(feed.thetaDeg, g, theta0) / peak, 1e-10);
+    const double relative = std::max(PlaneGainAt(feed.thetaDeg, g, theta0) / peak, 1e-10);
     return 10 * std::log10(relative) + space;
   };
   return {plane(feed.e), plane(feed.h)};

@@ -10,6 +10,13 @@ struct FeedEfficiency {
   double fOverD, spillover, illumination, total;
 };
 
+// The gain of a plane (feed.e or feed.h) at theta by linear interpolation between its
+// samples, held at the first and last sample outside them.
+double PlaneGainAt(const std::vector<double>& thetaDeg, const std::vector<double>& gain,
+                   double thetaRad);
+// int_0^pi (G_E + G_H) sin(theta) dtheta: 4 for gains that integrate to 4 pi over the sphere.
+double PlanePowerOverSphere(const PlaneGains& feed);
+
 // The dish's half angle seen from the focus.
 double DishHalfAngleRad(double fOverD);
 
