@@ -2,6 +2,7 @@
 // The table of calculators, in menu order.
 #include <iterator>
 
+#include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calculators/calculator.h"
 #include "calculators/corner.h"
@@ -15,6 +16,7 @@
 #include "calculators/mesh.h"
 #include "calculators/noisefigure.h"
 #include "calculators/noisefigure_diagram.h"
+#include "calculators/offset_dish.h"
 #include "calculators/w2imu.h"
 #include "calculators/w2imu_sketch.h"
 #include "calculators/waveguides.h"
@@ -24,6 +26,8 @@ namespace {
 // 0xF8 is the degree sign.
 const char* const DishInputLabels[] = {"Freqency GHz", "Diameter   m", "Focal dist m",
                                        "F/D ratio   ", "Dish depth m", "V X step  mm"};
+const char* const OffsetDishInputLabels[] = {"Freq.    GHz", "Width W   mm", "Height H  mm",
+                                             "Depth d   mm"};
 const char* const W2imuInputLabels[] = {"F/D ratio   ", "Freqency GHz"};
 const char* const MeshInputLabels[] = {"Freqency GHz", "Wire dia. mm", "Spacing S mm"};
 const char* const PyramidalInputLabels[] = {"Design Freq.  GHz", "Required gain dBi",
@@ -72,6 +76,7 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawDishSketch,
      .compute = [] { CalcDish(2); },
      .results = DishNamedResults,
+     .actOnKey = ActOnDishKey,
      .fileKind = FileKind::DishHorn,
      .lastFileRow = 26},
     {.id = W2imuHornCalculator,
@@ -246,7 +251,30 @@ constexpr Calculator Calculators[] = {
      .resultList = NoiseFigureResultList},
 };
 
-static_assert(std::size(Calculators) == LastCalculator - FirstCalculator + 1);
+static_assert(std::size(Calculators) == LastMenuCalculator - FirstCalculator + 1);
+
+// The dish page's F6 screen.
+constexpr Calculator OffsetDishPage = {.id = OffsetDishCalculator,
+                                       .title = "Offset Dish Antenna Design",
+                                       .titleColumn = 5,
+                                       .titleRow = 0,
+                                       .inputs = {.valueBase = OffsetFrequencyParam - 23,
+                                                  .limitBase = OffsetFrequencyLimit - 23,
+                                                  .firstRow = 23,
+                                                  .limitColumn = 57,
+                                                  .limitStep = LimitStep},
+                                       .frequencyIndex = OffsetFrequencyParam,
+                                       .openingRow = 23,
+                                       .boxLeft = 53,
+                                       .labels = OffsetDishInputLabels,
+                                       .keysColumn = 55,
+                                       .sketch = [] {},
+                                       .compute = CalcOffsetDish,
+                                       .results = OffsetDishNamedResults,
+                                       .actOnKey = ActOnOffsetDishKey,
+                                       .fileKind = FileKind::None,
+                                       .lastFileRow = 26,
+                                       .returnsTo = DishCalculator};
 
 constexpr bool InMenuOrder() {
   for (int16_t i = 0; i < static_cast<int16_t>(std::size(Calculators)); ++i) {
@@ -257,12 +285,14 @@ constexpr bool InMenuOrder() {
 static_assert(InMenuOrder());
 
 // One label for each input row, firstRow to the last.
+constexpr bool Labelled(const Calculator& calc) {
+  return calc.labels.size() == static_cast<size_t>(LastFieldRow - calc.inputs.firstRow + 1);
+}
 constexpr bool EveryRowLabelled() {
   for (const Calculator& calc : Calculators) {
-    if (calc.labels.size() != static_cast<size_t>(LastFieldRow - calc.inputs.firstRow + 1))
-      return false;
+    if (!Labelled(calc)) return false;
   }
-  return true;
+  return Labelled(OffsetDishPage);
 }
 static_assert(EveryRowLabelled());
 
@@ -272,6 +302,7 @@ constexpr Calculator NoCalculator = {};
 }  // namespace
 
 const Calculator& CalculatorOf(int16_t id) {
+  if (id == OffsetDishCalculator) return OffsetDishPage;
   return IsCalculator(id) ? Calculators[id - FirstCalculator] : NoCalculator;
 }
 
@@ -280,4 +311,14 @@ const Calculator& CurrentCalculator() { return CalculatorOf(CurrentCalc); }
 void SelectCalculator(int16_t id) {
   CurrentCalc = id;
   CurrentInputs = CalculatorOf(id).inputs;
+}
+
+void OpenPage(int16_t id) {
+  SelectCalculator(id);
+  const Calculator& calc = CurrentCalculator();
+  CurrentRow = calc.openingRow;
+  FirstFieldRow = calc.inputs.firstRow;
+  FirstDraw = true;
+  LimitsShownRow = 0;
+  CursorColumn = 69;
 }

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "patterns/offset_dish_feeds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/maths.h"
+#include "calc/params.h"
+#include "calculators/horns.h"
+#include "calculators/w2imu.h"
+#include "patterns/aperture_report_parts.h"
+#include "patterns/aperture_reports.h"
+#include "radiation/offset_dish.h"
+
+namespace {
+
+// A page's feed from its report: the planes' gains back from dBi.
+bool FromReport(bool (*build)(PatternReport*, std::string*), const char* name,
+                std::vector<OffsetFeed>* feeds) {
+  PatternReport report;
+  std::string why;
+  if (!build(&report, &why) || report.planes.size() != 2) return false;
+  OffsetFeed feed{name, report.frequencyGhz, {}};
+  const PatternPlane& e = report.planes[0];
+  const PatternPlane& h = report.planes[1];
+  if (e.thetaDeg != h.thetaDeg) return false;
+  for (size_t i = 0; i < e.thetaDeg.size(); ++i) {
+    feed.gains.thetaDeg.push_back(e.thetaDeg[i]);
+    feed.gains.e.push_back(std::pow(10.0, e.gainDbi[i] / 10.0));
+    feed.gains.h.push_back(std::pow(10.0, h.gainDbi[i] / 10.0));
+  }
+  feeds->push_back(std::move(feed));
+  return true;
+}
+
+float Decibels(double ratio) { return static_cast<float>(10 * std::log10(ratio)); }
+
+}  // namespace
+
+double EquivalentFOverD(const OffsetGeometry& dish) {
+  const double half = (dish.halfAngleVertical + dish.halfAngleHorizontal) / 2;
+  return 1 / (4 * std::tan(half / 2));
+}
+
+std::vector<OffsetFeed> OffsetDishFeedPatterns(const OffsetGeometry& dish, double frequencyGhz) {
+  std::vector<OffsetFeed> feeds;
+  const double lambdaM = MetresPerGigahertzWave / frequencyGhz;
+  if (lambdaM > 0 && std::isfinite(lambdaM)) {
+    const float fd = std::clamp(static_cast<float>(EquivalentFOverD(dish)), ParamMin[W2imuFdLimit],
+                                ParamMax[W2imuFdLimit]);
+    const W2imuFormula horn = DesignW2imuFormula(fd, static_cast<float>(lambdaM));
+    feeds.push_back({"W2IMU", static_cast<float>(frequencyGhz),
+                     W2imuGains(horn.diameterA, horn.diameterB, horn.lengthB, horn.stepAngleDeg)});
+  }
+  // A horn page not yet opened has designed nothing.
+  if (LastPyramidalHornResults().frequencyGhz > 0)
+    FromReport(PyramidalHornReport, "pyramidal", &feeds);
+  if (LastConicalHornResults().frequencyGhz > 0) FromReport(ConicalHornReport, "conical", &feeds);
+  return feeds;
+}
+
+OffsetFeedsOnDish FindOffsetDishFeeds(const OffsetGeometry& dish, double frequencyGhz) {
+  OffsetFeedsOnDish found;
+  const double across = 2 * dish.projectedRadius * frequencyGhz / (MetresPerGigahertzWave * 1000);
+  const double fullGain = std::pow(Pi * across, 2);
+  const std::vector<OffsetFeed> feeds = OffsetDishFeedPatterns(dish, frequencyGhz);
+  for (const OffsetFeed& feed : feeds) {
+    const OffsetEfficiency e = OffsetFeedEfficiency(feed.gains, dish, dish.feedAxisAngle);
+    OffsetFeedFigures f;
+    f.feed = feed.name;
+    f.frequencyGhz = feed.frequencyGhz;
+    f.scaled = feed.frequencyGhz != static_cast<float>(frequencyGhz);
+    f.spillover = static_cast<float>(e.spillover);
+    f.illumination = static_cast<float>(e.illumination);
+    f.total = static_cast<float>(e.total);
+    f.gainDbi = Decibels(e.total * fullGain);
+    found.feeds.push_back(f);
+    if (found.best < 0 || f.total > found.feeds[static_cast<size_t>(found.best)].total)
+      found.best = static_cast<int>(found.feeds.size() - 1);
+  }
+  if (found.best >= 0) {
+    const double degree = Pi / 180;
+    for (const AimEfficiency& a : OffsetAimSweep(feeds[static_cast<size_t>(found.best)].gains, dish,
+                                                 OffsetAimSpanDeg * degree, OffsetAimSpanDeg))
+      found.aimCurve.push_back(
+          {static_cast<float>(a.aim / degree), static_cast<float>(a.efficiency.total)});
+  }
+  return found;
+}
