@@ -22,10 +22,10 @@ constexpr int16_t FieldLastColumn = 74;
 }  // namespace
 
 void ShowFieldLimits() {
-  const int k = CurrentInputs.limitBase + CurrentRow;
   const int step = CurrentInputs.limitStep;
   for (int i = 0; i < 2; ++i) {
-    const float limit = i == 0 ? ParamMin[k] : ParamMax[k];
+    const float limit =
+        i == 0 ? InputMin(CurrentInputs, CurrentRow) : InputMax(CurrentInputs, CurrentRow);
     const std::string text = FormatValue(limit, static_cast<uint8_t>(i));
     TextColour = BoxXorLightRed;
     WriteText(static_cast<uint8_t>(LimitColumn + i * step), static_cast<uint8_t>(PromptRow), text);

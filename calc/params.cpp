@@ -44,6 +44,8 @@ float ParamMax[] = {
 };
 // clang-format on
 
+const InputTables ParamTables = {ParamValue, ParamMin, ParamMax, 1, LastParam, 11, OffsetDepthLimit};
+
 int16_t CurrentCalc = MainScreen;
 InputLayout CurrentInputs = {};
 float WavelengthM = 0.0f;
@@ -61,21 +63,35 @@ constexpr float LimitTolerance = 1.0005f;
 
 }  // namespace
 
+float& InputValue(const InputLayout& inputs, int16_t row) {
+  return inputs.tables->value[inputs.valueBase + row];
+}
+float& InputMin(const InputLayout& inputs, int16_t row) {
+  return inputs.tables->min[inputs.limitBase + row];
+}
+float& InputMax(const InputLayout& inputs, int16_t row) {
+  return inputs.tables->max[inputs.limitBase + row];
+}
+
 void SetFieldLimitsIn(const InputLayout& inputs, int16_t row, float min, float max) {
   if (inputs.firstRow == 0) return;
+  const InputTables& tables = *inputs.tables;
   const int j = inputs.valueBase + row;
   const int k = inputs.limitBase + row;
-  if (j < 1 || j > LastParam || k < 11 || k > OffsetDepthLimit) return;
-  if (j == DishDiameterParam) DishTooSmall = ParamValue[DishDiameterParam] < min;
-  ParamMin[k] = min;
-  ParamMax[k] = max;
+  if (j < tables.firstValue || j > tables.lastValue || k < tables.firstLimit ||
+      k > tables.lastLimit)
+    return;
+  float& value = tables.value[j];
+  if (&value == &ParamValue[DishDiameterParam]) DishTooSmall = value < min;
+  tables.min[k] = min;
+  tables.max[k] = max;
   // The limits stored above stay as given whichever value the field goes back to.
   if (inputs.resetWavelengths != 0.0f) {
     min = static_cast<float>(static_cast<Real>(WavelengthMm) * inputs.resetWavelengths);
     max = min;
   }
-  if (static_cast<Real>(ParamMin[k]) / LimitTolerance > ParamValue[j]) ParamValue[j] = min;
-  if (static_cast<Real>(ParamMax[k]) * LimitTolerance < ParamValue[j]) ParamValue[j] = max;
+  if (static_cast<Real>(tables.min[k]) / LimitTolerance > value) value = min;
+  if (static_cast<Real>(tables.max[k]) * LimitTolerance < value) value = max;
 }
 
 void SetFieldLimits(int16_t row, float min, float max) {

@@ -100,18 +100,36 @@ enum ParamLimit : int {
   OffsetDepthLimit = 41,
 };
 
+// The tables an input box's values and limits live in, with the indices that hold inputs: the
+// parameter tables for the calculator pages, a screen's own tables for a screen with a box of
+// its own.
+struct InputTables {
+  float* value;
+  float* min;
+  float* max;
+  int16_t firstValue, lastValue;
+  int16_t firstLimit, lastLimit;
+};
+extern const InputTables ParamTables;  // ParamValue[1..44], ParamMin/ParamMax[11..41]
+
 // Where a calculator page's input rows (firstRow..26) keep their values and limits, and where
 // the limits of the selected row are shown.
 struct InputLayout {
-  int8_t valueBase;     // row r is ParamValue[valueBase + r]
-  int8_t limitBase;     // and ParamMin/ParamMax[limitBase + r]
+  int8_t valueBase;     // row r is value[valueBase + r] of the tables
+  int8_t limitBase;     // and min/max[limitBase + r]
   uint8_t firstRow;     // 0: no calculator page
   uint8_t limitColumn;  // the lower limit; the upper follows limitStep columns on
   uint8_t limitStep;
   // Non-zero: a value found outside new limits goes back to this many wavelengths (in mm)
   // instead of to the limit it broke.
   float resetWavelengths = 0.0f;
+  const InputTables* tables = &ParamTables;
 };
+
+// Row `row`'s value and limits in a layout's tables.
+float& InputValue(const InputLayout& inputs, int16_t row);
+float& InputMin(const InputLayout& inputs, int16_t row);
+float& InputMax(const InputLayout& inputs, int16_t row);
 
 // The input layout of the current page; the calculators layer sets it with CurrentCalc.
 extern InputLayout CurrentInputs;

@@ -45,7 +45,7 @@ void Recalculate() {
       TextColour = BoxXorMagenta;
     }
     WriteText(ValueColumn, static_cast<uint8_t>(row),
-              FormatValue(ParamValue[calc.inputs.valueBase + row], 1));
+              FormatValue(InputValue(calc.inputs, static_cast<int16_t>(row)), 1));
     if (FrequencyOnlyInput) break;
   }
   WaveguideMenuShown = false;

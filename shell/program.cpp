@@ -17,6 +17,7 @@
 #include "files/datafile.h"
 #include "files/export.h"
 #include "help/helpviewer.h"
+#include "patterns/receive_screen.h"
 #include "screen/keyboard.h"
 #include "screen/keywait.h"
 #include "screen/palette.h"
@@ -46,6 +47,7 @@ void ResetProgram() {
   ResetCorner();
   ResetNoiseFigure();
   ResetOffsetDish();
+  ResetReceiveSystemScreen();
   ResetDataFile();
   ResetStartUp();
 }

@@ -64,10 +64,10 @@ bool W2imuDrawing(Drawing* drawing) {
                          LengthLine("Probe length", probeLength),
                          LengthLine("Probe position (from end cap)", probePosition),
                          LengthLine("Step slant length", slant),
-                         LengthLine("Step sector outer radius", outer),
-                         LengthLine("Step sector inner radius", inner),
-                         AngleLine("Step sector angle", developed),
                          LengthLine("Tab width", tab)};
+  drawing->developed = {LengthLine("Step sector outer radius", outer),
+                        LengthLine("Step sector inner radius", inner),
+                        AngleLine("Step sector angle", developed)};
   drawing->notes = {"The top edge of section A's wrap is the end cap's",
                     "end; the cross marks the probe's hole.", SheetNote(sheet)};
 

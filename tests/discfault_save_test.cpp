@@ -16,9 +16,11 @@
 
 #include "calc/params.h"
 #include "files/export.h"
+#include "help/helpdoc.h"
 #include "tests/discfault_run.h"
 #include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ std::string Saved(const SavePath& path) { return std::string(path.written) + Fil
 
 // What a whole file of the kind looks like, as far as the kind alone says.
 bool LooksWhole(uint8_t kind, const std::string& bytes) {
-  if (kind == 8) return bytes.size() == 328 * 79;
+  if (kind == 8) return bytes.size() == HelpDocumentLines * 79;
   if (kind == 9) return bytes.size() == LastParam * 9u;
   return bytes.compare(0, std::string(DataHeader).size(), DataHeader) == 0 && bytes.size() > 200 &&
          bytes.compare(bytes.size() - 2, 2, "\r\n") == 0;
@@ -261,20 +263,7 @@ TEST_P(DiscFaultSave, AWriteFailingAtAnyLineLosesNothing) {
       << path.name << ": fewer writes than lines";
 }
 
-std::string PathName(const testing::TestParamInfo<SavePath>& info) {
-  std::string name;
-  bool upper = true;
-  for (const char* c = info.param.name; *c != 0; ++c) {
-    if (*c == ' ' || *c == '-') {
-      upper = true;
-    } else if (std::isalnum(static_cast<unsigned char>(*c))) {
-      name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-      upper = false;
-    }
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EverySave, DiscFaultSave, testing::ValuesIn(SavePaths), PathName);
+INSTANTIATE_TEST_SUITE_P(EverySave, DiscFaultSave, testing::ValuesIn(SavePaths),
+                         NamedBy([](const SavePath& p) { return p.name; }));
 
 }  // namespace
