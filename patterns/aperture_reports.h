@@ -10,3 +10,4 @@ bool DishReport(PatternReport* report, std::string* why);
 bool W2imuReport(PatternReport* report, std::string* why);
 bool PyramidalHornReport(PatternReport* report, std::string* why);
 bool ConicalHornReport(PatternReport* report, std::string* why);
+bool OffsetDishReport(PatternReport* report, std::string* why);

@@ -5,7 +5,7 @@
 #include "patterns/aperture_reports.h"
 #include "patterns/wire_reports.h"
 
-const PatternKind PatternKinds[10] = {
+const PatternKind PatternKinds[LastCalculator + 1] = {
     {nullptr, ""},
     {DishReport, "dish"},
     {W2imuReport, "W2IMU feed horn"},
@@ -16,10 +16,12 @@ const PatternKind PatternKinds[10] = {
     {DisconePatternReport, "discone", true},
     {CornerPatternReport, "corner reflector", true},
     {nullptr, "noise figure"},
+    {nullptr, ""},
+    {OffsetDishReport, "offset dish"},
 };
 
 PatternStatus CurrentPattern(PatternReport* report, std::string* message) {
-  if (CurrentCalc < 1 || CurrentCalc > 9) {
+  if (!IsCalculator(CurrentCalc)) {
     *message = "no pattern: not on a calculator page";
     return PatternStatus::NotOnPage;
   }

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "calculators/calculator.h"
 #include "patterns/report.h"
 
 struct PatternKind {
@@ -14,8 +15,8 @@ struct PatternKind {
   // not for the construction template's pattern page.
   bool simulated = false;
 };
-// Indexed by calculator number 1..9.
-extern const PatternKind PatternKinds[10];
+// Indexed by calculator number (MainScreen's entry is empty).
+extern const PatternKind PatternKinds[LastCalculator + 1];
 
 enum class PatternStatus { Made, NotOnPage, NoAntenna, NotUsable };
 

@@ -20,6 +20,8 @@ const TemplateKind TemplateKinds[LastCalculator + 1] = {
     {DisconeDrawing, "discone"},
     {CornerDrawing, "corner reflector"},
     {nullptr, "noise figure"},
+    {nullptr, ""},
+    {nullptr, "offset dish"},
 };
 
 bool UsableLengths(std::initializer_list<float> values) {

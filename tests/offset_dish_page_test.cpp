@@ -3,7 +3,9 @@
 // rim no paraboloid gives, the depth's limits and its inputs in the configuration file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/page_helpers.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 
@@ -91,6 +94,41 @@ TEST(OffsetDishPage, ItsInputsFollowTheFortyLinesOfTheConfiguration) {
   const HeadlessResult load = RunHeadless({"--dir", dir, "1", "F6", "dump:loaded"});
   EXPECT_EQ(FieldCells(load.dumps.at("loaded"), 24, 0), " 600.0 ");
   EXPECT_EQ(ParamValue[OffsetWidthParam], 600.0f);
+}
+
+TEST(OffsetDishPage, ItsPatternFileHoldsTheGeometryAndTheFeeds) {
+  const HeadlessResult run = RunHeadless({"1", "F6", "pattern:p", "Down", "Down"});
+  ASSERT_EQ(run.exitStatus, 0) << run.errors;
+  const nlohmann::json j = nlohmann::json::parse(ReadWholeFile(run.outDir + "/p.json"));
+  EXPECT_EQ(j["calculator"], "offset dish");
+  EXPECT_EQ(j["inputs"]["width_mm"], 600.0);
+  EXPECT_NEAR(j["focal_length_mm"].get<double>(), 364.37, 0.05);  // W^3 / (16 d H)
+  EXPECT_NEAR(j["offset_angle_deg"].get<double>(), 22.62, 0.005);
+  EXPECT_NEAR(j["focus_from_top_edge_mm"].get<double>(), 614.38, 0.05);
+  EXPECT_EQ(j["feed_aim_deg"], j["subtended_half_angles_deg"]["vertical"]);
+  ASSERT_FALSE(j["feeds"].empty());
+  EXPECT_EQ(j["best_feed"], j["feeds"][0]["feed"]);  // the only feed: no horn page opened
+  // The gain of the best feed's total over the aperture W / lambda across, and the peak of
+  // the dish's pattern, are one figure.
+  const double across = 600 / (299.793 / 10.37);
+  const double gain =
+      10 * std::log10(j["feeds"][0]["total"].get<double>() * std::pow(3.14159265 * across, 2));
+  EXPECT_NEAR(j["feeds"][0]["gain_dbi"].get<double>(), gain, 0.01);
+  EXPECT_NEAR(j["gain_dbi"].get<double>(), gain, 0.01);
+  ASSERT_EQ(j["planes"].size(), 2u);
+  EXPECT_EQ(j["planes"][0]["name"], "E");
+  // The aim sweep peaks within a few degrees of the bisector and falls off either side.
+  const nlohmann::json& sweep = j["aim_sweep"];
+  ASSERT_EQ(sweep.size(), size_t{2 * OffsetAimSpanDeg + 1});
+  EXPECT_LT(sweep.front()["total"].get<double>(), sweep[OffsetAimSpanDeg]["total"].get<double>());
+  EXPECT_LT(sweep.back()["total"].get<double>(), sweep[OffsetAimSpanDeg]["total"].get<double>());
+}
+
+TEST(OffsetDishPage, ARimNoSectionGivesNoPatternFile) {
+  const HeadlessResult run =
+      RunHeadless(Keys({{"1", "F6", "Down", "Down"}, EnterField("550.0"), {"pattern:p"}}));
+  EXPECT_NE(run.errors.find("no paraboloid section"), std::string::npos) << run.errors;
+  EXPECT_NE(run.exitStatus, 0);
 }
 
 }  // namespace
