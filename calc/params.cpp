@@ -44,7 +44,8 @@ float ParamMax[] = {
 };
 // clang-format on
 
-const InputTables ParamTables = {ParamValue, ParamMin, ParamMax, 1, LastParam, 11, OffsetDepthLimit};
+const InputTables ParamTables = {ParamValue, ParamMin, ParamMax,        1,
+                                 LastParam,  11,       OffsetDepthLimit};
 
 int16_t CurrentCalc = MainScreen;
 InputLayout CurrentInputs = {};
