@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The table of calculators, in menu order.
 #include <iterator>
+#include <type_traits>
+#include <variant>
 
 #include "calc/fieldedit.h"
 #include "calc/page.h"
@@ -54,9 +56,19 @@ constexpr float ConicalGuideWavelengths = 0.675f;
 constexpr uint8_t LimitStep = 9;
 constexpr uint8_t WideLimitStep = 10;  // room for the noise figure's six-digit temperatures
 
+// A calculator's last results as its alternative of PageResults, which the compiler checks.
+template <CalculatorId id, auto last>
+PageResults Published() {
+  using Alternative = std::variant_alternative_t<ResultsAlternative(id), PageResults>;
+  static_assert(std::is_same_v<Alternative, std::decay_t<decltype(last())>>,
+                "PageResults lists the results in the calculators' menu order");
+  return PageResults(std::in_place_index<ResultsAlternative(id)>, last());
+}
+
 constexpr Calculator Calculators[] = {
     {.id = DishCalculator,
      .title = "Parabolic Dish Antenna Design",
+     .names = {"dish", "dish", "Parabolic dish"},
      .titleColumn = 5,
      .titleRow = 0,
      .inputs = {.valueBase = -10,
@@ -72,11 +84,13 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawDishSketch,
      .compute = [] { CalcDish(2); },
      .results = DishNamedResults,
+     .published = Published<DishCalculator, LastDishResults>,
      .actOnKey = ActOnDishKey,
      .fileKind = FileKind::DishHorn,
      .lastFileRow = 26},
     {.id = W2imuHornCalculator,
      .title = "W2IMU Feed Horn Design       ",
+     .names = {"W2IMU feed horn", "w2imu", "W2IMU feed horn"},
      .titleColumn = 1,
      .titleRow = 1,
      .inputs = {.valueBase = -8,
@@ -92,12 +106,14 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawW2imuSketch,
      .compute = [] { DesignW2imuHorn(2); },
      .results = W2imuNamedResults,
+     .published = Published<W2imuHornCalculator, LastW2imuResults>,
      .actOnKey = ActOnW2imuKey,
      .valuesFixed = [] { return W2imuScaled; },
      .fileKind = FileKind::DishHorn,
      .lastFileRow = 26},
     {.id = MeshLeakageCalculator,
      .title = "Dish Mesh Leakage Calculator ",
+     .names = {"mesh leakage", nullptr, nullptr},
      .titleColumn = 5,
      .titleRow = 1,
      .inputs = {.valueBase = -6,
@@ -113,10 +129,12 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawMeshSketch,
      .compute = CalcMeshLeakage,
      .results = MeshNamedResults,
+     .published = Published<MeshLeakageCalculator, LastMeshResults>,
      .fileKind = FileKind::None,
      .lastFileRow = 26},
     {.id = PyramidalHornCalculator,
      .title = "Optimum Gain Pyramidal Horn  ",
+     .names = {"pyramidal horn", "pyramidal", "Pyramidal horn"},
      .titleColumn = 5,
      .titleRow = 1,
      .inputs = {.valueBase = -2,
@@ -133,6 +151,7 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawPyramidalHornSketch,
      .compute = DesignOptimumPyramidalHorn,
      .results = PyramidalHornNamedResults,
+     .published = Published<PyramidalHornCalculator, LastPyramidalHornResults>,
      .fieldTaken = CheckPyramidalWaveguide,
      .actOnKey = ActOnWaveguideKey,
      .fileKind = FileKind::PyramidalHorn,
@@ -141,6 +160,7 @@ constexpr Calculator Calculators[] = {
     // The first field is the waveguide diameter; the page opens on the frequency.
     {.id = ConicalHornCalculator,
      .title = "Optimum Gain Conical Horn    ",
+     .names = {"conical horn", "conical", "Conical horn"},
      .titleColumn = 5,
      .titleRow = 1,
      .inputs = {.valueBase = 1,
@@ -157,11 +177,13 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawConicalHornSketch,
      .compute = DesignOptimumConicalHorn,
      .results = ConicalHornNamedResults,
+     .published = Published<ConicalHornCalculator, LastConicalHornResults>,
      .fileKind = FileKind::ConicalHorn,
      .lastFileRow = 26,
      .resultList = ConicalHornResultList},
     {.id = HelicalCalculator,
      .title = "Helical Antenna Design       ",
+     .names = {"helix", "helix", "Helix"},
      .titleColumn = 8,
      .titleRow = 1,
      .inputs = {.valueBase = 5,
@@ -177,11 +199,13 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawHelicalSketch,
      .compute = CalcHelical,
      .results = HelicalNamedResults,
+     .published = Published<HelicalCalculator, LastHelicalResults>,
      .fileKind = FileKind::Helical,
      .lastFileRow = 26,
      .resultList = HelicalResultList},
     {.id = DisconeCalculator,
      .title = "Discone Antenna Design       ",
+     .names = {"discone", "discone", "Discone"},
      .titleColumn = 8,
      .titleRow = 1,
      .inputs = {.valueBase = 19,
@@ -198,12 +222,14 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawDisconeSketch,
      .compute = CalcDiscone,
      .results = DisconeNamedResults,
+     .published = Published<DisconeCalculator, LastDisconeResults>,
      .fileKind = FileKind::Discone,
      .lastFileRow = 26,
      .boxResultText = DisconeRowText},
     // The choice of reflector length (row 26) is not an input line of the file.
     {.id = CornerReflectorCalculator,
      .title = "Corner Reflector Antenna     ",
+     .names = {"corner reflector", "corner", "Corner reflector"},
      .titleColumn = 7,
      .titleRow = 0,
      .inputs = {.valueBase = 24,
@@ -220,6 +246,7 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawCornerSketch,
      .compute = CalcCornerReflector,
      .results = CornerNamedResults,
+     .published = Published<CornerReflectorCalculator, LastCornerResults>,
      .actOnKey = ActOnCornerKey,
      .fileKind = FileKind::CornerReflector,
      .lastFileRow = 25,
@@ -227,6 +254,7 @@ constexpr Calculator Calculators[] = {
     // The wavelength is the dish's: the page has no frequency of its own.
     {.id = NoiseFigureCalculator,
      .title = "Hot-Cold Noise Figure Calc.  ",
+     .names = {"noise figure", nullptr, nullptr},
      .titleColumn = 7,
      .titleRow = 1,
      .inputs = {.valueBase = 12,
@@ -242,6 +270,7 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawNoiseFigureDiagram,
      .compute = CalcNoiseFigure,
      .results = NoiseFigureNamedResults,
+     .published = Published<NoiseFigureCalculator, LastNoiseFigureResults>,
      .fileKind = FileKind::NoiseFigure,
      .lastFileRow = 26,
      .resultList = NoiseFigureResultList},
@@ -250,27 +279,32 @@ constexpr Calculator Calculators[] = {
 static_assert(std::size(Calculators) == LastMenuCalculator - FirstCalculator + 1);
 
 // The dish page's F6 screen.
-constexpr Calculator OffsetDishPage = {.id = OffsetDishCalculator,
-                                       .title = "Offset Dish Antenna Design",
-                                       .titleColumn = 5,
-                                       .titleRow = 0,
-                                       .inputs = {.valueBase = OffsetFrequencyParam - 23,
-                                                  .limitBase = OffsetFrequencyLimit - 23,
-                                                  .firstRow = 23,
-                                                  .limitColumn = 57,
-                                                  .limitStep = LimitStep},
-                                       .frequencyIndex = OffsetFrequencyParam,
-                                       .openingRow = 23,
-                                       .boxLeft = 53,
-                                       .labels = OffsetDishInputLabels,
-                                       .keysColumn = 55,
-                                       .sketch = [] {},
-                                       .compute = CalcOffsetDish,
-                                       .results = OffsetDishNamedResults,
-                                       .actOnKey = ActOnOffsetDishKey,
-                                       .fileKind = FileKind::None,
-                                       .lastFileRow = 26,
-                                       .returnsTo = DishCalculator};
+constexpr Calculator OffsetDishPage = {
+    .id = OffsetDishCalculator,
+    .title = "Offset Dish Antenna Design",
+    .names = {"offset dish", "offset dish", "Offset dish"},
+    .titleColumn = 5,
+    .titleRow = 0,
+    .inputs = {.valueBase = OffsetFrequencyParam - 23,
+               .limitBase = OffsetFrequencyLimit - 23,
+               .firstRow = 23,
+               .limitColumn = 57,
+               .limitStep = LimitStep},
+    .frequencyIndex = OffsetFrequencyParam,
+    .openingRow = 23,
+    .boxLeft = 53,
+    .labels = OffsetDishInputLabels,
+    .keysColumn = 55,
+    .sketch = [] {},
+    .compute = CalcOffsetDish,
+    .results = OffsetDishNamedResults,
+    .published = Published<OffsetDishCalculator, LastOffsetDishResults>,
+    .actOnKey = ActOnOffsetDishKey,
+    .fileKind = FileKind::None,
+    .lastFileRow = 26,
+    .returnsTo = DishCalculator};
+
+static_assert(std::variant_size_v<PageResults> == std::size(Calculators) + 1);
 
 constexpr bool InMenuOrder() {
   for (int16_t i = 0; i < static_cast<int16_t>(std::size(Calculators)); ++i) {
@@ -303,6 +337,14 @@ const Calculator& CalculatorOf(int16_t id) {
 }
 
 const Calculator& CurrentCalculator() { return CalculatorOf(CurrentCalc); }
+
+const Calculator& CalculatorOf(const PageDesign& design) {
+  return CalculatorOf(CalculatorOfResults(design.results.index()));
+}
+
+PageDesign CurrentPageDesign() {
+  return {CurrentCalculator().published(), ParamValue[DishFdRatioParam]};
+}
 
 void SelectCalculator(int16_t id) {
   CurrentCalc = id;

@@ -26,7 +26,6 @@ namespace {
 constexpr Real ShortestFocusWidths = 0.26L, LongestFocusWidths = 2.0L;
 
 OffsetDishResults Results;
-OffsetGeometry Geometry;
 OffsetFeedsFinder FeedsFinder = nullptr;
 
 float Degrees(double radians) { return static_cast<float>(radians * DegreesPerRadian); }
@@ -40,8 +39,8 @@ void Publish() {
   const OffsetRim rim{Results.widthMm, Results.heightMm, Results.depthMm};
   Results.section = IsParaboloidSection(rim);
   if (!Results.section) return;
-  Geometry = OffsetGeometryOf(rim);
-  const OffsetGeometry& g = Geometry;
+  Results.geometry = OffsetGeometryOf(rim);
+  const OffsetGeometry& g = Results.geometry;
   Results.focalLengthMm = static_cast<float>(g.focalLength);
   Results.offsetAngleDeg = Degrees(g.offsetAngle);
   Results.parentDiameterMm = static_cast<float>(g.parentDiameter);
@@ -55,7 +54,10 @@ void Publish() {
   const TaperBeamwidths beam = FeedBeamwidthsForTenDbTaper(g);
   Results.feedBeamwidthVerticalDeg = Degrees(beam.vertical);
   Results.feedBeamwidthHorizontalDeg = Degrees(beam.horizontal);
-  if (FeedsFinder != nullptr) Results.feeds = FeedsFinder(g, Results.frequencyGhz);
+  if (LastPyramidalHornResults().frequencyGhz > 0)
+    Results.pyramidalHorn = LastPyramidalHornResults();
+  if (LastConicalHornResults().frequencyGhz > 0) Results.conicalHorn = LastConicalHornResults();
+  if (FeedsFinder != nullptr) Results.feeds = FeedsFinder(Results);
 }
 
 void SetDepthLimits() {
@@ -71,8 +73,6 @@ void SetDepthLimits() {
 void SetOffsetFeedsFinder(OffsetFeedsFinder finder) { FeedsFinder = finder; }
 
 const OffsetDishResults& LastOffsetDishResults() { return Results; }
-
-OffsetGeometry LastOffsetGeometry() { return Geometry; }
 
 #define NAMED(member) \
   NamedResult { #member, Results.member }
@@ -110,7 +110,7 @@ void CalcOffsetDish() {
   // The depth is held to the limits of this width and height before the shape is found.
   SetDepthLimits();
   Publish();
-  ShowOffsetDishResults(Results, Geometry);
+  ShowOffsetDishResults(Results);
 }
 
 void ActOnDishKey(uint8_t ch, uint8_t scan) {
@@ -125,7 +125,4 @@ void ActOnOffsetDishKey(uint8_t ch, uint8_t scan) {
   OpenPage(DishCalculator);
 }
 
-void ResetOffsetDish() {
-  Results = {};
-  Geometry = {};
-}
+void ResetOffsetDish() { Results = {}; }

@@ -3,9 +3,11 @@
 // the focus, the feed's aim, and how well the program's feeds light it.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calculators/horns.h"
 #include "calculators/named_results.h"
 #include "radiation/offset_geometry.h"
 
@@ -27,10 +29,6 @@ struct OffsetFeedsOnDish {
   int best = -1;  // into feeds; -1 while there are none
   std::vector<OffsetAimPoint> aimCurve;
 };
-// The feeds are known above this layer (their patterns are the pages' reports): the finder is
-// handed in at start-up. Without one the screen shows the geometry alone.
-using OffsetFeedsFinder = OffsetFeedsOnDish (*)(const OffsetGeometry& dish, double frequencyGhz);
-void SetOffsetFeedsFinder(OffsetFeedsFinder finder);
 
 // The aim curve turns the feed this far either side of the bisector, in steps of a degree.
 constexpr int OffsetAimSpanDeg = 15;
@@ -45,12 +43,19 @@ struct OffsetDishResults {
   float feedAxisFromAxisDeg;  // the feed's axis against the paraboloid's
   float halfAngleVerticalDeg, halfAngleHorizontalDeg;
   float feedBeamwidthVerticalDeg, feedBeamwidthHorizontalDeg;  // -10 dB, for -10 dB at the rim
+  OffsetGeometry geometry;                                     // while a section
+  // The horn pages' designs the feeds are taken from (absent: the page has designed none).
+  std::optional<PyramidalHornResults> pyramidalHorn;
+  std::optional<ConicalHornResults> conicalHorn;
   OffsetFeedsOnDish feeds;
 };
+
+// The feeds are known above this layer (their patterns are the pages' reports): the finder is
+// handed in at start-up. Without one the screen shows the geometry alone.
+using OffsetFeedsFinder = OffsetFeedsOnDish (*)(const OffsetDishResults& dish);
+void SetOffsetFeedsFinder(OffsetFeedsFinder finder);
 const OffsetDishResults& LastOffsetDishResults();
 NamedResults OffsetDishNamedResults();
-// The geometry of the last results' rim (only while it is a section).
-OffsetGeometry LastOffsetGeometry();
 
 void CalcOffsetDish();
 // F6 on the dish page opens the screen, F6 on the screen goes back.

@@ -165,7 +165,7 @@ void DrawAimCurve(const OffsetDishResults& r) {
 
 }  // namespace
 
-void ShowOffsetDishResults(const OffsetDishResults& results, const OffsetGeometry& geometry) {
+void ShowOffsetDishResults(const OffsetDishResults& results) {
   ClearWindow(0, LabelColumn, FiguresTop, FiguresRight, FiguresBottom);
   ClearWindow(0, 0, SketchTop, SketchRight, CurveBottom);
   TextColour = Grey;
@@ -178,6 +178,6 @@ void ShowOffsetDishResults(const OffsetDishResults& results, const OffsetGeometr
     return;
   }
   ShowFigures(results);
-  DrawSection(geometry);
+  DrawSection(results.geometry);
   DrawAimCurve(results);
 }

@@ -5,4 +5,4 @@
 
 #include "calculators/offset_dish.h"
 
-void ShowOffsetDishResults(const OffsetDishResults& results, const OffsetGeometry& geometry);
+void ShowOffsetDishResults(const OffsetDishResults& results);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/params.h"
 #include "radiation/feed.h"
 #include "radiation/w2imu_modes.h"
 
@@ -32,9 +31,9 @@ void SetAperturePlanes(const PlaneGains& gains, PatternReport* report) {
   report->planes = {Plane("E", gains, gains.e, peak), Plane("H", gains, gains.h, peak)};
 }
 
-FeedBlock FeedFigures(const PlaneGains& gains) {
+FeedBlock FeedFigures(const PlaneGains& gains, float dishFdRatio) {
   FeedBlock feed;
-  feed.fOverDOfDish = ParamValue[DishFdRatioParam];
+  feed.fOverDOfDish = dishFdRatio;
   const EdgeTaper taper = EdgeTaperAt(gains, feed.fOverDOfDish);
   feed.edgeTaperEDb = static_cast<float>(taper.eDb);
   feed.edgeTaperHDb = static_cast<float>(taper.hDb);

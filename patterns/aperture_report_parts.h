@@ -13,7 +13,7 @@ constexpr double PatternFloorBelowPeakDb = 80;
 
 // The planes "E" and "H" in dBi from gains (power ratios), the peak gain, the method.
 void SetAperturePlanes(const PlaneGains& gains, PatternReport* report);
-// This antenna as the feed of the dish of the dish page.
-FeedBlock FeedFigures(const PlaneGains& gains);
+// This antenna as the feed of a dish; the edge tapers are those of a dish of dishFdRatio.
+FeedBlock FeedFigures(const PlaneGains& gains, float dishFdRatio);
 // The aperture of a round mouth from a W2IMU horn's lengths in wavelengths.
 PlaneGains W2imuGains(double diameterA, double diameterB, double lengthB, double stepAngleDeg);

@@ -8,17 +8,14 @@
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
-bool ConicalHornReport(PatternReport* report, std::string*) {
-  const ConicalHornResults& horn = LastConicalHornResults();
+bool ConicalHornReport(const ConicalHornResults& horn, float dishFdRatio, PatternReport* report) {
   const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
   const double d = horn.diameterMm, slant = horn.slantS2Mm;
   if (!(lambda > 0) || !(d > 0) || !(slant > d / 2) || !std::isfinite(lambda * d * slant))
     return false;
   const PlaneGains gains = RoundMouthPattern({d / lambda, d * d / (8 * lambda * slant)});
-  report->calculator = "conical";
-  report->title = "Conical horn";
   report->frequencyGhz = horn.frequencyGhz;
   SetAperturePlanes(gains, report);
-  report->feed = FeedFigures(gains);
+  report->feed = FeedFigures(gains, dishFdRatio);
   return true;
 }

@@ -15,8 +15,7 @@
 #include "radiation/feed.h"
 #include "radiation/figures.h"
 
-bool DishReport(PatternReport* report, std::string*) {
-  const DishResults& page = LastDishResults();
+bool DishReport(const DishResults& page, PatternReport* report) {
   const double lambdaM = MetresPerGigahertzWave / page.frequencyGhz;
   const double diameterM = page.diameterM, fOverD = page.fdRatio;
   if (!(lambdaM > 0) || !(diameterM > 0) || !(fOverD > 0) ||
@@ -30,8 +29,6 @@ bool DishReport(PatternReport* report, std::string*) {
   const double across = diameterM / lambdaM;
   const double gain = efficiency.total * std::pow(Pi * across, 2);
 
-  report->calculator = "dish";
-  report->title = "Parabolic dish";
   report->frequencyGhz = page.frequencyGhz;
   SetAperturePlanes(DishPattern({&feed, fOverD}, across, gain), report);
 

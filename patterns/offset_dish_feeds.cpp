@@ -6,7 +6,6 @@
 
 #include "calc/maths.h"
 #include "calc/params.h"
-#include "calculators/horns.h"
 #include "calculators/w2imu.h"
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
@@ -14,23 +13,20 @@
 
 namespace {
 
-// A page's feed from its report: the planes' gains back from dBi.
-bool FromReport(bool (*build)(PatternReport*, std::string*), const char* name,
-                std::vector<OffsetFeed>* feeds) {
-  PatternReport report;
-  std::string why;
-  if (!build(&report, &why) || report.planes.size() != 2) return false;
-  OffsetFeed feed{name, report.frequencyGhz, {}};
+// A horn's feed from its report: the planes' gains back from dBi.
+void AddFromReport(bool made, const PatternReport& report, const char* name,
+                   std::vector<OffsetFeed>* feeds) {
+  if (!made || report.planes.size() != 2) return;
   const PatternPlane& e = report.planes[0];
   const PatternPlane& h = report.planes[1];
-  if (e.thetaDeg != h.thetaDeg) return false;
+  if (e.thetaDeg != h.thetaDeg) return;
+  OffsetFeed feed{name, report.frequencyGhz, {}};
   for (size_t i = 0; i < e.thetaDeg.size(); ++i) {
     feed.gains.thetaDeg.push_back(e.thetaDeg[i]);
     feed.gains.e.push_back(std::pow(10.0, e.gainDbi[i] / 10.0));
     feed.gains.h.push_back(std::pow(10.0, h.gainDbi[i] / 10.0));
   }
   feeds->push_back(std::move(feed));
-  return true;
 }
 
 float Decibels(double ratio) { return static_cast<float>(10 * std::log10(ratio)); }
@@ -42,28 +38,35 @@ double EquivalentFOverD(const OffsetGeometry& dish) {
   return 1 / (4 * std::tan(half / 2));
 }
 
-std::vector<OffsetFeed> OffsetDishFeedPatterns(const OffsetGeometry& dish, double frequencyGhz) {
+std::vector<OffsetFeed> OffsetDishFeedPatterns(const OffsetDishResults& dish) {
   std::vector<OffsetFeed> feeds;
-  const double lambdaM = MetresPerGigahertzWave / frequencyGhz;
+  if (!dish.section) return feeds;
+  const double lambdaM = MetresPerGigahertzWave / dish.frequencyGhz;
+  const float equivalent = static_cast<float>(EquivalentFOverD(dish.geometry));
   if (lambdaM > 0 && std::isfinite(lambdaM)) {
-    const float fd = std::clamp(static_cast<float>(EquivalentFOverD(dish)), ParamMin[W2imuFdLimit],
-                                ParamMax[W2imuFdLimit]);
+    const float fd = std::clamp(equivalent, ParamMin[W2imuFdLimit], ParamMax[W2imuFdLimit]);
     const W2imuFormula horn = DesignW2imuFormula(fd, static_cast<float>(lambdaM));
-    feeds.push_back({"W2IMU", static_cast<float>(frequencyGhz),
+    feeds.push_back({"W2IMU", dish.frequencyGhz,
                      W2imuGains(horn.diameterA, horn.diameterB, horn.lengthB, horn.stepAngleDeg)});
   }
-  // A horn page not yet opened has designed nothing.
-  if (LastPyramidalHornResults().frequencyGhz > 0)
-    FromReport(PyramidalHornReport, "pyramidal", &feeds);
-  if (LastConicalHornResults().frequencyGhz > 0) FromReport(ConicalHornReport, "conical", &feeds);
+  PatternReport report;
+  if (dish.pyramidalHorn)
+    AddFromReport(PyramidalHornReport(*dish.pyramidalHorn, equivalent, &report), report,
+                  "pyramidal", &feeds);
+  report = PatternReport{};
+  if (dish.conicalHorn)
+    AddFromReport(ConicalHornReport(*dish.conicalHorn, equivalent, &report), report, "conical",
+                  &feeds);
   return feeds;
 }
 
-OffsetFeedsOnDish FindOffsetDishFeeds(const OffsetGeometry& dish, double frequencyGhz) {
+OffsetFeedsOnDish FindOffsetDishFeeds(const OffsetDishResults& page) {
   OffsetFeedsOnDish found;
-  const double across = 2 * dish.projectedRadius * frequencyGhz / (MetresPerGigahertzWave * 1000);
+  const OffsetGeometry& dish = page.geometry;
+  const double frequencyGhz = page.frequencyGhz;
+  const double across = page.widthMm * frequencyGhz / (MetresPerGigahertzWave * 1000);
   const double fullGain = std::pow(Pi * across, 2);
-  const std::vector<OffsetFeed> feeds = OffsetDishFeedPatterns(dish, frequencyGhz);
+  const std::vector<OffsetFeed> feeds = OffsetDishFeedPatterns(page);
   for (const OffsetFeed& feed : feeds) {
     const OffsetEfficiency e = OffsetFeedEfficiency(feed.gains, dish, dish.feedAxisAngle);
     OffsetFeedFigures f;

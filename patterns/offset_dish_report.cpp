@@ -11,22 +11,19 @@
 #include "patterns/offset_dish_feeds.h"
 #include "radiation/offset_dish.h"
 
-bool OffsetDishReport(PatternReport* report, std::string* why) {
-  const OffsetDishResults& page = LastOffsetDishResults();
+bool OffsetDishReport(const OffsetDishResults& page, PatternReport* report, std::string* why) {
   if (!page.section) {
     *why = "no pattern: no paraboloid section has a rim wider than high";
     return false;
   }
-  const OffsetGeometry dish = LastOffsetGeometry();
-  const std::vector<OffsetFeed> feeds = OffsetDishFeedPatterns(dish, page.frequencyGhz);
+  const OffsetGeometry& dish = page.geometry;
+  const std::vector<OffsetFeed> feeds = OffsetDishFeedPatterns(page);
   const int best = page.feeds.best;
   if (best < 0 || static_cast<size_t>(best) >= feeds.size()) return false;
   const double lambdaMm = MetresPerGigahertzWave * 1000 / page.frequencyGhz;
   const double across = page.widthMm / lambdaMm;
   const double gain = page.feeds.feeds[static_cast<size_t>(best)].total * std::pow(Pi * across, 2);
 
-  report->calculator = "offset dish";
-  report->title = "Offset dish";
   report->frequencyGhz = page.frequencyGhz;
   SetAperturePlanes(OffsetDishPattern(feeds[static_cast<size_t>(best)].gains, dish, across, gain),
                     report);

@@ -8,8 +8,8 @@
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
-bool PyramidalHornReport(PatternReport* report, std::string*) {
-  const PyramidalHornResults& horn = LastPyramidalHornResults();
+bool PyramidalHornReport(const PyramidalHornResults& horn, float dishFdRatio,
+                         PatternReport* report) {
   const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
   const double w = horn.guideWidthMm, h = horn.guideHeightMm, axial = horn.axialLengthMm;
   const double hw = horn.apertureWidthMm, eh = horn.apertureHeightMm;
@@ -20,10 +20,8 @@ bool PyramidalHornReport(PatternReport* report, std::string*) {
   const RectangularMouth mouth{hw / lambda, eh / lambda, hw * hw / (8 * lambda * apexH),
                                eh * eh / (8 * lambda * apexE)};
   const PlaneGains gains = RectangularMouthPattern(mouth);
-  report->calculator = "pyramidal";
-  report->title = "Pyramidal horn";
   report->frequencyGhz = horn.frequencyGhz;
   SetAperturePlanes(gains, report);
-  report->feed = FeedFigures(gains);
+  report->feed = FeedFigures(gains, dishFdRatio);
   return true;
 }

@@ -17,8 +17,8 @@ bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStat
   CalcDish(1);
   const DishResults& dish = LastDishResults();
   PatternReport report;
-  if (!DishReport(&report, why) || !report.dish) {
-    if (why->empty()) *why = "no receive system: the dish page's results are not usable";
+  if (!DishReport(dish, &report) || !report.dish) {
+    *why = "no receive system: the dish page's results are not usable";
     return false;
   }
   ReceiveSystemStation& s = *station;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a page's antenna radiates: the report the pattern screen shows and the pattern file
-// holds, built from the page's results by the calculator's entry in PatternKinds.
+// holds, built from the page's results (page_pattern.h).
 #pragma once
 #include <optional>
 #include <string>

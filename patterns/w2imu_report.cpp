@@ -7,8 +7,7 @@
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
-bool W2imuReport(PatternReport* report, std::string*) {
-  const W2imuResults& horn = LastW2imuResults();
+bool W2imuReport(const W2imuResults& horn, float dishFdRatio, PatternReport* report) {
   const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
   const double diameterA = horn.diameterAMm / lambda, diameterB = horn.diameterBMm / lambda;
   const double lengthB = horn.lengthBMm / lambda;
@@ -16,10 +15,8 @@ bool W2imuReport(PatternReport* report, std::string*) {
       !std::isfinite(diameterB * lengthB) || !(horn.flareAngleDeg > 0 && horn.flareAngleDeg < 90))
     return false;
   const PlaneGains gains = W2imuGains(diameterA, diameterB, lengthB, horn.flareAngleDeg);
-  report->calculator = "w2imu";
-  report->title = "W2IMU feed horn";
   report->frequencyGhz = horn.frequencyGhz;
   SetAperturePlanes(gains, report);
-  report->feed = FeedFigures(gains);
+  report->feed = FeedFigures(gains, dishFdRatio);
   return true;
 }

@@ -23,6 +23,7 @@
 #include "screen/palette.h"
 #include "screen/text.h"
 #include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 #include "shell/startup.h"
 
 void ResetProgram() {
@@ -34,6 +35,7 @@ void ResetProgram() {
   ResetParams();
   ResetFieldEdit();
   ResetPage();
+  ResetPageSnapshot();
   ResetMainMenu();
   ResetExport();
   ResetHelpViewer();

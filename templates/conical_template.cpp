@@ -6,8 +6,7 @@
 #include "templates/drawings.h"
 #include "templates/parts.h"
 
-bool ConicalHornDrawing(Drawing* drawing) {
-  const ConicalHornResults& horn = LastConicalHornResults();
+bool ConicalHornDrawing(const ConicalHornResults& horn, Drawing* drawing) {
   const float mouth = horn.diameterMm, angle = horn.developedAngleDeg;
   const float s1 = horn.slantS1Mm, s2 = horn.slantS2Mm;
   const float guide = horn.guideDiameterMm;

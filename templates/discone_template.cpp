@@ -7,8 +7,7 @@
 #include "templates/drawings.h"
 #include "templates/parts.h"
 
-bool DisconeDrawing(Drawing* drawing) {
-  const DisconeResults& discone = LastDisconeResults();
+bool DisconeDrawing(const DisconeResults& discone, Drawing* drawing) {
   const float h = discone.heightHMm, s = discone.gapSMm, l = discone.slantLMm;
   const float w = discone.widthWMm, a = discone.discDiameterAMm, b = discone.coneDiameterBMm;
   if (!UsableLengths({h, s, l, w, a, b}) || b <= w) return false;

@@ -42,8 +42,7 @@ float WidenedBy(float top, float bottom, float height, float offset) {
   return static_cast<float>(2.0L * offset * std::hypot(spread, height) / height);
 }
 
-bool PyramidalHornDrawing(Drawing* drawing) {
-  const PyramidalHornResults& horn = LastPyramidalHornResults();
+bool PyramidalHornDrawing(const PyramidalHornResults& horn, Drawing* drawing) {
   const float w = horn.guideWidthMm, h = horn.guideHeightMm;
   const float hw = horn.apertureWidthMm, eh = horn.apertureHeightMm, cl = horn.cornerLengthMm;
   const float s1 = horn.slantS1Mm, s2 = horn.slantS2Mm;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculators/horns.h"
+#include "shell/page_snapshot.h"
 #include "templates/template.h"
 #include "tests/support/template_run.h"
 
