@@ -16,7 +16,7 @@ namespace {
 // Text cells: the figures at the right, the section at the top left and the curve below it.
 constexpr uint8_t LabelColumn = 44, ValueColumn = 67, FiguresRight = 79;
 constexpr uint8_t FiguresTop = 3, FiguresBottom = 19;
-constexpr uint8_t SketchRight = 42, SketchTop = 3, SketchBottom = 19;
+constexpr uint8_t SketchRight = 42, SketchTop = 3;
 constexpr uint8_t CurveTop = 20, CurveBottom = 28;
 constexpr uint8_t BackRow = 29;
 
