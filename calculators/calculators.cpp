@@ -343,7 +343,9 @@ const Calculator& CalculatorOf(const PageDesign& design) {
 }
 
 PageDesign CurrentPageDesign() {
-  return {CurrentCalculator().published(), ParamValue[DishFdRatioParam]};
+  return {CurrentCalculator().published(),
+          ParamValue[DishFdRatioParam],
+          {LastPyramidalHornResults(), LastConicalHornResults()}};
 }
 
 void SelectCalculator(int16_t id) {

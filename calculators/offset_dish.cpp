@@ -54,9 +54,8 @@ void Publish() {
   const TaperBeamwidths beam = FeedBeamwidthsForTenDbTaper(g);
   Results.feedBeamwidthVerticalDeg = Degrees(beam.vertical);
   Results.feedBeamwidthHorizontalDeg = Degrees(beam.horizontal);
-  if (LastPyramidalHornResults().frequencyGhz > 0)
-    Results.pyramidalHorn = LastPyramidalHornResults();
-  if (LastConicalHornResults().frequencyGhz > 0) Results.conicalHorn = LastConicalHornResults();
+  Results.pyramidalHorn = LastPyramidalHornResults();
+  Results.conicalHorn = LastConicalHornResults();
   if (FeedsFinder != nullptr) Results.feeds = FeedsFinder(Results);
 }
 

@@ -3,7 +3,6 @@
 // the focus, the feed's aim, and how well the program's feeds light it.
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,9 @@ struct OffsetDishResults {
   float halfAngleVerticalDeg, halfAngleHorizontalDeg;
   float feedBeamwidthVerticalDeg, feedBeamwidthHorizontalDeg;  // -10 dB, for -10 dB at the rim
   OffsetGeometry geometry;                                     // while a section
-  // The horn pages' designs the feeds are taken from (absent: the page has designed none).
-  std::optional<PyramidalHornResults> pyramidalHorn;
-  std::optional<ConicalHornResults> conicalHorn;
+  // The horn pages' designs the feeds are taken from (zeros: the page has designed none).
+  PyramidalHornResults pyramidalHorn;
+  ConicalHornResults conicalHorn;
   OffsetFeedsOnDish feeds;
 };
 

@@ -23,8 +23,16 @@ using PageResults = std::variant<DishResults, W2imuResults, MeshResults, Pyramid
                                  ConicalHornResults, HelicalResults, DisconeResults, CornerResults,
                                  NoiseFigureResults, OffsetDishResults>;
 
+// The horns the feed pages hold (zeros for a page not computed yet), which the dish's list
+// of feeds measures on the dish.
+struct FeedPages {
+  PyramidalHornResults pyramidal;
+  ConicalHornResults conical;
+};
+
 struct PageDesign {
   PageResults results;
   // The dish page's F/D, at which a horn's figures as a dish feed are given.
   float dishFdRatio;
+  FeedPages feeds;
 };

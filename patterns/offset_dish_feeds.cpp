@@ -13,22 +13,6 @@
 
 namespace {
 
-// A horn's feed from its report: the planes' gains back from dBi.
-void AddFromReport(bool made, const PatternReport& report, const char* name,
-                   std::vector<OffsetFeed>* feeds) {
-  if (!made || report.planes.size() != 2) return;
-  const PatternPlane& e = report.planes[0];
-  const PatternPlane& h = report.planes[1];
-  if (e.thetaDeg != h.thetaDeg) return;
-  OffsetFeed feed{name, report.frequencyGhz, {}};
-  for (size_t i = 0; i < e.thetaDeg.size(); ++i) {
-    feed.gains.thetaDeg.push_back(e.thetaDeg[i]);
-    feed.gains.e.push_back(std::pow(10.0, e.gainDbi[i] / 10.0));
-    feed.gains.h.push_back(std::pow(10.0, h.gainDbi[i] / 10.0));
-  }
-  feeds->push_back(std::move(feed));
-}
-
 float Decibels(double ratio) { return static_cast<float>(10 * std::log10(ratio)); }
 
 }  // namespace
@@ -49,14 +33,10 @@ std::vector<OffsetFeed> OffsetDishFeedPatterns(const OffsetDishResults& dish) {
     feeds.push_back({"W2IMU", dish.frequencyGhz,
                      W2imuGains(horn.diameterA, horn.diameterB, horn.lengthB, horn.stepAngleDeg)});
   }
-  PatternReport report;
-  if (dish.pyramidalHorn)
-    AddFromReport(PyramidalHornReport(*dish.pyramidalHorn, equivalent, &report), report,
-                  "pyramidal", &feeds);
-  report = PatternReport{};
-  if (dish.conicalHorn)
-    AddFromReport(ConicalHornReport(*dish.conicalHorn, equivalent, &report), report, "conical",
-                  &feeds);
+  for (const auto& [name, horn] : {std::pair{"pyramidal", PyramidalPageFeed(dish.pyramidalHorn)},
+                                   std::pair{"conical", ConicalPageFeed(dish.conicalHorn)}}) {
+    if (horn) feeds.push_back({name, horn->frequencyGhz, horn->gains});
+  }
   return feeds;
 }
 

@@ -38,8 +38,8 @@ AtAperture FeedAt(const PlaneGains& feed, const OffsetGeometry& dish, const Feed
   const double theta = std::acos(std::clamp(along / rho, -1.0, 1.0));
   const double side = acrossE * acrossE + vy * vy;
   const double cos2 = side > 0 ? acrossE * acrossE / side : 1;
-  const double ge = std::max(0.0, PlaneGainAt(feed.thetaDeg, feed.e, theta));
-  const double gh = std::max(0.0, PlaneGainAt(feed.thetaDeg, feed.h, theta));
+  const double ge = std::max(0.0, PlaneValueAt(feed.thetaDeg, feed.e, theta));
+  const double gh = std::max(0.0, PlaneValueAt(feed.thetaDeg, feed.h, theta));
   return {(std::sqrt(ge) * cos2 + std::sqrt(gh) * (1 - cos2)) / rho,
           (ge * cos2 + gh * (1 - cos2)) / (rho * rho)};
 }
@@ -69,7 +69,7 @@ OffsetEfficiency OffsetFeedEfficiency(const PlaneGains& feed, const OffsetGeomet
   field *= element;
   power *= element;
   // int G dOmega over the sphere, the gain going as cos^2 phi' G_E + sin^2 phi' G_H.
-  const double whole = Pi * PlanePowerOverSphere(feed);
+  const double whole = Pi * SphereIntegral(feed);
   const double area = Pi * r0 * r0;
   OffsetEfficiency e;
   e.spillover = power / whole;

@@ -101,7 +101,8 @@ bool LooksWhole(uint8_t kind, const std::string& bytes) {
 // writes is the reference for the saves made after a failure.
 std::string WholeFile(const SavePath& path) {
   const std::string dir = DirectoryWith(EarlierFiles());
-  DiscSetup setup{dir, (MinFreeClusters[path.kind] + 1) * 4LL, std::nullopt};
+  DiscSetup setup{dir, (FactsOf(static_cast<FileKind>(path.kind)).minFreeClusters + 1) * 4LL,
+                  std::nullopt};
   const DiscRun run = RunWithDiscFaults(setup, Keys(path, std::nullopt, 1));
   EXPECT_FALSE(run.failure) << path.name << ": " << run.failure->check << " "
                             << run.failure->detail;
@@ -167,7 +168,8 @@ class DiscFaultSave : public testing::TestWithParam<SavePath> {};
 TEST_P(DiscFaultSave, FreeSpaceExactlyAtTheLimitIsDiscFull) {
   const SavePath& path = GetParam();
   WholeFile(path);  // one allocation unit more saves
-  const DiscSetup full{DirectoryWith(EarlierFiles()), MinFreeClusters[path.kind] * 4LL,
+  const DiscSetup full{DirectoryWith(EarlierFiles()),
+                       FactsOf(static_cast<FileKind>(path.kind)).minFreeClusters * 4LL,
                        std::nullopt};
   const DiscRun run = RunWithDiscFaults(full, Keys(path, std::nullopt, 1));
   ASSERT_FALSE(run.failure) << path.name << ": " << Describe(run);
