@@ -30,27 +30,27 @@ constexpr uint8_t AimColour = Yellow, AxisColour = Grey, CurveColour = LightCyan
 struct Figure {
   const char* label;  // 23 characters, as the dish page's
   float value;
-  uint8_t mode;  // FormatValue's
+  NumberFormat format;
 };
 
 void ShowFigures(const OffsetDishResults& r) {
   const Figure figures[] = {
-      {"         Focal length f", r.focalLengthMm, 6},
-      {"           Offset angle", r.offsetAngleDeg, 4},
-      {"     Parent dish F/D   ", r.parentFOverD, 8},
-      {"Focus from bottom edge ", r.focusFromBottomEdgeMm, 6},
-      {"Focus from top edge    ", r.focusFromTopEdgeMm, 6},
-      {"Feed axis from bottom  ", r.feedAimDeg, 4},
-      {"Half angle   vertical  ", r.halfAngleVerticalDeg, 4},
-      {"Half angle   horizontal", r.halfAngleHorizontalDeg, 4},
-      {"-10 dB feed beam  vert.", r.feedBeamwidthVerticalDeg, 4},
-      {"-10 dB feed beam horiz.", r.feedBeamwidthHorizontalDeg, 4},
+      {"         Focal length f", r.focalLengthMm, MmFormat},
+      {"           Offset angle", r.offsetAngleDeg, DegreesFormat},
+      {"     Parent dish F/D   ", r.parentFOverD, ColumnFormat},
+      {"Focus from bottom edge ", r.focusFromBottomEdgeMm, MmFormat},
+      {"Focus from top edge    ", r.focusFromTopEdgeMm, MmFormat},
+      {"Feed axis from bottom  ", r.feedAimDeg, DegreesFormat},
+      {"Half angle   vertical  ", r.halfAngleVerticalDeg, DegreesFormat},
+      {"Half angle   horizontal", r.halfAngleHorizontalDeg, DegreesFormat},
+      {"-10 dB feed beam  vert.", r.feedBeamwidthVerticalDeg, DegreesFormat},
+      {"-10 dB feed beam horiz.", r.feedBeamwidthHorizontalDeg, DegreesFormat},
   };
   uint8_t row = FiguresTop;
   for (const Figure& f : figures) {
     TextColour = White;
     DrawText(LabelColumn, row, f.label);
-    DrawText(ValueColumn, row, FormatValue(f.value, f.mode));
+    DrawText(ValueColumn, row, FormatValue(f.value, f.format));
     ++row;
   }
   ++row;
@@ -63,8 +63,9 @@ void ShowFigures(const OffsetDishResults& r) {
     name.resize(18, ' ');
     DrawText(LabelColumn, row, name);
     DrawText(static_cast<uint8_t>(LabelColumn + 17), row,
-             FormatValue(static_cast<float>(f.total * 100.0L), 1) + "%");
-    DrawText(static_cast<uint8_t>(LabelColumn + 25), row, FormatValue(f.gainDbi, 19));
+             FormatValue(static_cast<float>(f.total * 100.0L), BoxFormat) + "%");
+    DrawText(static_cast<uint8_t>(LabelColumn + 25), row,
+             FormatValue(f.gainDbi, Coarse(DbiFormat)));
   }
 }
 
@@ -151,15 +152,15 @@ void DrawAimCurve(const OffsetDishResults& r) {
   DrawText(1, CurveTop, "Efficiency of the best feed against its aim");
   TextColour = White;
   const auto percent = [](double v) {
-    return FormatValue(static_cast<float>(v * 100.0L), 11).substr(1) + "%";
+    return FormatNumber(static_cast<float>(v * 100.0L), Coarse(BoxFormat)).substr(1) + " %";
   };
   DrawText(1, static_cast<uint8_t>(PlotTopPx / 16), percent(top));
   DrawText(1, static_cast<uint8_t>(PlotBottomPx / 16 - 1), percent(bottom));
   const uint8_t labelRow = static_cast<uint8_t>(PlotBottomPx / 16 + 1);
   DrawText(static_cast<uint8_t>(PlotLeftPx / 8 - 2), labelRow,
-           FormatValue(static_cast<float>(first), 4));
+           FormatValue(static_cast<float>(first), DegreesFormat));
   DrawText(static_cast<uint8_t>(PlotRightPx / 8 - 8), labelRow,
-           FormatValue(static_cast<float>(last), 4));
+           FormatValue(static_cast<float>(last), DegreesFormat));
   DrawText(static_cast<uint8_t>(PlotLeftPx / 8 + 11), labelRow, "from bottom");
 }
 
