@@ -7,13 +7,19 @@
 namespace {
 
 std::deque<std::function<void()>> Requests;
+unsigned long Posted = 0;
 bool Serving = false;
 
 }  // namespace
 
-void PcPostRequest(std::function<void()> request) { Requests.push_back(std::move(request)); }
+void PcPostRequest(std::function<void()> request) {
+  Requests.push_back(std::move(request));
+  ++Posted;
+}
 
 bool PcRequestWaiting() { return !Requests.empty(); }
+
+unsigned long PcRequestsPosted() { return Posted; }
 
 bool PcServeRequests() {
   if (Serving || Requests.empty()) return false;

@@ -12,6 +12,8 @@
 // the key wait sees the request at once.
 void PcPostRequest(std::function<void()> request);
 bool PcRequestWaiting();
+// How many requests were ever posted: a wait for a key ends when it moves, as for a key.
+unsigned long PcRequestsPosted();
 // Serves the requests waiting, in order, unless one is being served already; true when any
 // was served. A key wait calls it before it idles.
 bool PcServeRequests();

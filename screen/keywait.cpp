@@ -73,7 +73,8 @@ void WaitForKey(uint8_t col, uint8_t row) {
       CursorShown = false;
     }
     if (row >= 30 && !waiting && ShiftKeyHeld()) {
-      BiosStoreKey(KeyRightShift, 0);
+      // A full buffer holds keys enough for the caller to read.
+      (void)BiosStoreKey(KeyRightShift, 0);
       return;
     }
     if (waiting) return;

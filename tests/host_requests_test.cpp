@@ -72,6 +72,29 @@ TEST_F(HostRequests, ARequestDuringASimulationWaitsForItsEnd) {
   EXPECT_EQ(ReadKey(), '7');
 }
 
+// The web page's buttons post their request with no key and no change of the shift state,
+// and its clock stands still while the program waits for a key.
+class ButtonHost : public FakeHost {
+ public:
+  void Idle(bool keyWait, uint16_t untilTick) override {
+    (void)keyWait;
+    (void)untilTick;
+    ++idleCalls;
+    if (idleCalls == 1) PcPostRequest([this] { servedAfterIdles = idleCalls; });
+    if (idleCalls == 2) PcPressKey('7', 0x08);
+  }
+  int servedAfterIdles = 0;
+};
+
+TEST_F(HostRequests, ARequestWithoutAKeyEndsTheWaitAndIsServedAtOnce) {
+  ButtonHost host;
+  PcReset(PcConfig{}, &host);
+  BiosSetVideoMode(0x12);
+  WaitForKey(10, 5);
+  EXPECT_EQ(host.servedAfterIdles, 1) << "served only after the next key";
+  EXPECT_EQ(ReadKey(), '7');
+}
+
 TEST_F(HostRequests, ARequestPostedDuringAnotherIsServedAfterIt) {
   FakeHost host;
   PcReset(PcConfig{}, &host);
@@ -84,7 +107,7 @@ TEST_F(HostRequests, ARequestPostedDuringAnotherIsServedAfterIt) {
     PcPostRequest([&] { served.push_back("second"); });
     host.keys = {KeyEnter};
     WaitForKey(0, 30);
-    ReadKey();
+    EXPECT_EQ(ReadKey(), KeyEnter);
     served.push_back("first ends");
   });
   host.keys = {};

@@ -235,7 +235,10 @@ bool Text(const char* text) {
     // The scan code is the US keyboard's key for the character; characters beyond ASCII
     // come without one, as from the keypad's Alt entry.
     uint8_t character = code, scan = 0;
-    if (code < 0x80) PcKeyForCharacter(static_cast<char>(code), &character, &scan);
+    if (code < 0x80 && !PcKeyForCharacter(static_cast<char>(code), &character, &scan)) {
+      character = code;
+      scan = 0;
+    }
     PcPressKey(character, scan);
   }
   return !codes.empty();
