@@ -19,17 +19,21 @@ struct Method {
   PatternMethod operator()(const DisconeResults&) const { return PatternMethod::Simulation; }
   PatternMethod operator()(const CornerResults&) const { return PatternMethod::Simulation; }
   PatternMethod operator()(const NoiseFigureResults&) const { return PatternMethod::None; }
+  PatternMethod operator()(const OffsetDishResults&) const { return PatternMethod::Aperture; }
 };
 
 // Fills *report: true when made, false when not (with why in *why where the report can say
 // more than that the results are not usable), nothing for a page without an antenna.
 struct Build {
   float dishFdRatio;
+  const FeedPages& feeds;
   const std::string& deckName;  // the NEC-2 deck's file name, for a host that offers it instead
   PatternReport* report;
   std::string* why;
 
-  std::optional<bool> operator()(const DishResults& r) const { return DishReport(r, report); }
+  std::optional<bool> operator()(const DishResults& r) const {
+    return DishReport(r, feeds, report);
+  }
   std::optional<bool> operator()(const W2imuResults& r) const {
     return W2imuReport(r, dishFdRatio, report);
   }
@@ -50,6 +54,9 @@ struct Build {
     return CornerPatternReport(r, deckName, report, why);
   }
   std::optional<bool> operator()(const NoiseFigureResults&) const { return std::nullopt; }
+  std::optional<bool> operator()(const OffsetDishResults& r) const {
+    return OffsetDishReport(r, report, why);
+  }
 };
 
 }  // namespace
@@ -65,8 +72,8 @@ PatternOutcome PatternOf(const PageDesign& design) {
   std::string why;
   const std::string deckName =
       names.pattern != nullptr ? std::string("veldran_") + names.pattern + ".nec" : std::string();
-  const std::optional<bool> made =
-      std::visit(Build{design.dishFdRatio, deckName, &outcome.report, &why}, design.results);
+  const std::optional<bool> made = std::visit(
+      Build{design.dishFdRatio, design.feeds, deckName, &outcome.report, &why}, design.results);
   if (!made) {
     outcome.status = PatternStatus::NoAntenna;
     outcome.message = "no pattern: " + page + " has no antenna";

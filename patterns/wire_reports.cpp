@@ -27,7 +27,7 @@ bool Simulate(const WireDesign& design, const std::string& deckName, float frequ
   report->method = "NEC-2 (nec2c)";
   report->gainDbi = nec->gainDbi;
   for (const NecPlane& p : nec->planes) {
-    report->planes.push_back({p.name, p.angleDeg, p.gainDbi, p.crossPolar});
+    report->planes.push_back({p.name, p.angleDeg, p.gainDbi, p.crossPolar, {}});
   }
   report->impedanceRealOhm = nec->resistanceOhm;
   report->impedanceImaginaryOhm = nec->reactanceOhm;
