@@ -30,7 +30,7 @@ std::string Why(const PcHelperResult& r) {
 bool EscPressed(std::vector<uint16_t>* kept) {
   uint16_t key;
   while (BiosKeyWaiting(&key)) {
-    BiosReadKey();
+    (void)BiosReadKey();  // kept below, or Esc
     if ((key & 0xFF) == KeyEsc) return true;
     kept->push_back(key);
   }
