@@ -62,6 +62,7 @@ const ResultLine ResultLines[10] = {
 // clang-format on
 
 HelicalResults Results;
+bool RightHanded = true;
 
 void ComputeResults(const HelixShape& h, float n) {
   const Real lambda = WavelengthMm;
@@ -91,6 +92,7 @@ void ComputeResults(const HelixShape& h, float n) {
   r.highFrequencyGhz =
       static_cast<float>(Power(0.8729f, static_cast<float>(1.0L / (-3.0L * h.r))) * f * 1.03L);
   r.feedImpedanceOhm = static_cast<float>(140.0L * h.c);
+  r.rightHanded = RightHanded;
 }
 
 using ResultRows = std::array<float, 10>;
@@ -118,7 +120,19 @@ std::vector<std::string> HelicalResultList() {
   return lines;
 }
 
-void ResetHelical() { Results = {}; }
+void ResetHelical() {
+  Results = {};
+  RightHanded = true;
+}
+
+bool HelixRightHanded() { return RightHanded; }
+
+// H winds the helix the other hand: the sketch, the results and every output follow.
+void ActOnHelicalKey(uint8_t ch, uint8_t) {
+  if (ch != 'H') return;
+  RightHanded = !RightHanded;
+  FirstDraw = true;
+}
 
 float HelixGainDbi(float turns) { return PredictedGain(ShapeFor(turns), turns); }
 
