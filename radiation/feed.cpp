@@ -34,8 +34,9 @@ struct Integrals {
 
 // With `referenceFromFocus` null, the field integral in phase (the phase centre at the focus,
 // as the definition of the total takes it).
-Integrals Integrate(const PlaneGains& feed, double upTo, const double* referenceFromFocus) {
-  const double h = upTo / Steps;
+Integrals Integrate(const PlaneGains& feed, double upTo, const double* referenceFromFocus,
+                    double from = 0) {
+  const double h = (upTo - from) / Steps;
   const bool phased = referenceFromFocus != nullptr;
   auto phaseOf = [&](const std::vector<double>& phase, double theta) {
     const double own = phase.empty() ? 0 : ValueAt(feed.thetaDeg, phase, theta);
@@ -43,7 +44,7 @@ Integrals Integrate(const PlaneGains& feed, double upTo, const double* reference
   };
   Integrals sum{0, 0};
   for (int i = 0; i <= Steps; ++i) {
-    const double theta = i * h;
+    const double theta = from + i * h;
     const double w = (i == 0 || i == Steps) ? 1 : (i % 2 == 1 ? 4 : 2);
     const double ge = std::max(0.0, ValueAt(feed.thetaDeg, feed.e, theta));
     const double gh = std::max(0.0, ValueAt(feed.thetaDeg, feed.h, theta));
@@ -127,6 +128,14 @@ double BestFOverD(const std::vector<FeedEfficiency>& sweep) { return Best(sweep)
 bool SweepStillRising(const std::vector<FeedEfficiency>& sweep) {
   return !sweep.empty() && Best(sweep) == sweep.end() - 1 &&
          sweep.back().fOverD > SweepMostFOverD - SweepStepFOverD / 2;
+}
+
+double BlockedTotal(const PlaneGains& feed, double fOverD, double blockedFraction) {
+  const double theta0 = DishHalfAngleRad(fOverD);
+  const double shadow = 2 * std::atan(blockedFraction / (4 * fOverD));
+  if (!(shadow < theta0)) return 0;
+  const Integrals dish = Integrate(feed, theta0, nullptr, shadow);
+  return Cot2HalfAngle(theta0) * std::norm(dish.field) * 4 / SphereIntegral(feed);
 }
 
 double TotalWithPhase(const PlaneGains& feed, double fOverD, double referenceFromFocus) {

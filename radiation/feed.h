@@ -20,6 +20,11 @@ double DishHalfAngleRad(double fOverD);
 // cos^2(phi) A_E^2 + sin^2(phi) A_H^2 integrates to 4 pi. Illumination: total / spillover.
 FeedEfficiency FeedEfficiencyAt(const PlaneGains& feed, double fOverD);
 
+// The total with the centre of the dish in the feed's shadow: the field integral of the
+// total without the rays that fall within blockedFraction of the dish's diameter about its
+// centre (theta below 2 atan(blockedFraction / (4 F/D))), over the whole mouth's area.
+double BlockedTotal(const PlaneGains& feed, double fOverD, double blockedFraction);
+
 // The sweep: F/D from 0.25 in steps of 0.01 to 1.00 at least, and on until the total has
 // passed its maximum, but not beyond 3.00 (a large horn's best F/D lies further out).
 constexpr double SweepFirstFOverD = 0.25, SweepLeastLastFOverD = 1.00, SweepMostFOverD = 3.00;
