@@ -38,13 +38,16 @@ class PlaneReader {
   double fraction_ = 0;
 };
 
-// A plane's value at one angle.
-double ValueAt(const std::vector<double>& thetaDeg, const std::vector<double>& values,
-               double thetaRad) {
+}  // namespace
+
+double PlaneValueAt(const std::vector<double>& thetaDeg, const std::vector<double>& values,
+                    double thetaRad) {
   PlaneReader reader(thetaDeg);
   reader.MoveTo(thetaRad);
   return reader.Of(values);
 }
+
+namespace {
 
 // The integrals of the definitions by Simpson's rule over a fine grid, the patterns read
 // between their samples.
@@ -113,14 +116,14 @@ FeedEfficiency EfficiencyWithin(const PlaneGains& feed, double whole, double fOv
   return f;
 }
 
-double SphereIntegral(const PlaneGains& feed) { return Integrate(feed, 0, Pi, false).power; }
-
 // The phased total of a dish of half angle theta0 from its integrals.
 double PhasedTotal(const Integrals& dish, double theta0, double whole, double referenceFromFocus) {
   return Cot2HalfAngle(theta0) * std::norm(dish.PhasedField(referenceFromFocus)) * 4 / whole;
 }
 
 }  // namespace
+
+double SphereIntegral(const PlaneGains& feed) { return Integrate(feed, 0, Pi, false).power; }
 
 FeedEfficiency FeedEfficiencyAt(const PlaneGains& feed, double fOverD) {
   return EfficiencyWithin(feed, SphereIntegral(feed), fOverD);
@@ -190,7 +193,7 @@ EdgeTaper EdgeTaperAt(const PlaneGains& feed, double fOverD) {
   auto plane = [&](const std::vector<double>& g) {
     const double peak = *std::max_element(g.begin(), g.end());
     // A rim in a null of the pattern reads as the deepest figure that means anything.
-    const double relative = std::max(ValueAt(feed.thetaDeg, g, theta0) / peak, 1e-10);
+    const double relative = std::max(PlaneValueAt(feed.thetaDeg, g, theta0) / peak, 1e-10);
     return 10 * std::log10(relative) + space;
   };
   return {plane(feed.e), plane(feed.h)};
