@@ -68,7 +68,9 @@ bool DishDrawing(const DishResults& dish, Drawing* drawing) {
   }
   if (radii.back() != rim)
     drawing->dimensions.push_back("  (the curve table stops before the rim)");
-  drawing->notes = {"Cut along the curve; the straight edges are the", "axis and the rim plane."};
+  drawing->notes = {"Cut along the curve; the straight edges are the", "axis and the rim plane.",
+                    "The feed's phase centre goes to the focus,",
+                    Fixed(focal, 1) + " mm from the vertex along the axis."};
 
   Part gauge{"Rib gauge", {}};
   Polygon outline{{}, true, Stroke::Cut};
