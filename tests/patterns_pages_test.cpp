@@ -282,7 +282,7 @@ TEST(PatternScreen, F4ShowsThePatternAndEscOrF4GoBackToThePageAsItWas) {
 }  // namespace
 
 // The horns' sheets say where their phase centre lies, as the pattern file has it; the
-// dish's sheet says it goes to the focus, F = 0.5 x 10 m = 5000 mm from the vertex.
+// dish's sketch says it goes to the focus, F = 0.5 x 10 m = 5000 mm from the vertex.
 TEST(PatternTemplate, TheSheetsSayWhereThePhaseCentreGoes) {
   for (const char* page : {"2", "4", "5"}) {
     SCOPED_TRACE(page);
@@ -297,6 +297,6 @@ TEST(PatternTemplate, TheSheetsSayWhereThePhaseCentreGoes) {
   }
   const HeadlessResult r = RunHeadless({"1", "template:t"});
   ASSERT_EQ(r.exitStatus, 0) << r.errors;
-  EXPECT_NE(PdfText(r.outDir + "/t.pdf").find("5000.0 mm from the vertex along the axis"),
+  EXPECT_NE(PdfText(r.outDir + "/t.pdf").find("F = 5000.0 mm to the focus, for the feed's phase"),
             std::string::npos);
 }
