@@ -15,8 +15,6 @@ Result Opened(const Expected<int>& handle) {
 }
 }  // namespace
 
-Result CreateDataFile(const std::string& name) { return Opened(DosCreateNew(name)); }
-
 Result CreateTemporaryDataFile(std::string* name) {
   Expected<DosTemporary> temporary = DosCreateTemporary();
   if (temporary.IsFailed()) return Opened(temporary.Status());

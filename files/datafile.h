@@ -6,9 +6,6 @@
 
 #include "pc/result.h"
 
-// Creates name, which must not exist yet (DosFileExists otherwise), and makes it the open
-// DataFile.
-Result CreateDataFile(const std::string& name);
 // Creates a temporary of a name of its own, given in *name, as the open DataFile.
 Result CreateTemporaryDataFile(std::string* name);
 // Closes DataFile; a success only when every line and the close itself succeeded.

@@ -24,24 +24,30 @@ bool FileStatusPending = false;
 
 namespace {
 
-// A new design-data file: created under the first number without an entry (another copy of
-// the program saving into the same directory may take a number between the search and the
-// creation; the next one is tried then), removed again if not whole.
+// A new design-data file: written whole under a temporary, which then takes the first number
+// without an entry. Another copy of the program saving into the same directory may take a
+// number between the search and the rename; the next one is tried then. A run killed in the
+// middle leaves a temporary, never a part-written file under a number.
 uint8_t SaveNumberedFile(FileKind kind, const std::string& header) {
-  for (;;) {
-    const Result created = CreateDataFile(FileName);
-    if (created.IsOk()) break;
-    if (DosExtendedError() != DosFileExists) return DiscError;
-    if (!NextDataFileNumber()) return DiscFull;  // every number is taken
-  }
+  std::string temporary;
+  if (CreateTemporaryDataFile(&temporary).IsFailed()) return DiscError;
   WriteDataLine(header);
   WriteDataLine("");
   WriteDesignData(kind);
-  if (CloseDataFile().IsOk()) return FileSaved;
-  // What is left of the file would look like a finished save; the status says "Disc
-  // error" whether or not it could be removed.
-  (void)DosDelete(FileName);
-  return DiscError;
+  uint8_t status = DiscError;
+  if (CloseDataFile().IsOk()) {
+    for (;;) {
+      if (DosRenameNew(temporary, FileName).IsOk()) return FileSaved;
+      if (DosExtendedError() != DosFileExists) break;
+      if (!NextDataFileNumber()) {
+        status = DiscFull;  // every number is taken
+        break;
+      }
+    }
+  }
+  // Should even the removal fail, the next power-on removes the temporary.
+  (void)DosDelete(temporary);
+  return status;
 }
 
 // An old file that cannot be read, or an entry that is no ordinary file (a link, a

@@ -248,16 +248,6 @@ bool DosFindNext(DosFindData* data) {
   return true;
 }
 
-Expected<int> DosCreateNew(const std::string& name) {
-  DosCall call;
-  if (TakeFault(&Armed.failCreate)) return Fail(DosAccessDenied, name, "fault injected");
-  std::string stored = Resolve(name);
-  if (stored.empty()) return Fail(DosFileNotFound, name, "not a DOS name");
-  Expected<int> fd = CreateExclusive(stored);
-  if (fd.IsFailed()) return fd;
-  return NewHandle(fd.Value(), true);
-}
-
 Expected<DosTemporary> DosCreateTemporary() {
   DosCall call;
   if (TakeFault(&Armed.failCreate)) return Fail(DosAccessDenied, "temporary", "fault injected");
@@ -377,6 +367,21 @@ Result DosRename(const std::string& from, const std::string& to) {
   if (lstat(PathOf(target).c_str(), &info) == 0 && !S_ISREG(info.st_mode))
     return Fail(DosAccessDenied, target, "not an ordinary file, left alone");
   if (rename(PathOf(source).c_str(), PathOf(target).c_str()) != 0) return FailFromErrno(target);
+  if (!SyncDirectory()) return Fail(DosAccessDenied, target, "the rename could not be kept");
+  return Result::Ok();
+}
+
+Result DosRenameNew(const std::string& from, const std::string& to) {
+  DosCall call;
+  if (TakeFault(&Armed.failRename)) return Fail(DosAccessDenied, from, "fault injected");
+  std::string source = Resolve(from), target = Resolve(to);
+  if (source.empty() || target.empty()) return Fail(DosFileNotFound, from, "not a DOS name");
+  if (!OrdinaryFile(source)) return Fail(DosFileNotFound, source, "no ordinary file");
+  struct stat info;
+  if (lstat(PathOf(target).c_str(), &info) == 0) return Fail(DosFileExists, target, "exists");
+  // link() gives the name only while it is free, whoever else is about to take it.
+  if (link(PathOf(source).c_str(), PathOf(target).c_str()) != 0) return FailFromErrno(target);
+  if (unlink(PathOf(source).c_str()) != 0) return FailFromErrno(source);
   if (!SyncDirectory()) return Fail(DosAccessDenied, target, "the rename could not be kept");
   return Result::Ok();
 }

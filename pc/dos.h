@@ -42,10 +42,8 @@ constexpr uint16_t DosInvalidHandle = 6;
 constexpr uint16_t DosFileExists = 0x50;
 uint16_t DosExtendedError();
 
-// 5Bh: a new file; fails with DosFileExists when an entry of that name is there (another
-// copy of the program may have just made it), so nothing is ever truncated or replaced.
-Expected<int> DosCreateNew(const std::string& name);
-// 5Ah: a new file of a name no entry has, kept for this run alone (a file that is to take
+// 5Ah: a new file of a name no entry has (created exclusively, so nothing is ever truncated
+// or written through a link), kept for this run alone (a file that is to take
 // another name once whole). Temporaries a run left (the run was killed) are removed at the
 // next power-on, once the process that made them is gone.
 struct DosTemporary {
@@ -67,6 +65,9 @@ Result DosDelete(const std::string& name);  // 41h
 // 56h: replaces `to` when it is an ordinary file; any other entry there (a link, a
 // directory) is left alone and the rename fails.
 Result DosRename(const std::string& from, const std::string& to);
+// 56h as DOS does it: fails with DosFileExists when an entry named `to` is there, so a file
+// written whole under a temporary takes a name that no other copy has taken meanwhile.
+Result DosRenameNew(const std::string& from, const std::string& to);
 // The executable's own bytes, for the start-up integrity check.
 bool DosReadProgramImage(std::vector<uint8_t>* bytes);
 

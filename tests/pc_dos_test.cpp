@@ -93,13 +93,19 @@ class DosTest : public ::testing::Test {
     }
     return found;
   }
+  // A new file written whole under a temporary, then given its name.
   bool WriteFile(const std::string& name, const std::string& content) {
-    Expected<int> h = DosCreateNew(name);
-    if (h.IsFailed()) return false;
+    Expected<DosTemporary> t = DosCreateTemporary();
+    if (t.IsFailed()) return false;
     const Expected<int> written =
-        DosWrite(h.Value(), content.data(), static_cast<int>(content.size()));
+        DosWrite(t->handle, content.data(), static_cast<int>(content.size()));
     const bool ok = written.IsOk() && written.Value() == static_cast<int>(content.size());
-    return DosClose(h.Value()).IsOk() && ok;
+    return DosClose(t->handle).IsOk() && ok && DosRenameNew(t->name, name).IsOk();
+  }
+  int Temporary() {
+    Expected<DosTemporary> t = DosCreateTemporary();
+    EXPECT_TRUE(t.IsOk()) << t.Message();
+    return t.IsOk() ? t->handle : -1;
   }
   int Handle(const Expected<int>& h) {
     EXPECT_TRUE(h.IsOk()) << h.Message();
@@ -124,9 +130,9 @@ TEST_F(DosTest, SearchFindsOrdinaryFilesWithDosNamesAsStoredOnDisc) {
 
 TEST_F(DosTest, NamesDifferingInCaseAreOneFile) {
   Put("veldran_.cfg", "old");
-  EXPECT_TRUE(DosCreateNew("VELDRAN_.CFG").IsFailed());
-  EXPECT_EQ(DosExtendedError(), DosFileExists);
   Put("VELDRAN_.$$$", "new\r\n");
+  EXPECT_TRUE(DosRenameNew("VELDRAN_.$$$", "VELDRAN_.CFG").IsFailed());
+  EXPECT_EQ(DosExtendedError(), DosFileExists);
   ASSERT_TRUE(DosRename("VELDRAN_.$$$", "VELDRAN_.CFG").IsOk());
   EXPECT_EQ(Files(), (std::set<std::string>{"veldran_.cfg"}));
   EXPECT_EQ(Get("veldran_.cfg"), "new\r\n");
@@ -140,13 +146,17 @@ TEST_F(DosTest, NamesDifferingInCaseAreOneFile) {
   EXPECT_TRUE(DosRename("MISSING.TXT", "OTHER.TXT").IsFailed());
 }
 
-// Two runs never write into one file: a new file is never one that exists, and each
-// temporary has a name of its own.
-TEST_F(DosTest, CreationIsExclusiveAndTemporariesAreEachTheirOwn) {
+// Two runs never write into one file: each temporary has a name of its own, and a new name
+// is never one that exists.
+TEST_F(DosTest, TemporariesAreEachTheirOwnAndANewNameIsNeverTaken) {
   Put("A.TXT", "kept");
-  EXPECT_TRUE(DosCreateNew("A.TXT").IsFailed());
+  Put("B.TXT", "new");
+  EXPECT_TRUE(DosRenameNew("B.TXT", "a.txt").IsFailed());
   EXPECT_EQ(DosExtendedError(), DosFileExists);
   EXPECT_EQ(Get("A.TXT"), "kept");
+  EXPECT_TRUE(DosRenameNew("B.TXT", "C.TXT").IsOk());
+  EXPECT_EQ(Get("C.TXT"), "new");
+  EXPECT_TRUE(DosDelete("C.TXT").IsOk());
   std::set<std::string> names;
   std::vector<int> handles;
   for (int i = 0; i < 10; ++i) {
@@ -170,9 +180,10 @@ TEST_F(DosTest, LinksPipesAndDirectoriesAreLeftAlone) {
   fs::create_symlink(dir + "/REAL.TXT", dir + "/LINK.TXT");
   ASSERT_EQ(mkfifo((dir + "/PIPE.TXT").c_str(), 0600), 0);
   fs::create_directory(dir + "/SUB.TXT");
-  EXPECT_TRUE(DosCreateNew("DANGLING.001").IsFailed());
+  Put("NEW.001", "new");
+  EXPECT_TRUE(DosRenameNew("NEW.001", "DANGLING.001").IsFailed());
   EXPECT_EQ(DosExtendedError(), DosFileExists);
-  EXPECT_FALSE(fs::exists(outside + "/TARGET"));
+  EXPECT_TRUE(fs::remove(dir + "/NEW.001"));
   for (const char* name : {"LINK.TXT", "PIPE.TXT", "SUB.TXT", "DANGLING.001"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(DosOpen(name).IsFailed());
@@ -204,11 +215,11 @@ TEST_F(DosTest, NoNameReachesOutsideTheDirectory) {
                        "sub"};
   for (const char* name : bad) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(DosCreateNew(name).IsFailed());
     EXPECT_TRUE(DosOpen(name).IsFailed());
     EXPECT_TRUE(DosDelete(name).IsFailed());
     EXPECT_TRUE(DosRename("OUTSIDE.TXT", name).IsFailed());
     EXPECT_TRUE(DosRename(name, "MOVED.TXT").IsFailed());
+    EXPECT_TRUE(DosRenameNew("OUTSIDE.TXT", name).IsFailed());
   }
   EXPECT_EQ(Files(), (std::set<std::string>{"sub", "OUTSIDE.TXT"}));
   EXPECT_EQ(Get("sub/INNER.TXT"), "x");
@@ -218,7 +229,7 @@ TEST_F(DosTest, ArmedFaultsFireOnceAtTheirCall) {
   DosFaults create;
   create.failCreate = true;
   DosInjectFaults(create);
-  EXPECT_TRUE(DosCreateNew("A.TXT").IsFailed());
+  EXPECT_TRUE(DosCreateTemporary().IsFailed());
   EXPECT_TRUE(Files().empty());
   EXPECT_TRUE(WriteFile("A.TXT", "abc"));
 
@@ -232,17 +243,18 @@ TEST_F(DosTest, ArmedFaultsFireOnceAtTheirCall) {
   DosFaults write;
   write.failWriteAt = 1;
   DosInjectFaults(write);
-  h = Handle(DosCreateNew("B.TXT"));
-  EXPECT_EQ(DosWrite(h, "1", 1).Value(), 1);
-  EXPECT_TRUE(DosWrite(h, "2", 1).IsFailed());
-  EXPECT_EQ(DosWrite(h, "3", 1).Value(), 1);
-  EXPECT_TRUE(DosClose(h).IsOk());
-  EXPECT_EQ(Get("B.TXT"), "13");
+  Expected<DosTemporary> b = DosCreateTemporary();
+  ASSERT_TRUE(b.IsOk());
+  EXPECT_EQ(DosWrite(b->handle, "1", 1).Value(), 1);
+  EXPECT_TRUE(DosWrite(b->handle, "2", 1).IsFailed());
+  EXPECT_EQ(DosWrite(b->handle, "3", 1).Value(), 1);
+  EXPECT_TRUE(DosClose(b->handle).IsOk());
+  EXPECT_EQ(Get(b->name), "13");
 
   DosFaults close;
   close.failClose = true;
   DosInjectFaults(close);
-  h = Handle(DosCreateNew("C.TXT"));
+  h = Temporary();
   EXPECT_TRUE(DosClose(h).IsFailed());
   EXPECT_TRUE(DosClose(h).IsFailed());  // the handle is gone all the same
 
@@ -267,11 +279,13 @@ TEST_F(DosTest, ResetClosesFilesRemovesOpenTemporariesAndDisarmsFaults) {
   faults.failCreate = true;
   DosInjectFaults(faults);
   PcReset(PcCurrentConfig(), &host);
-  const int h = Handle(DosCreateNew("E.TXT"));
-  Expected<DosTemporary> t = DosCreateTemporary();
-  ASSERT_TRUE(t.IsOk());
+  Put("E.TXT");
+  const int h = Handle(DosOpen("E.TXT"));
+  const int t = Temporary();
   PcReset(PcCurrentConfig(), &host);
-  EXPECT_TRUE(DosWrite(h, "z", 1).IsFailed());
+  char c;
+  EXPECT_TRUE(DosRead(h, &c, 1).IsFailed());
+  EXPECT_TRUE(DosWrite(t, "z", 1).IsFailed());
   EXPECT_EQ(Files(), (std::set<std::string>{"E.TXT"}));
 }
 
