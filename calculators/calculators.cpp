@@ -39,14 +39,10 @@ const char* const CornerInputLabels[] = {
     "Frequency   GHz ",    "Dimension D (mm)", "Dimension H (mm)",   "Dimension S (mm)",
     "Dimension L (mm)",    "Dimension W (mm)", "Minimum \"S\" (mm)", "Maximum \"S\" (mm)",
     "    Vee Angle A\xF8", "Approx. gain dBi", "   Short or Long"};
-const char* const NoiseFigureInputLabels[] = {"Hot temp.  K",
-                                              "Cold temp. K",
-                                              "Y factor  dB",
-                                              "LNA gain  dB",
-                                              "C1 loss   dB",
-                                              "C1 temp.  \xF8"
-                                              "C",
-                                              "NF of R.X dB"};
+const char* const NoiseFigureInputLabels[] = {
+    "Hot temp.  K",       "Cold temp. K", "Y factor  dB", "LNA gain  dB", "C1 loss   dB",
+    "C1 temp.  \xF8\x43",  // \x43 'C': \xF8C is one escape
+    "NF of R.X dB"};
 
 // A conical horn's waveguide diameter that breaks its limits goes back to its default.
 constexpr float ConicalGuideWavelengths = 0.675f;

@@ -3,7 +3,7 @@
 // paragraph blanks and the section headings between them.
 #include "help/helpdoc.h"
 
-const char* const HelpText[292] = {
+const char* const HelpText[HelpStoredLines] = {
     "VELDRAN.EXE  Information and Help  Copyright (C) 2026 the VELDRAN developers ",
     "VELDRAN designs antennas and checks receivers for the amateur bands from     ",
     "about 0.1 to 50 GHz. Its figures come from the approximate formulas in this  ",
@@ -288,6 +288,24 @@ const char* const HelpText[292] = {
     "default 10 dB is reduced to that. Take the sky temperature for the frequency ",
     "and the elevation from a table, and the hot temperature from a thermometer;  ",
     "the C1 temperature is that of the cable itself, often the outdoor air.       ",
+    "F4 on this page shows the receive system: the station that the pages hold,   ",
+    "put together. The dish is page 1's (its diameter, F/D and frequency), fed by ",
+    "the horn that its F4 screen puts at the focus; the mesh is page 3's when that",
+    "page was last computed at the dish's frequency; the receiver is this page's  ",
+    "system noise temperature. The box takes the solar flux at this frequency in  ",
+    "solar flux units (1E-22 W per square metre and Hz), the surface's RMS error, ",
+    "the loss from the feed to the LNA, the ground's temperature, the sky's (0: a ",
+    "clear sky towards the zenith: the cosmic background, the galaxy and the air) ",
+    "and the sun noise measured (0: none). The gain is the feed's efficiency times",
+    "(pi D / lambda)^2, Ruze's exp(-(4 pi e / lambda)^2) for an RMS error e, and  ",
+    "the mesh's loss. The antenna sees the sky with the share of the feed's power ",
+    "that falls on the dish and the ground with the rest; a feed loss L adds      ",
+    "(L - 1) 290 K + L Tsys. The sun, S flux units, raises the noise by           ",
+    "   dT = S 1E-22 G lambda^2 / (8 pi k) K,   K = (1 - e^-x) / x,               ",
+    "with x = ln 2 (0.53 / beamwidth)^2 for its 0.53 degree disc; the moon is a   ",
+    "210 K disc of 0.52 degrees. A measured sun noise gives the G/T and the       ",
+    "efficiency the station really has: aim at the sun's centre, read the rise    ",
+    "against cold sky, and compare it with the one expected. Esc or F4: the page. ",
     "Press W (or S) in this help to write the whole document into the text file   ",
     "VELDRAN.DOC in the current directory; the line below the text then tells how ",
     "it went. VELDRAN is free software: you may use, copy, share and change it    ",

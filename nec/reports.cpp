@@ -56,9 +56,10 @@ void AddBand(NecReport* r) {
 
 }  // namespace
 
-bool HelixReport(const HelixDesign& design, const std::string& text, NecReport* report) {
-  NecOutput out;
-  if (!ParseNecOutput(text, HelixRun(design), &out)) return false;
+Expected<NecReport> HelixReport(const HelixDesign& design, const std::string& text) {
+  Expected<NecOutput> parsed = ParseNecOutput(text, HelixRun(design));
+  if (parsed.IsFailed()) return parsed.Status();
+  const NecOutput& out = parsed.Value();
   NecReport r{};
   NecPlane right{"RHCP", {}, {}}, left{"LHCP", {}, {}};
   for (const NecPatternPoint& p : out.pattern) {
@@ -75,13 +76,13 @@ bool HelixReport(const HelixDesign& design, const std::string& text, NecReport* 
   r.axialRatioDb = AxialRatioDb(out.pattern.front());
   AddFeed(out, &r);
   r.ownResistanceVswr = Vswr(r.resistanceOhm, r.reactanceOhm, r.resistanceOhm);
-  *report = r;
-  return true;
+  return r;
 }
 
-bool DisconeReport(const DisconeDesign& design, const std::string& text, NecReport* report) {
-  NecOutput out;
-  if (!ParseNecOutput(text, DisconeRun(design), &out)) return false;
+Expected<NecReport> DisconeReport(const DisconeDesign& design, const std::string& text) {
+  Expected<NecOutput> parsed = ParseNecOutput(text, DisconeRun(design));
+  if (parsed.IsFailed()) return parsed.Status();
+  const NecOutput& out = parsed.Value();
   NecReport r{};
   // theta 180 (straight down) first: elevation 90 - theta rises.
   NecPlane elevation{"elevation", {}, {}};
@@ -97,14 +98,14 @@ bool DisconeReport(const DisconeDesign& design, const std::string& text, NecRepo
   r.sweepGhz.pop_back();
   r.sweepVswr.pop_back();
   AddBand(&r);
-  *report = r;
-  return true;
+  return r;
 }
 
-bool CornerReport(const CornerDesign& design, const std::string& text, NecReport* report) {
+Expected<NecReport> CornerReport(const CornerDesign& design, const std::string& text) {
   const NecRun run = CornerRun(design);
-  NecOutput out;
-  if (!ParseNecOutput(text, run, &out)) return false;
+  Expected<NecOutput> parsed = ParseNecOutput(text, run);
+  if (parsed.IsFailed()) return parsed.Status();
+  const NecOutput& out = parsed.Value();
   NecReport r{};
   // From the beam (theta 90 at phi 0) up over the top (theta 0) and down the back (phi 180).
   const int front = run.cuts[0].thetaCount, back = run.cuts[1].thetaCount;
@@ -125,6 +126,5 @@ bool CornerReport(const CornerDesign& design, const std::string& text, NecReport
   Normalise(out, &r.planes);
   r.gainDbi = std::max(PeakOf(r.planes[0].gainDbi), PeakOf(r.planes[1].gainDbi));
   AddFeed(out, &r);
-  *report = r;
-  return true;
+  return r;
 }

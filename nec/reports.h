@@ -30,7 +30,7 @@ struct NecReport {
   std::vector<NecPlane> planes;
 };
 
-// False when the output is not that of the design's run (ParseNecOutput).
-bool HelixReport(const HelixDesign& design, const std::string& output, NecReport* report);
-bool DisconeReport(const DisconeDesign& design, const std::string& output, NecReport* report);
-bool CornerReport(const CornerDesign& design, const std::string& output, NecReport* report);
+// A failure when the output is not that of the design's run (ParseNecOutput says why).
+Expected<NecReport> HelixReport(const HelixDesign& design, const std::string& output);
+Expected<NecReport> DisconeReport(const DisconeDesign& design, const std::string& output);
+Expected<NecReport> CornerReport(const CornerDesign& design, const std::string& output);

@@ -38,8 +38,7 @@ bool EscPressed() {
 
 }  // namespace
 
-bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
-                  std::string* message) {
+Expected<std::string> SimulateDeck(const std::string& deck, const std::string& name) {
   const ScreenNotice notice("Simulating with nec2c ...", "Esc stops it");
   // Should the program end meanwhile (the window closed), the run ends with it.
   struct StopLeftRun {
@@ -57,10 +56,6 @@ bool SimulateDeck(const std::string& deck, const std::string& name, std::string*
     }
     PcIdleUntilKeyOrTick(static_cast<uint16_t>(ReadTickCounter() + 1));
   }
-  if (r.state != PcHelperState::Finished) {
-    *message = Why(r);
-    return false;
-  }
-  *output = std::move(r.output);
-  return true;
+  if (r.state != PcHelperState::Finished) return Result::Failed(Why(r));
+  return std::move(r.output);
 }

@@ -83,19 +83,13 @@ std::string WireDeck(const WireDesign& design) {
 
 const char* WireName(const WireDesign& design) { return std::visit(Name{}, design); }
 
-bool SimulateCurrentWireAntenna(WireDesign* design, NecReport* report, std::string* message) {
+Expected<WireSimulation> SimulateCurrentWireAntenna() {
   const std::optional<WireDesign> page = CurrentWireDesign();
-  if (!page) {
-    *message = "No simulation: this page has no wire antenna";
-    return false;
-  }
-  std::string output;
+  if (!page) return Result::Failed("No simulation: this page has no wire antenna");
   const std::string name = std::string("veldran_") + WireName(*page) + ".nec";
-  if (!SimulateDeck(WireDeck(*page), name, &output, message)) return false;
-  if (!WireReport(*page, output, report)) {
-    *message = "The simulation failed: nec2c's output could not be read";
-    return false;
-  }
-  *design = *page;
-  return true;
+  const Expected<std::string> output = SimulateDeck(WireDeck(*page), name);
+  if (output.IsFailed()) return output.Status();
+  Expected<NecReport> report = WireReport(*page, output.Value());
+  if (report.IsFailed()) return report.Status();
+  return WireSimulation{*page, std::move(report).Value()};
 }

@@ -20,8 +20,12 @@ std::string Fixed(double value, int decimals) {
 
 bool Simulate(const char* calculator, const char* title, float frequencyGhz, PatternReport* report,
               NecReport* nec, std::string* why) {
-  WireDesign design;
-  if (!SimulateCurrentWireAntenna(&design, nec, why)) return false;
+  Expected<WireSimulation> simulated = SimulateCurrentWireAntenna();
+  if (simulated.IsFailed()) {
+    *why = simulated.Message();
+    return false;
+  }
+  *nec = std::move(simulated).Value().report;
   report->calculator = calculator;
   report->title = title;
   report->frequencyGhz = frequencyGhz;

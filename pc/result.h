@@ -54,7 +54,7 @@ class [[nodiscard]] Result {
 template <typename T>
 class [[nodiscard]] Expected {
  public:
-  Expected(T value) : value_(std::move(value)) {}  // NOLINT: a value converts implicitly
+  Expected(T value) : value_(std::move(value)) {}            // NOLINT: a value converts implicitly
   Expected(Result failure) : failure_(std::move(failure)) {  // NOLINT: as does a failure
     if (failure_.IsOk()) failure_ = Result::Failed("no value: " + failure_.Message());
   }

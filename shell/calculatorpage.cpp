@@ -7,6 +7,7 @@
 
 #include "calc/colours.h"
 #include "calc/fieldedit.h"
+#include "calc/fieldkeys.h"
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
@@ -14,6 +15,7 @@
 #include "files/export.h"
 #include "patterns/pattern_kinds.h"
 #include "patterns/pattern_screen.h"
+#include "patterns/receive_screen.h"
 #include "patterns/screen_notice.h"
 #include "screen/colours.h"
 #include "screen/keyboard.h"
@@ -25,22 +27,6 @@
 
 namespace {
 
-bool EditsField(uint8_t ch) {
-  return ch == ' ' || ch == '.' || ch == '-' || (ch >= '0' && ch <= '9');
-}
-
-void MoveField(bool up) {
-  if (FieldEdited) Recalculate();
-  if (FrequencyOnlyInput) return;
-  TextColour = BoxXorMagenta;
-  CursorColumn = 69;
-  WriteText(ValueColumn, static_cast<uint8_t>(CurrentRow), FieldText[CurrentRow]);
-  CurrentRow = static_cast<int16_t>(CurrentRow + (up ? -1 : 1));
-  if (CurrentRow < FirstFieldRow) CurrentRow = LastFieldRow;
-  if (CurrentRow > LastFieldRow) CurrentRow = FirstFieldRow;
-  DrawText(ValueColumn, CurrentRow, FieldText[CurrentRow]);
-}
-
 void SavePageFile() {
   const Calculator& calc = CurrentCalculator();
   if (calc.fileKind == FileKind::None) return;
@@ -48,8 +34,22 @@ void SavePageFile() {
   SaveDataFile(calc.fileKind);
 }
 
+// The receiving station's screen of the noise-figure page, which has no antenna; the page is
+// drawn anew when it returns.
+void ShowReceiveSystem() {
+  if (FieldEdited) Recalculate();
+  const uint8_t ending = RunReceiveSystemScreen();
+  FirstDraw = true;
+  LimitsShownRow = 0;
+  if (ending != 0) ActOnGlobalKey(ending);
+}
+
 // The pattern screen of a page with an antenna; the page is drawn anew when it returns.
 void ShowPattern() {
+  if (CurrentCalc == NoiseFigureCalculator) {
+    ShowReceiveSystem();
+    return;
+  }
   if (PatternKinds[CurrentCalc].build == nullptr) return;
   if (FieldEdited) Recalculate();
   PatternReport report;
@@ -69,15 +69,8 @@ void ActOnExtendedKey(uint8_t scan) {
   switch (scan) {
     case ScanF3: SavePageFile(); break;
     case ScanF4: ShowPattern(); break;
-    case ScanHome: FieldHome(); break;
-    case ScanEnd: FieldEnd(); break;
-    case ScanLeft: FieldLeft(); break;
-    case ScanRight: FieldRight(); break;
-    case ScanInsert: FieldInsert(); break;
-    case ScanDelete: FieldDelete(); break;
-    case ScanUp: MoveField(true); break;
-    case ScanDown: MoveField(false); break;
     default: {
+      if (ActOnFieldKey(0, scan, Recalculate)) break;
       const Calculator& calc = CurrentCalculator();
       if (calc.actOnKey != nullptr) calc.actOnKey(0, scan);
       break;
@@ -88,17 +81,15 @@ void ActOnExtendedKey(uint8_t scan) {
 void ActOnKey(uint8_t ch) {
   if (IsExtendedKey(ch)) {
     ActOnExtendedKey(LastScan);
-  } else if (EditsField(ch)) {
-    TypeFieldCharacter(ch);
-  } else if (ch == KeyEnter) {
-    if (FieldEdited) Recalculate();
-  } else if (ch == KeyBackspace) {
-    FieldBackspace();
-  } else if (ch == 'B') {
-    BeepOn = !BeepOn;
-  } else if (const Calculator& calc = CurrentCalculator(); calc.actOnKey != nullptr) {
-    calc.actOnKey(ch, 0);
+    return;
   }
+  if (ActOnFieldKey(ch, 0, Recalculate)) return;
+  if (ch == 'B') {
+    BeepOn = !BeepOn;
+    return;
+  }
+  const Calculator& calc = CurrentCalculator();
+  if (calc.actOnKey != nullptr) calc.actOnKey(ch, 0);
 }
 
 }  // namespace

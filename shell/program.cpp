@@ -16,6 +16,7 @@
 #include "files/datafile.h"
 #include "files/export.h"
 #include "help/helpviewer.h"
+#include "patterns/receive_screen.h"
 #include "screen/keyboard.h"
 #include "screen/keywait.h"
 #include "screen/palette.h"
@@ -44,6 +45,7 @@ void ResetProgram() {
   ResetDiscone();
   ResetCorner();
   ResetNoiseFigure();
+  ResetReceiveSystemScreen();
   ResetDataFile();
   ResetStartUp();
 }

@@ -55,7 +55,9 @@ bool CornerDrawing(Drawing* drawing) {
   AddLabel(&gauge, {0, left.y * 0.8f}, AngleLine("A", vee), std::clamp(l / 20, 1.5f, 3.5f));
   drawing->parts.push_back(gauge);
 
+  // A rod, not cut from the sheet: drawn for its length.
   Part dipole{"Dipole (tip to tip)", {}};
+  dipole.reference = true;
   dipole.shapes.push_back(Line{{0, 0}, {d, 0}, Stroke::Mark});
   AddCentreMark(&dipole, {d / 2, 0}, 3);
   AddDimension(&dipole, Dimension{{0, 0}, {d, 0}, 4, LengthLine("D", d)});

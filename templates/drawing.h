@@ -52,6 +52,8 @@ using Shape = std::variant<Line, Arc, Polygon, Text, Dimension>;
 struct Part {
   std::string name;
   std::vector<Shape> shapes;
+  // Not cut from the sheet: drawn for its size only (a rod, a wire).
+  bool reference = false;
 };
 
 // A table of figures printed with the lists: a header over right-aligned columns.

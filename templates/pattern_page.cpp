@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "patterns/pattern_text.h"
-#include "templates/sheet.h"
+#include "templates/page_plan.h"
+#include "templates/sheet_lists.h"
 
 namespace {
 
-constexpr float TitleSize = 6, TextSize = 3, LabelSize = 2.5f;
+constexpr float TextSize = 3, LabelSize = 2.5f;
 constexpr float LinePitch = 4.5f;
 constexpr double DbRange = 40, DbStep = 10;
 constexpr float PlotLeft = PageMargin + 12;  // room for the dB labels

@@ -61,21 +61,21 @@ TEST(NecFaults, EachFailureIsAMessage) {
       {"hangs", FakeNec("exec sleep 1000") + ":" + path,
        "The simulation took too long: nec2c ran longer than 1 s"},
       {"prints garbage", FakeNec("echo 'FREQUENCY : what' > deck.out") + ":" + path,
-       "The simulation failed: nec2c's output could not be read"},
+       "nec2c's output: line 1: no number after FREQUENCY"},
+      // Cut off long before its end, where nec2c prints the average over the whole sphere
+      // that the corner reflector's run asks for.
       {"prints half an output",
        FakeNec(real + " \"$@\" && head -c 3000 deck.out > half && mv half deck.out") + ":" + path,
-       "The simulation failed: nec2c's output could not be read"},
+       "nec2c's output: no average power gain where the run asks for one"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RunHeadless({"--sim-limit", "1", "8"});
     const SearchPath fake(c.searchPath);
-    WireDesign design;
-    NecReport report;
-    std::string message;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(SimulateCurrentWireAntenna(&design, &report, &message));
-    EXPECT_EQ(message, c.message);
+    const Expected<WireSimulation> simulated = SimulateCurrentWireAntenna();
+    EXPECT_TRUE(simulated.IsFailed());
+    EXPECT_EQ(simulated.Message(), c.message);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   }
 }

@@ -172,8 +172,8 @@ TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
     PcHelperResult run = process.Start(NecRequest(deck, "test.nec"));
     if (run.state == PcHelperState::Running) run = process.WaitForEnd();
     ASSERT_EQ(run.state, PcHelperState::Finished) << run.detail;
-    NecReport report;
-    EXPECT_TRUE(WireReport(*design, run.output, &report));
+    const Expected<NecReport> report = WireReport(*design, run.output);
+    EXPECT_TRUE(report.IsOk()) << report.Message();
   }
 }
 

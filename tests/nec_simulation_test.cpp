@@ -45,9 +45,9 @@ TEST(NecSimulation, EscStopsARunAndOtherKeysAreDropped) {
   WriteText(10, 14, "the page under the notice");
   const auto before = std::make_unique<VgaState>(Vga);
 
-  std::string output, message;
-  EXPECT_FALSE(SimulateDeck("the deck", "veldran_helix.nec", &output, &message));
-  EXPECT_EQ(message, "Simulation stopped");
+  const Expected<std::string> output = SimulateDeck("the deck", "veldran_helix.nec");
+  EXPECT_TRUE(output.IsFailed());
+  EXPECT_EQ(output.Message(), "Simulation stopped");
   EXPECT_EQ(host.stops, 1);
   EXPECT_GE(host.polls, 3) << "polled while the keys came";
   EXPECT_EQ(host.started.program, "nec2c");

@@ -15,8 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr double Pi = 3.14159265358979323846;
-
 Json PatternOf(const std::string& page) {
   const HeadlessResult r = RunHeadless({page, "pattern:p"});
   EXPECT_EQ(r.exitStatus, 0) << r.errors;
@@ -133,8 +131,9 @@ TEST(PatternPages, TheDishHasTheGainOfItsW2imuFeedsEfficiency) {
                                                 j["first_sidelobe_db"]["H"].get<double>()));
 }
 
+// The mesh page has no antenna; the noise-figure page's file is the receiving station's.
 TEST(PatternPages, PagesWithoutAnAntennaWriteNoFile) {
-  for (const char* page : {"3", "9"}) {
+  for (const char* page : {"3"}) {
     SCOPED_TRACE(page);
     const HeadlessResult r = RunHeadless({page, "pattern:p", "dump:after"});
     EXPECT_EQ(r.exitStatus, 1);

@@ -124,7 +124,7 @@ TEST_F(TextScreen, DrawTextCutsAt80) {
 
 // DrawText uses the program's own font, WriteText the BIOS's.
 TEST_F(TextScreen, DrawTextUsesTheProgramFont) {
-  std::memcpy(FontTable['#'], FontTable[14], 16);
+  std::memcpy(FontTable[static_cast<uint8_t>('#')], FontTable[14], 16);
   DrawText(0, 1, "#");
   TextColour = 0x0F;
   WriteText(1, 1, "#");

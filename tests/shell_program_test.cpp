@@ -366,10 +366,12 @@ TEST(StartUp, GivesBackTheRowsOfTheEntryScreen) {
 TEST(StartUp, PreparesTheFontAndThePalette) {
   RunHeadless({"dump:menu"});
   const uint8_t* rom = BiosGetFontInfo(6).glyphs;
-  EXPECT_EQ(std::vector<uint8_t>(FontTable['#'], FontTable['#'] + 16),
+  EXPECT_EQ(std::vector<uint8_t>(FontTable[static_cast<uint8_t>('#')],
+                                 FontTable[static_cast<uint8_t>('#')] + 16),
             std::vector<uint8_t>(rom + 16 * 14, rom + 16 * 15))
       << "'#' drawn from the program's font is the music note";
-  EXPECT_EQ(std::vector<uint8_t>(FontTable['$'], FontTable['$'] + 16),
+  EXPECT_EQ(std::vector<uint8_t>(FontTable[static_cast<uint8_t>('$')],
+                                 FontTable[static_cast<uint8_t>('$')] + 16),
             std::vector<uint8_t>(rom + 16 * '$', rom + 16 * '$' + 16));
   EXPECT_EQ(Vga.palette[4], 0x26);
 }

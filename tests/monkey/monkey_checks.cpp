@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/monkey/monkey_checks.h"
+#include "help/helpdoc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,7 +214,7 @@ std::optional<MonkeyFailure> CheckSettings() {
       {"VeeAngleChoice", VeeAngleChoice, 0, 2},       {"LengthChoice", LengthChoice, 0, 1},
       {"CurrentWaveguide", CurrentWaveguide, 3, 25},  {"ForegroundStep", ForegroundStep, 0, 15},
       {"BackgroundStep", BackgroundStep, 0, 15},      {"MenuChoice", MenuChoice, 1, 9},
-      {"HelpTopLine", HelpTopLine, 0, 300},
+      {"HelpTopLine", HelpTopLine, 0, HelpLastTopLine},
   };
   // clang-format on
   for (const Range& r : ranges) {
@@ -323,6 +324,18 @@ std::optional<MonkeyFailure> CheckProgram(bool inputLimits) {
   if (c < 1 || c > 9) return Failure("no screen for CurrentCalc", "", std::to_string(c));
   const Screen& screen = ReadScreen();
   if (Shows(screen, 29, 12, U"Use Page Up/Down, Home/End ")) return std::nullopt;  // help viewer
+  if (Shows(screen, 29, 60, U"F4 or Esc: the page")) {  // the receiving station's screen
+    for (int row = 3; row <= 26; ++row) {
+      if (auto f = CheckCells(screen, "station figures", row, 2, row >= 18 ? 50 : 78)) return f;
+    }
+    for (int row = 21; row <= 26; ++row) {
+      if (FieldEdited && row == CurrentRow) continue;  // being typed
+      const std::string valueText = Utf8(Cells(screen, row, 68, 7));
+      if (!ParseShown(valueText))
+        return Failure("station input is no number", "row " + std::to_string(row), valueText);
+    }
+    return std::nullopt;
+  }
   if (Shows(screen, 27, 54, U"Esc or F4: the page")) {  // the pattern screen
     for (int row = 5; row <= 26; ++row) {
       if (auto f = CheckCells(screen, "pattern figures", row, 54, 24)) return f;

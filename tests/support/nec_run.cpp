@@ -19,10 +19,9 @@ std::string RunNecText(const NecModel& model, const NecRun& run) {
 }
 
 NecOutput RunNec(const NecModel& model, const NecRun& run) {
-  NecOutput output;
-  EXPECT_TRUE(ParseNecOutput(RunNecText(model, run), run, &output))
-      << "nec2c's output did not parse";
-  return output;
+  Expected<NecOutput> output = ParseNecOutput(RunNecText(model, run), run);
+  EXPECT_TRUE(output.IsOk()) << output.Message();
+  return output.IsOk() ? std::move(output).Value() : NecOutput{};
 }
 
 float PeakGainDbi(const NecOutput& output) {
