@@ -379,9 +379,14 @@ Result DosRenameNew(const std::string& from, const std::string& to) {
   if (!OrdinaryFile(source)) return Fail(DosFileNotFound, source, "no ordinary file");
   struct stat info;
   if (lstat(PathOf(target).c_str(), &info) == 0) return Fail(DosFileExists, target, "exists");
+#ifdef __EMSCRIPTEN__
+  // The browser's file system has no links, and one page runs one program at a time.
+  if (rename(PathOf(source).c_str(), PathOf(target).c_str()) != 0) return FailFromErrno(target);
+#else
   // link() gives the name only while it is free, whoever else is about to take it.
   if (link(PathOf(source).c_str(), PathOf(target).c_str()) != 0) return FailFromErrno(target);
   if (unlink(PathOf(source).c_str()) != 0) return FailFromErrno(source);
+#endif
   if (!SyncDirectory()) return Fail(DosAccessDenied, target, "the rename could not be kept");
   return Result::Ok();
 }
