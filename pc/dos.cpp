@@ -147,6 +147,7 @@ std::string TemporaryName(unsigned long process, unsigned count) {
   return name;
 }
 
+#ifndef __EMSCRIPTEN__
 // The process that made a temporary of this name, or 0 for a name no temporary has.
 unsigned long TemporaryMaker(const std::string& name) {
   if (name.size() != 12 || name.compare(8, 4, TemporaryExtension) != 0) return 0;
@@ -160,8 +161,10 @@ unsigned long TemporaryMaker(const std::string& name) {
   return value >> TemporaryCountBits;
 }
 
+#endif
+
 // Temporaries whose run is gone (killed in the middle of a write) are removed; those of a
-// copy still running are its own.
+// copy still running are its own. A page of the browser runs one program, which leaves none.
 void RemoveLeftTemporaries() {
 #ifndef __EMSCRIPTEN__
   for (const std::string& name : DirectoryNames()) {

@@ -124,25 +124,27 @@ void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
   }
   if (!written.Written()) {
     *errors_ << "veldran-headless: cannot write " << base << ".txt/.png\n";
-    dumpsOk_ = false;
+    outputsOk_ = false;
   }
   dumpNames_.push_back(name);
 }
 
-// A page with nothing to build, or a fault, is reported and the run goes on; it ends with
-// exit status 1.
+// A failed output token (a page with nothing to build, or a fault) is reported and the run
+// goes on; it ends with exit status 1.
 void HeadlessHost::WriteTemplate(const std::string& name) {
   const TemplateWrite result = WriteTemplateAs(outDir_, name, templates_, Now());
   if (!result.Written()) {
     *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
-    templatesOk_ = false;
+    outputsOk_ = false;
   }
 }
 
 void HeadlessHost::WriteNec(const std::string& name) {
   const WriteResult result = WriteNecDeckAs(outDir_, name);
-  if (!result.Written())
+  if (!result.Written()) {
     *errors_ << "veldran-headless: nec:" << name << ": " << result.message << "\n";
+    outputsOk_ = false;
+  }
 }
 
 PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {
@@ -158,11 +160,10 @@ void HeadlessHost::StopHelper() {
   if (helper_) helper_->Stop();
 }
 
-// A page without an antenna is reported, the run goes on and ends with status 1.
 void HeadlessHost::WritePattern(const std::string& name) {
   const PatternWrite result = WritePatternAs(outDir_, name);
   if (!result.Written()) {
     *errors_ << "veldran-headless: pattern:" << name << ": " << result.message << "\n";
-    patternsOk_ = false;
+    outputsOk_ = false;
   }
 }

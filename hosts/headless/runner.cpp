@@ -43,7 +43,6 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
     outcome->directory = options.config.directory;
     outcome->outDir = options.outDir;
   }
-  if (!LastHost->DumpsWritten() || !LastHost->PatternsWritten() || !LastHost->TemplatesWritten())
-    return 1;
+  if (!LastHost->OutputsWritten()) return 1;
   return code >= 0 ? code : 0;
 }
