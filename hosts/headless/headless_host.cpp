@@ -8,6 +8,7 @@
 #include "hosts/common/nec_writer.h"
 #include "hosts/common/pattern_writer.h"
 #include "hosts/common/template_writer.h"
+#include "hosts/headless/ending_signals.h"
 #include "hosts/picture/screen_picture.h"
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
@@ -56,6 +57,8 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
     return;
   }
   for (;;) {
+    // A signal ends the run at its next wait (see ending_signals.h).
+    if (EndingSignal() != 0) PcStopRun();
     if (waitLeft_ > 0) {
       uint32_t step = waitLeft_ < distance ? waitLeft_ : distance;
       Advance(step);
@@ -148,12 +151,17 @@ void HeadlessHost::WriteNec(const std::string& name) {
 }
 
 PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {
-  if (!helper_) helper_.emplace(DefaultHelperTimeLimit);
+  if (!helper_) SetHelperTimeLimit(DefaultHelperTimeLimit);
   return helper_->Start(request);
 }
 
 PcHelperResult HeadlessHost::PollHelper() {
   return helper_ ? helper_->WaitForEnd() : PcHelperResult{};
+}
+
+void HeadlessHost::SetHelperTimeLimit(std::chrono::milliseconds limit) {
+  helper_.emplace(limit);
+  helper_->SetInterruptFd(EndingSignalFd());
 }
 
 void HeadlessHost::StopHelper() {

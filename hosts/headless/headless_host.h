@@ -33,7 +33,7 @@ class HeadlessHost : public PcHost {
   PcHelperResult StartHelper(const PcHelperRequest& request) override;
   PcHelperResult PollHelper() override;
   void StopHelper() override;
-  void SetHelperTimeLimit(std::chrono::milliseconds limit) { helper_.emplace(limit); }
+  void SetHelperTimeLimit(std::chrono::milliseconds limit);
 
   // After the program ended by itself: the final dump of the screen before the last mode
   // change, and the tokens it left unused named on the error stream.

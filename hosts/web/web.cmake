@@ -30,7 +30,7 @@ target_link_libraries(veldran_picture PUBLIC veldran_core)
 # files; the page links it alone, the headless runner also the pictures of its dumps.
 file(GLOB VELDRAN_HOST_COMMON_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/common/*.cpp)
 # WebAssembly has no child processes: the helper programs are unavailable there.
-list(FILTER VELDRAN_HOST_COMMON_SOURCES EXCLUDE REGEX ".*/helper_process\\.cpp$")
+list(FILTER VELDRAN_HOST_COMMON_SOURCES EXCLUDE REGEX ".*/(helper_process|process_tree)\\.cpp$")
 list(APPEND VELDRAN_HOST_COMMON_SOURCES ${PROJECT_SOURCE_DIR}/hosts/web/no_helper_process.cpp)
 add_library(veldran_host_common STATIC ${VELDRAN_HOST_COMMON_SOURCES} hosts/web/plain_template_files.cpp)
 target_link_libraries(veldran_host_common PUBLIC veldran_core)
