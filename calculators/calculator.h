@@ -11,6 +11,7 @@
 #include "calc/filekinds.h"
 #include "calc/params.h"
 #include "calculators/named_results.h"
+#include "calculators/page_design.h"
 #include "screen/box.h"
 
 // The calculators in menu order; the number is the menu key and the page's CurrentCalc.
@@ -28,10 +29,18 @@ enum CalculatorId : int16_t {
 constexpr int16_t FirstCalculator = DishCalculator;
 constexpr int16_t LastCalculator = NoiseFigureCalculator;
 
+// What a calculator is called where its outputs name it.
+struct CalculatorNames {
+  const char* kind;     // in messages and the names of files: "conical horn"
+  const char* pattern;  // in the pattern file: "conical" (null: no antenna)
+  const char* heading;  // the pattern screen's heading: "Conical horn"
+};
+
 // What every calculator provides; the members with a default are optional.
 struct Calculator {
   CalculatorId id;
   const char* title;  // the menu line and the page's big title
+  CalculatorNames names;
   uint8_t titleColumn, titleRow;
 
   InputLayout inputs;
@@ -52,6 +61,8 @@ struct Calculator {
   // The results of the last compute, by name; the calculator's header has them as a structure
   // (DishResults, W2imuResults, ...), which is what a reader of one calculator uses.
   NamedResults (*results)();
+  // The same results as the outputs read them: this calculator's alternative of PageResults.
+  PageResults (*published)();
   // After a field of the page is taken (or refused), before the page is computed.
   void (*fieldTaken)() = nullptr;
   // The page's own keys: a character, or 0 and the scan code of an extended key.
@@ -73,6 +84,11 @@ constexpr bool IsCalculator(int16_t id) { return id >= FirstCalculator && id <= 
 const Calculator& CalculatorOf(int16_t id);
 // The current page's descriptor; only while a calculator page is current.
 const Calculator& CurrentCalculator();
+
+// The descriptor of the calculator whose results the design holds.
+const Calculator& CalculatorOf(const PageDesign& design);
+// The design of the current calculator page from its last results; only on a page.
+PageDesign CurrentPageDesign();
 
 // Makes id (a calculator, or MainScreen) current: CurrentCalc and its input layout.
 void SelectCalculator(int16_t id);

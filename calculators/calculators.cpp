@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The table of calculators, in menu order.
 #include <iterator>
+#include <type_traits>
+#include <variant>
 
 #include "calc/page.h"
 #include "calculators/calculator.h"
@@ -50,9 +52,19 @@ constexpr float ConicalGuideWavelengths = 0.675f;
 constexpr uint8_t LimitStep = 9;
 constexpr uint8_t WideLimitStep = 10;  // room for the noise figure's six-digit temperatures
 
+// A calculator's last results as its alternative of PageResults, which the compiler checks.
+template <CalculatorId id, auto last>
+PageResults Published() {
+  using Alternative = std::variant_alternative_t<id - FirstCalculator, PageResults>;
+  static_assert(std::is_same_v<Alternative, std::decay_t<decltype(last())>>,
+                "PageResults lists the results in the calculators' menu order");
+  return PageResults(std::in_place_index<id - FirstCalculator>, last());
+}
+
 constexpr Calculator Calculators[] = {
     {.id = DishCalculator,
      .title = "Parabolic Dish Antenna Design",
+     .names = {"dish", "dish", "Parabolic dish"},
      .titleColumn = 5,
      .titleRow = 0,
      .inputs = {.valueBase = -10,
@@ -68,10 +80,12 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawDishSketch,
      .compute = [] { CalcDish(2); },
      .results = DishNamedResults,
+     .published = Published<DishCalculator, LastDishResults>,
      .fileKind = FileKind::DishHorn,
      .lastFileRow = 26},
     {.id = W2imuHornCalculator,
      .title = "W2IMU Feed Horn Design       ",
+     .names = {"W2IMU feed horn", "w2imu", "W2IMU feed horn"},
      .titleColumn = 1,
      .titleRow = 1,
      .inputs = {.valueBase = -8,
@@ -87,12 +101,14 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawW2imuSketch,
      .compute = [] { DesignW2imuHorn(2); },
      .results = W2imuNamedResults,
+     .published = Published<W2imuHornCalculator, LastW2imuResults>,
      .actOnKey = ActOnW2imuKey,
      .valuesFixed = [] { return W2imuScaled; },
      .fileKind = FileKind::DishHorn,
      .lastFileRow = 26},
     {.id = MeshLeakageCalculator,
      .title = "Dish Mesh Leakage Calculator ",
+     .names = {"mesh leakage", nullptr, nullptr},
      .titleColumn = 5,
      .titleRow = 1,
      .inputs = {.valueBase = -6,
@@ -108,10 +124,12 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawMeshSketch,
      .compute = CalcMeshLeakage,
      .results = MeshNamedResults,
+     .published = Published<MeshLeakageCalculator, LastMeshResults>,
      .fileKind = FileKind::None,
      .lastFileRow = 26},
     {.id = PyramidalHornCalculator,
      .title = "Optimum Gain Pyramidal Horn  ",
+     .names = {"pyramidal horn", "pyramidal", "Pyramidal horn"},
      .titleColumn = 5,
      .titleRow = 1,
      .inputs = {.valueBase = -2,
@@ -128,6 +146,7 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawPyramidalHornSketch,
      .compute = DesignOptimumPyramidalHorn,
      .results = PyramidalHornNamedResults,
+     .published = Published<PyramidalHornCalculator, LastPyramidalHornResults>,
      .fieldTaken = CheckPyramidalWaveguide,
      .actOnKey = ActOnWaveguideKey,
      .fileKind = FileKind::PyramidalHorn,
@@ -136,6 +155,7 @@ constexpr Calculator Calculators[] = {
     // The first field is the waveguide diameter; the page opens on the frequency.
     {.id = ConicalHornCalculator,
      .title = "Optimum Gain Conical Horn    ",
+     .names = {"conical horn", "conical", "Conical horn"},
      .titleColumn = 5,
      .titleRow = 1,
      .inputs = {.valueBase = 1,
@@ -152,11 +172,13 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawConicalHornSketch,
      .compute = DesignOptimumConicalHorn,
      .results = ConicalHornNamedResults,
+     .published = Published<ConicalHornCalculator, LastConicalHornResults>,
      .fileKind = FileKind::ConicalHorn,
      .lastFileRow = 26,
      .resultList = ConicalHornResultList},
     {.id = HelicalCalculator,
      .title = "Helical Antenna Design       ",
+     .names = {"helix", "helix", "Helix"},
      .titleColumn = 8,
      .titleRow = 1,
      .inputs = {.valueBase = 5,
@@ -172,11 +194,13 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawHelicalSketch,
      .compute = CalcHelical,
      .results = HelicalNamedResults,
+     .published = Published<HelicalCalculator, LastHelicalResults>,
      .fileKind = FileKind::Helical,
      .lastFileRow = 26,
      .resultList = HelicalResultList},
     {.id = DisconeCalculator,
      .title = "Discone Antenna Design       ",
+     .names = {"discone", "discone", "Discone"},
      .titleColumn = 8,
      .titleRow = 1,
      .inputs = {.valueBase = 19,
@@ -193,12 +217,14 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawDisconeSketch,
      .compute = CalcDiscone,
      .results = DisconeNamedResults,
+     .published = Published<DisconeCalculator, LastDisconeResults>,
      .fileKind = FileKind::Discone,
      .lastFileRow = 26,
      .boxResultText = DisconeRowText},
     // The choice of reflector length (row 26) is not an input line of the file.
     {.id = CornerReflectorCalculator,
      .title = "Corner Reflector Antenna     ",
+     .names = {"corner reflector", "corner", "Corner reflector"},
      .titleColumn = 7,
      .titleRow = 0,
      .inputs = {.valueBase = 24,
@@ -215,6 +241,7 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawCornerSketch,
      .compute = CalcCornerReflector,
      .results = CornerNamedResults,
+     .published = Published<CornerReflectorCalculator, LastCornerResults>,
      .actOnKey = ActOnCornerKey,
      .fileKind = FileKind::CornerReflector,
      .lastFileRow = 25,
@@ -222,6 +249,7 @@ constexpr Calculator Calculators[] = {
     // The wavelength is the dish's: the page has no frequency of its own.
     {.id = NoiseFigureCalculator,
      .title = "Hot-Cold Noise Figure Calc.  ",
+     .names = {"noise figure", nullptr, nullptr},
      .titleColumn = 7,
      .titleRow = 1,
      .inputs = {.valueBase = 12,
@@ -237,12 +265,14 @@ constexpr Calculator Calculators[] = {
      .sketch = DrawNoiseFigureDiagram,
      .compute = CalcNoiseFigure,
      .results = NoiseFigureNamedResults,
+     .published = Published<NoiseFigureCalculator, LastNoiseFigureResults>,
      .fileKind = FileKind::NoiseFigure,
      .lastFileRow = 26,
      .resultList = NoiseFigureResultList},
 };
 
 static_assert(std::size(Calculators) == LastCalculator - FirstCalculator + 1);
+static_assert(std::variant_size_v<PageResults> == std::size(Calculators));
 
 constexpr bool InMenuOrder() {
   for (int16_t i = 0; i < static_cast<int16_t>(std::size(Calculators)); ++i) {
@@ -272,6 +302,16 @@ const Calculator& CalculatorOf(int16_t id) {
 }
 
 const Calculator& CurrentCalculator() { return CalculatorOf(CurrentCalc); }
+
+const Calculator& CalculatorOf(const PageDesign& design) {
+  return CalculatorOf(static_cast<int16_t>(FirstCalculator + design.results.index()));
+}
+
+PageDesign CurrentPageDesign() {
+  return {CurrentCalculator().published(),
+          ParamValue[DishFdRatioParam],
+          {LastPyramidalHornResults(), LastConicalHornResults()}};
+}
 
 void SelectCalculator(int16_t id) {
   CurrentCalc = id;

@@ -29,6 +29,7 @@ void Recalculate() {
 
   if (FirstDraw) calc.sketch();
   calc.compute();
+  ++PageComputations;
   // A float store that overflowed in the routine is reported here, before its value is shown;
   // where the processor cannot trap, an infinity or NaN among the values is found here.
   PcCheckValues(ParamValue, 41);

@@ -169,7 +169,6 @@ bool PyramidalWaveguideConsistent() {
 }
 
 void CheckPyramidalWaveguide() {
-  if (CurrentCalc != PyramidalHornCalculator) return;
   if ((CurrentRow == 25 || CurrentRow == 26) && ValCode == 0) SetCurrentWaveguide(UserWaveguide);
   if (PyramidalWaveguideConsistent()) return;
   FitUserWaveguide(CurrentRow);

@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 // in full would show digits that are not there.
 double Rounded(float value, int decimals) {
   const double scale = std::pow(10.0, decimals);
-  return std::round(static_cast<double>(value) * scale) / scale;
+  const double rounded = std::round(static_cast<double>(value) * scale) / scale;
+  return rounded == 0 ? 0 : rounded;  // no "-0"
 }
 
 // An angle as the Single holds it, in the fewest digits that give it back: a dish's beam can
@@ -53,6 +54,7 @@ Json Planes(const PatternReport& report) {
     p["name"] = plane.name;
     p["theta_deg"] = Values(plane.thetaDeg, AngleDecimals);
     p["gain_dbi"] = Values(plane.gainDbi, DbDecimals);
+    if (!plane.phaseDeg.empty()) p["phase_deg"] = Values(plane.phaseDeg, DbDecimals);
     planes.push_back(p);
   }
   return planes;
@@ -65,11 +67,15 @@ Json ByPlane(const PatternReport& report, Member member, int decimals) {
   return byPlane;
 }
 
+Json EAndH(float e, float h) {
+  return {{"E", Rounded(e, DbDecimals)}, {"H", Rounded(h, DbDecimals)}};
+}
+
 Json Feed(const FeedBlock& feed) {
   Json f;
-  f["f_over_d_of_dish"] = Rounded(feed.fOverDOfDish, DbDecimals);
-  f["edge_taper_db"] = {{"E", Rounded(feed.edgeTaperEDb, DbDecimals)},
-                        {"H", Rounded(feed.edgeTaperHDb, DbDecimals)}};
+  f["f_over_d_of_dish"] = Rounded(feed.dishPage.fOverD, DbDecimals);
+  if (feed.design) f["design_f_over_d"] = Rounded(feed.design->fOverD, DbDecimals);
+  f["edge_taper_db"] = EAndH(feed.dishPage.edgeTaperEDb, feed.dishPage.edgeTaperHDb);
   Json rows = Json::array();
   for (const FeedEfficiencyRow& row : feed.efficiency) {
     rows.push_back({{"f_over_d", Rounded(row.fOverD, DbDecimals)},
@@ -79,7 +85,35 @@ Json Feed(const FeedBlock& feed) {
   }
   f["efficiency"] = rows;
   f["best_f_over_d"] = Rounded(feed.bestFOverD, DbDecimals);
+  if (feed.phaseCentre) {
+    const PhaseCentreBlock& c = *feed.phaseCentre;
+    Json centre = EAndH(c.eMm, c.hMm);
+    centre["mean"] = Rounded(c.meanMm, DbDecimals);
+    f["phase_centre_mm"] = centre;
+    f["efficiency_mouth_at_focus"] = Rounded(c.totalReferenceAtFocus, RatioDecimals);
+    Json defocus = Json::array();
+    for (const DefocusRow& row : c.defocus)
+      defocus.push_back({{"offset_mm", Rounded(row.offsetMm, DbDecimals)},
+                         {"total", Rounded(row.total, RatioDecimals)}});
+    f["defocus"] = defocus;
+  }
   return f;
+}
+
+Json Feeds(const std::vector<DishFeed>& feeds) {
+  Json list = Json::array();
+  for (const DishFeed& feed : feeds) {
+    Json centre = EAndH(feed.phaseCentreEMm, feed.phaseCentreHMm);
+    centre["mean"] = Rounded(feed.phaseCentreMeanMm, DbDecimals);
+    list.push_back({{"feed", feed.feed},
+                    {"frequency_ghz", Exact(feed.frequencyGhz)},
+                    {"scaled", feed.scaled},
+                    {"total", Rounded(feed.total, RatioDecimals)},
+                    {"gain_dbi", Rounded(feed.gainDbi, DbDecimals)},
+                    {"edge_taper_db", EAndH(feed.edgeTaperEDb, feed.edgeTaperHDb)},
+                    {"phase_centre_mm", centre}});
+  }
+  return list;
 }
 
 Json Dish(const DishBlock& dish) {
@@ -90,6 +124,7 @@ Json Dish(const DishBlock& dish) {
   d["total"] = Rounded(dish.total, RatioDecimals);
   d["gain_dbi"] = Rounded(dish.gainDbi, DbDecimals);
   d["first_sidelobe_db"] = Optional(dish.firstSidelobeDb, DbDecimals);
+  d["feeds"] = Feeds(dish.feeds);
   return d;
 }
 
@@ -97,9 +132,11 @@ Json Dish(const DishBlock& dish) {
 
 std::string PatternJson(const PatternReport& report) {
   Json j;
+  j["format_version"] = PatternFileFormatVersion;
   j["calculator"] = report.calculator;
   j["frequency_ghz"] = Exact(report.frequencyGhz);
   j["method"] = report.method;
+  if (!report.phaseReference.empty()) j["phase_reference"] = report.phaseReference;
   j["gain_dbi"] = Rounded(report.gainDbi, DbDecimals);
   j["planes"] = Planes(report);
   if (report.principalFigures) {

@@ -41,9 +41,12 @@ constexpr int PatternLeft = 5 * CellWidth, PatternRight = 50 * CellWidth;
 constexpr int PatternTop = 4 * CellHeight + 8, PatternBottom = 20 * CellHeight + 8;
 constexpr double DbRange = 40, DbGridStep = 10;
 
-// The efficiency plot: 100 % to 0 in rows 23..27, F/D 0.25..1.00; row 29 keeps the clock.
+// The efficiency plot: 100 % to 0 in rows 23..27, F/D from 0.25 to the sweep's end (1.00 at
+// least) in grid steps of 0.25, or 0.5 when the sweep runs on past 1.75; row 29 keeps the
+// clock.
 constexpr int EfficiencyTop = 23 * CellHeight + 8, EfficiencyBottom = 27 * CellHeight + 8;
-constexpr double FdFrom = 0.25, FdTo = 1.00, FdGridStep = 0.25;
+constexpr double FdFrom = 0.25, FdLeastTo = 1.00, FdGridStep = 0.25, FdWideGridStep = 0.5,
+                 FdWideFrom = 1.75;
 
 // The figures' box; its cleared margin takes the column before it, where the plots' texts end.
 constexpr BoxPlace FiguresBox = {53, 5, 78, 28};
@@ -126,7 +129,10 @@ void DrawPatternPlot(const PatternReport& report) {
 }
 
 void DrawEfficiencyPlot(const FeedBlock& feed) {
-  const Plot plot{PatternLeft, PatternRight, EfficiencyTop, EfficiencyBottom, FdFrom, FdTo, 1, 0};
+  const double last = feed.efficiency.empty() ? FdLeastTo : feed.efficiency.back().fOverD;
+  const double step = last > FdWideFrom ? FdWideGridStep : FdGridStep;
+  const double fdTo = std::max(FdLeastTo, FdFrom + std::ceil((last - FdFrom) / step - 1e-6) * step);
+  const Plot plot{PatternLeft, PatternRight, EfficiencyTop, EfficiencyBottom, FdFrom, fdTo, 1, 0};
   for (double e = 0; e <= 1; e += 0.5) {
     const int y = plot.Y(e);
     if (e > 0 && e < 1) DrawSegment(plot.left, y, plot.right, y, GridColour, 3);
@@ -134,9 +140,9 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
     const std::string text = FixedText(e * 100, 0) + "%";
     WriteText(static_cast<uint8_t>(5 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
-  for (double fd = FdFrom; fd <= FdTo + 1e-9; fd += FdGridStep) {
+  for (double fd = FdFrom; fd <= fdTo + 1e-9; fd += step) {
     const int x = plot.X(fd);
-    if (fd > FdFrom && fd < FdTo) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
+    if (fd > FdFrom && fd < fdTo) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
     Label(x, RowOf(plot.bottom) + 1, FixedText(fd, 2));
   }
   Frame(plot);
@@ -150,8 +156,8 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
     total.push_back(row.total);
   }
   Curve(plot, fd, total, 0, EfficiencyColour);
-  if (feed.fOverDOfDish >= FdFrom && feed.fOverDOfDish <= FdTo) {
-    const int x = plot.X(feed.fOverDOfDish);
+  if (feed.dishPage.fOverD >= FdFrom && feed.dishPage.fOverD <= fdTo) {
+    const int x = plot.X(feed.dishPage.fOverD);
     DrawSegment(x, plot.top, x, plot.bottom, MarkColour);
   }
 }

@@ -17,8 +17,9 @@ bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStat
   CalcDish(1);
   const DishResults& dish = LastDishResults();
   PatternReport report;
-  if (!DishReport(&report, why) || !report.dish) {
-    if (why->empty()) *why = "no receive system: the dish page's results are not usable";
+  // With its own W2IMU: the other horns are not measured on it here.
+  if (!DishReport(dish, FeedPages{}, &report) || !report.dish) {
+    *why = "no receive system: the dish page's results are not usable";
     return false;
   }
   ReceiveSystemStation& s = *station;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a page's antenna radiates: the report the pattern screen shows and the pattern file
-// holds, built from the page's results by the calculator's entry in PatternKinds.
+// holds, built from the page's results (page_pattern.h).
 #pragma once
 #include <optional>
 #include <string>
@@ -15,6 +15,9 @@ struct PatternPlane {
   std::string name;
   std::vector<float> thetaDeg, gainDbi;
   bool crossPolar = false;  // the polarisation the antenna does not radiate: no beam figures
+  // The co-polar field's phase about the report's phase reference, unwrapped, 0 on the axis;
+  // empty where the method gives none.
+  std::vector<float> phaseDeg;
 };
 
 // The figures of one plane, by the plane's name.
@@ -28,19 +31,51 @@ struct PlaneFigures {
 struct FeedEfficiencyRow {
   float fOverD, spillover, illumination, total;
 };
-struct FeedBlock {
-  float fOverDOfDish;  // the dish page's F/D
+// The figures of the feed on a dish of one F/D.
+struct FeedOnDish {
+  float fOverD;
   float edgeTaperEDb, edgeTaperHDb;
-  std::vector<FeedEfficiencyRow> efficiency;  // F/D 0.25..1.00 in steps of 0.01
-  float bestFOverD;
+  float total;
+};
+// The total efficiency with the feed's mean phase centre offsetMm from the focus (positive:
+// towards the dish).
+struct DefocusRow {
+  float offsetMm, total;
+};
+struct PhaseCentreBlock {
+  float eMm, hMm, meanMm;  // from the reference point, positive towards the beam
+  float totalCentreAtFocus, totalReferenceAtFocus;  // with the feed's phase, at the dish's F/D
+  std::vector<DefocusRow> defocus;
+};
+struct FeedBlock {
+  FeedOnDish dishPage;                        // at the dish page's F/D
+  std::optional<FeedOnDish> design;           // at the F/D the feed was designed for (W2IMU)
+  std::vector<FeedEfficiencyRow> efficiency;  // F/D 0.25..1.00 and on past the maximum
+  float bestFOverD = 0, bestTotal = 0;
+  bool stillRising = false;  // the sweep ends at 3.00 with the total still rising
+  std::optional<PhaseCentreBlock> phaseCentre;
+};
+
+// One feed that the program's pages hold, on the dish page's dish.
+struct DishFeed {
+  std::string feed;    // "W2IMU", "pyramidal", "conical"
+  float frequencyGhz;  // that the feed's page designed it for
+  bool scaled;         // designed for another frequency: taken in wavelengths
+  float total, gainDbi;
+  float edgeTaperEDb, edgeTaperHDb;
+  float phaseCentreEMm, phaseCentreHMm, phaseCentreMeanMm;  // scaled to the dish's wavelength
 };
 
 // The dish with the feed that suits it.
 struct DishBlock {
   std::string feed;  // "W2IMU"
+  // The F/D its W2IMU was designed for where the page's own lies outside what the W2IMU
+  // page takes.
+  std::optional<float> feedDesignFOverD;
   float spillover, illumination, total;
   float gainDbi;                         // 10 log10(total (pi D / lambda)^2)
   std::optional<float> firstSidelobeDb;  // of the dish's own pattern
+  std::vector<DishFeed> feeds;           // every feed the pages hold, on this dish
 };
 
 // A frequency sweep of the standing-wave ratio against a reference resistance.
@@ -65,6 +100,10 @@ struct PatternReport {
   bool principalFigures = true;
   std::vector<PlaneFigures> figures;
   std::optional<float> frontToBackDb;  // peak minus the first plane's gain at its last angle
+  // False where the method cannot predict the back lobe: aperture theory's Huygens factor
+  // is zero behind the mouth, and the floor there would read as a front-to-back ratio.
+  bool backLobePredicted = true;
+  std::string phaseReference;  // "mouth" where the planes carry phases
   std::optional<FeedBlock> feed;
   std::optional<DishBlock> dish;
   std::optional<float> impedanceRealOhm, impedanceImaginaryOhm;

@@ -3,50 +3,12 @@
 // those of their rows.
 #include "patterns/wire_designs.h"
 
-#include "calc/params.h"
-#include "calculators/calculator.h"
-#include "calculators/corner.h"
-#include "calculators/discone.h"
-#include "calculators/helical.h"
 #include "nec/deck.h"
 #include "patterns/nec_simulation.h"
 
 namespace {
 
 constexpr float MetresPerMm = 0.001f;
-
-HelixDesign PageHelix() {
-  const HelicalResults& r = LastHelicalResults();
-  return {r.frequencyGhz,
-          (r.insideDiameterMm + r.conductorDiameterMm) * MetresPerMm,
-          r.turnSpacingMm * MetresPerMm,
-          r.turns,
-          r.conductorDiameterMm * MetresPerMm,
-          r.groundPlaneDiameterMm * MetresPerMm,
-          r.groundPlaneSpacingMm * MetresPerMm,
-          true};
-}
-
-DisconeDesign PageDiscone() {
-  const DisconeResults& r = LastDisconeResults();
-  return {r.frequencyGhz,
-          r.heightHMm * MetresPerMm,
-          r.gapSMm * MetresPerMm,
-          r.slantLMm * MetresPerMm,
-          r.widthWMm * MetresPerMm,
-          r.discDiameterAMm * MetresPerMm,
-          r.coneDiameterBMm * MetresPerMm};
-}
-
-CornerDesign PageCorner() {
-  const CornerResults& r = LastCornerResults();
-  return {r.frequencyGhz,
-          r.dipoleLengthDMm * MetresPerMm,
-          r.spacingSMm * MetresPerMm,
-          r.lengthLMm * MetresPerMm,
-          r.widthWMm * MetresPerMm,
-          r.veeAngleDeg};
-}
 
 struct Model {
   NecModel operator()(const HelixDesign& d) const { return HelixModel(d); }
@@ -60,36 +22,61 @@ struct Run {
   NecRun operator()(const CornerDesign& d) const { return CornerRun(d); }
 };
 
-struct Name {
-  const char* operator()(const HelixDesign&) const { return "helix"; }
-  const char* operator()(const DisconeDesign&) const { return "discone"; }
-  const char* operator()(const CornerDesign&) const { return "corner"; }
+// The page's wire antenna: none on the other pages.
+struct OfPage {
+  std::optional<WireDesign> operator()(const DishResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const W2imuResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const MeshResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const PyramidalHornResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const ConicalHornResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const HelicalResults& r) const { return HelixDesignOf(r); }
+  std::optional<WireDesign> operator()(const DisconeResults& r) const { return DisconeDesignOf(r); }
+  std::optional<WireDesign> operator()(const CornerResults& r) const { return CornerDesignOf(r); }
+  std::optional<WireDesign> operator()(const NoiseFigureResults&) const { return std::nullopt; }
 };
 
 }  // namespace
 
-std::optional<WireDesign> CurrentWireDesign() {
-  switch (CurrentCalc) {
-    case HelicalCalculator: return PageHelix();
-    case DisconeCalculator: return PageDiscone();
-    case CornerReflectorCalculator: return PageCorner();
-    default: return std::nullopt;
-  }
+HelixDesign HelixDesignOf(const HelicalResults& r) {
+  return {r.frequencyGhz,
+          (r.insideDiameterMm + r.conductorDiameterMm) * MetresPerMm,
+          r.turnSpacingMm * MetresPerMm,
+          r.turns,
+          r.conductorDiameterMm * MetresPerMm,
+          r.groundPlaneDiameterMm * MetresPerMm,
+          r.groundPlaneSpacingMm * MetresPerMm,
+          true};
+}
+
+DisconeDesign DisconeDesignOf(const DisconeResults& r) {
+  return {r.frequencyGhz,
+          r.heightHMm * MetresPerMm,
+          r.gapSMm * MetresPerMm,
+          r.slantLMm * MetresPerMm,
+          r.widthWMm * MetresPerMm,
+          r.discDiameterAMm * MetresPerMm,
+          r.coneDiameterBMm * MetresPerMm};
+}
+
+CornerDesign CornerDesignOf(const CornerResults& r) {
+  return {r.frequencyGhz,
+          r.dipoleLengthDMm * MetresPerMm,
+          r.spacingSMm * MetresPerMm,
+          r.lengthLMm * MetresPerMm,
+          r.widthWMm * MetresPerMm,
+          r.veeAngleDeg};
+}
+
+std::optional<WireDesign> WireDesignOf(const PageDesign& design) {
+  return std::visit(OfPage{}, design.results);
 }
 
 std::string WireDeck(const WireDesign& design) {
   return NecDeckText(std::visit(Model{}, design), std::visit(Run{}, design));
 }
 
-const char* WireName(const WireDesign& design) { return std::visit(Name{}, design); }
-
-Expected<WireSimulation> SimulateCurrentWireAntenna() {
-  const std::optional<WireDesign> page = CurrentWireDesign();
-  if (!page) return Result::Failed("No simulation: this page has no wire antenna");
-  const std::string name = std::string("veldran_") + WireName(*page) + ".nec";
-  const Expected<std::string> output = SimulateDeck(WireDeck(*page), name);
+Expected<NecReport> SimulateWireAntenna(const WireDesign& design, const std::string& deckName) {
+  const Expected<std::string> output = SimulateDeck(WireDeck(design), deckName);
   if (output.IsFailed()) return output.Status();
-  Expected<NecReport> report = WireReport(*page, output.Value());
-  if (report.IsFailed()) return report.Status();
-  return WireSimulation{*page, std::move(report).Value()};
+  return WireReport(design, output.Value());
 }

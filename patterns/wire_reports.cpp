@@ -5,9 +5,6 @@
 
 #include <cstdio>
 
-#include "calculators/corner.h"
-#include "calculators/discone.h"
-#include "calculators/helical.h"
 #include "patterns/wire_designs.h"
 
 namespace {
@@ -18,21 +15,19 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
-bool Simulate(const char* calculator, const char* title, float frequencyGhz, PatternReport* report,
-              NecReport* nec, std::string* why) {
-  Expected<WireSimulation> simulated = SimulateCurrentWireAntenna();
+bool Simulate(const WireDesign& design, const std::string& deckName, float frequencyGhz,
+              PatternReport* report, NecReport* nec, std::string* why) {
+  Expected<NecReport> simulated = SimulateWireAntenna(design, deckName);
   if (simulated.IsFailed()) {
     *why = simulated.Message();
     return false;
   }
-  *nec = std::move(simulated).Value().report;
-  report->calculator = calculator;
-  report->title = title;
+  *nec = std::move(simulated).Value();
   report->frequencyGhz = frequencyGhz;
   report->method = "NEC-2 (nec2c)";
   report->gainDbi = nec->gainDbi;
   for (const NecPlane& p : nec->planes) {
-    report->planes.push_back({p.name, p.angleDeg, p.gainDbi, p.crossPolar});
+    report->planes.push_back({p.name, p.angleDeg, p.gainDbi, p.crossPolar, {}});
   }
   report->impedanceRealOhm = nec->resistanceOhm;
   report->impedanceImaginaryOhm = nec->reactanceOhm;
@@ -43,10 +38,10 @@ bool Simulate(const char* calculator, const char* title, float frequencyGhz, Pat
 
 }  // namespace
 
-bool HelixPatternReport(PatternReport* report, std::string* why) {
-  const HelicalResults& page = LastHelicalResults();
+bool HelixPatternReport(const HelicalResults& page, const std::string& deckName,
+                        PatternReport* report, std::string* why) {
   NecReport nec;
-  if (!Simulate("helix", "Helix", page.frequencyGhz, report, &nec, why)) return false;
+  if (!Simulate(HelixDesignOf(page), deckName, page.frequencyGhz, report, &nec, why)) return false;
   report->axialRatioDb = nec.axialRatioDb;
   // Matched to its own resistance, only the reactance is left.
   report->notes = {"SWR on its own R  " + Fixed(*nec.ownResistanceVswr, 2)};
@@ -55,18 +50,19 @@ bool HelixPatternReport(PatternReport* report, std::string* why) {
   return true;
 }
 
-bool DisconePatternReport(PatternReport* report, std::string* why) {
-  const DisconeResults& page = LastDisconeResults();
+bool DisconePatternReport(const DisconeResults& page, const std::string& deckName,
+                          PatternReport* report, std::string* why) {
   NecReport nec;
-  if (!Simulate("discone", "Discone", page.frequencyGhz, report, &nec, why)) return false;
+  if (!Simulate(DisconeDesignOf(page), deckName, page.frequencyGhz, report, &nec, why))
+    return false;
   report->principalFigures = false;
   return true;
 }
 
-bool CornerPatternReport(PatternReport* report, std::string* why) {
-  const CornerResults& page = LastCornerResults();
+bool CornerPatternReport(const CornerResults& page, const std::string& deckName,
+                         PatternReport* report, std::string* why) {
   NecReport nec;
-  if (!Simulate("corner", "Corner reflector", page.frequencyGhz, report, &nec, why)) return false;
+  if (!Simulate(CornerDesignOf(page), deckName, page.frequencyGhz, report, &nec, why)) return false;
   report->pageFigures = {{"gain", Fixed(page.gainDbi, 0) + " dBi"}};
   return true;
 }

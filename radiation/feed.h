@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// An antenna as the feed of a prime-focus dish, its phase centre at the focus, from its E-
-// and H-plane patterns.
+// An antenna as the feed of a prime-focus dish, from its E- and H-plane patterns: with its
+// phase centre at the focus, or with its phase, wherever it is placed.
 #pragma once
 #include <vector>
 
@@ -20,10 +20,31 @@ double DishHalfAngleRad(double fOverD);
 // cos^2(phi) A_E^2 + sin^2(phi) A_H^2 integrates to 4 pi. Illumination: total / spillover.
 FeedEfficiency FeedEfficiencyAt(const PlaneGains& feed, double fOverD);
 
-// F/D from 0.25 to 1.00 in steps of 0.01.
+// The sweep: F/D from 0.25 in steps of 0.01 to 1.00 at least, and on until the total has
+// passed its maximum, but not beyond 3.00 (a large horn's best F/D lies further out).
+constexpr double SweepFirstFOverD = 0.25, SweepLeastLastFOverD = 1.00, SweepMostFOverD = 3.00;
+constexpr double SweepStepFOverD = 0.01;
 std::vector<FeedEfficiency> FeedEfficiencySweep(const PlaneGains& feed);
 // The F/D of the sweep with the highest total efficiency.
 double BestFOverD(const std::vector<FeedEfficiency>& sweep);
+// True where the sweep ends at 3.00 with its total still rising: its best is no maximum.
+bool SweepStillRising(const std::vector<FeedEfficiency>& sweep);
+
+// The total efficiency with the feed's phase in the integral,
+//   cot^2(theta0/2) |int_0^theta0 (A_E e^(j phi_E) + A_H e^(j phi_H))/2 tan(theta/2) dtheta|^2,
+// phi_P = psi_P + 2 pi s cos(theta), with psi_P the plane's phase about the feed's reference
+// point (the centre of its mouth) and s how far that point lies from the focus, in
+// wavelengths, positive towards the dish. A feed whose phase centre lies z from its
+// reference point has that centre at the focus with s = -z, and its mouth with s = 0.
+double TotalWithPhase(const PlaneGains& feed, double fOverD, double referenceFromFocus);
+
+// The total efficiency as the feed moves along the axis: its phase centre `offset`
+// wavelengths from the focus (positive: towards the dish), from -1 to +1 in steps of 1/40.
+struct DefocusPoint {
+  double offset, total;
+};
+constexpr int DefocusStepsPerWavelength = 40;
+std::vector<DefocusPoint> DefocusCurve(const PlaneGains& feed, double fOverD, double phaseCentre);
 
 struct EdgeTaper {
   double eDb, hDb;

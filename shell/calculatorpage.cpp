@@ -13,7 +13,6 @@
 #include "calc/params.h"
 #include "calculators/calculator.h"
 #include "files/export.h"
-#include "patterns/pattern_kinds.h"
 #include "patterns/pattern_screen.h"
 #include "patterns/receive_screen.h"
 #include "patterns/screen_notice.h"
@@ -24,6 +23,7 @@
 #include "screen/text.h"
 #include "shell/globalkeys.h"
 #include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void ShowPattern() {
     ShowReceiveSystem();
     return;
   }
-  if (PatternKinds[CurrentCalc].build == nullptr) return;
+  if (!CurrentPageHasAntenna()) return;
   if (FieldEdited) Recalculate();
   PatternReport report;
   std::string message;

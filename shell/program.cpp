@@ -22,6 +22,7 @@
 #include "screen/palette.h"
 #include "screen/text.h"
 #include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 #include "shell/startup.h"
 
 void ResetProgram() {
@@ -33,6 +34,7 @@ void ResetProgram() {
   ResetParams();
   ResetFieldEdit();
   ResetPage();
+  ResetPageSnapshot();
   ResetMainMenu();
   ResetExport();
   ResetHelpViewer();

@@ -6,8 +6,7 @@
 #include "templates/drawings.h"
 #include "templates/parts.h"
 
-bool ConicalHornDrawing(Drawing* drawing) {
-  const ConicalHornResults& horn = LastConicalHornResults();
+bool ConicalHornDrawing(const ConicalHornResults& horn, Drawing* drawing) {
   const float mouth = horn.diameterMm, angle = horn.developedAngleDeg;
   const float s1 = horn.slantS1Mm, s2 = horn.slantS2Mm;
   const float guide = horn.guideDiameterMm;
@@ -26,7 +25,7 @@ bool ConicalHornDrawing(Drawing* drawing) {
                      "Required gain = " + Fixed(horn.requiredGainDbi, 2) + " dBi",
                      "Waveguide diameter = " + Fixed(guide, 2) + " mm"};
   drawing->dimensions = {LengthLine("S2 (apex to mouth)", s2),
-                         LengthLine("S2 - S1 (apex to throat)", inner),
+                         LengthLine("S2 - S1 (apex to throat)", s2 - s1),
                          AngleLine("Developed angle", angle),
                          LengthLine("S1 (throat to mouth)", s1),
                          LengthLine("Mouth diameter", mouth),
@@ -36,8 +35,8 @@ bool ConicalHornDrawing(Drawing* drawing) {
   drawing->notes = {"Roll the sector until the cut edge meets the fold",
                     "line and solder it onto the tab.", SheetNote(drawing->sheetMm)};
   if (drawing->sheetMm > 0) {
-    drawing->dimensions.push_back(LengthLine("Sector outer radius (mid-sheet)", outer));
-    drawing->dimensions.push_back(LengthLine("Sector inner radius (mid-sheet)", inner));
+    drawing->developed = {LengthLine("Sector outer radius (mid-sheet)", outer),
+                          LengthLine("Sector inner radius (mid-sheet)", inner)};
   }
 
   Part wall{"Horn wall (rolls into the cone)", {}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/maths.h"
 #include "calculators/corner.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -11,12 +12,9 @@ namespace {
 
 using Ext = long double;
 
-constexpr Ext DegreesPerRadian = 57.295779513082320877L;
-
 }  // namespace
 
-bool CornerDrawing(Drawing* drawing) {
-  const CornerResults& corner = LastCornerResults();
+bool CornerDrawing(const CornerResults& corner, Drawing* drawing) {
   const float d = corner.dipoleLengthDMm, h = corner.heightHMm, s = corner.spacingSMm;
   const float l = corner.lengthLMm, w = corner.widthWMm, vee = corner.veeAngleDeg;
   if (!UsableLengths({d, h, s, l, w, vee}) || vee >= 180) return false;
@@ -43,7 +41,7 @@ bool CornerDrawing(Drawing* drawing) {
 
   // The Vee seen from above the dipole's end: apex at (0, 0), the panels L long, opening
   // downwards by the Vee angle; the dipole S from the apex on the bisector.
-  const Ext half = vee / 2.0L / DegreesPerRadian;
+  const Ext half = vee / 2.0L / ExactDegreesPerRadian;
   const Point left{static_cast<float>(-l * std::sin(half)), static_cast<float>(l * std::cos(half))};
   const Point right{-left.x, left.y};
   Part gauge{"Vee gauge with the dipole's place", {}};

@@ -39,8 +39,7 @@ float ArcFromVertex(float x, float focal) {
 
 }  // namespace
 
-bool DishDrawing(Drawing* drawing) {
-  const DishResults& dish = LastDishResults();
+bool DishDrawing(const DishResults& dish, Drawing* drawing) {
   const float focal = static_cast<float>(static_cast<Ext>(dish.focalDistanceM) * 1000.0L);
   const float depth = static_cast<float>(static_cast<Ext>(dish.depthM) * 1000.0L);
   const float diameter = static_cast<float>(static_cast<Ext>(dish.diameterM) * 1000.0L);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/maths.h"
 #include "calculators/helical.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -12,12 +13,9 @@ namespace {
 
 using Ext = long double;
 
-constexpr Ext Pi = 3.141592653589793238463L;
-
 }  // namespace
 
-bool HelixDrawing(Drawing* drawing) {
-  const HelicalResults& helix = LastHelicalResults();
+bool HelixDrawing(const HelicalResults& helix, Drawing* drawing) {
   const float inside = helix.insideDiameterMm, pitch = helix.turnSpacingMm,
               plane = helix.groundPlaneDiameterMm;
   const float spacing = helix.groundPlaneSpacingMm, length = helix.lengthMm,

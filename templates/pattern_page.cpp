@@ -123,10 +123,14 @@ void DrawPatternPage(const PatternReport& report, const std::string& title, Pape
       fd.push_back(row.fOverD);
       total.push_back(row.total);
     }
+    // The sweep can run on past 1.00, where the plot ends.
+    canvas->Clip(efficiency.box);
     StrokeRuns(Curve(efficiency, fd, total, 0), EfficiencyPen, canvas);
-    if (feed.fOverDOfDish >= 0.25f && feed.fOverDOfDish <= 1.0f) {
-      canvas->Polyline({efficiency.At(feed.fOverDOfDish, 1), efficiency.At(feed.fOverDOfDish, 0)},
-                       false, MarkPen);
+    canvas->Unclip();
+    if (feed.dishPage.fOverD >= 0.25f && feed.dishPage.fOverD <= 1.0f) {
+      canvas->Polyline(
+          {efficiency.At(feed.dishPage.fOverD, 1), efficiency.At(feed.dishPage.fOverD, 0)}, false,
+          MarkPen);
     }
     KeyItem({efficiency.box.left, top - 3}, "dish efficiency with this feed", EfficiencyPen,
             canvas);

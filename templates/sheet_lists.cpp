@@ -97,6 +97,11 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
   for (const std::string& s : drawing.dimensions) lines.push_back("  " + s);
   lines.push_back("  " + LengthLine("Sheet thickness", drawing.sheetMm) +
                   (drawing.sheetMm > 0 ? "" : " (--sheet-thickness)"));
+  if (!drawing.developed.empty()) {
+    lines.push_back("");
+    lines.push_back("Cut sizes (developed for the sheet):");
+    for (const std::string& s : drawing.developed) lines.push_back("  " + s);
+  }
   lines.push_back("");
   lines.push_back("Parts:");
   for (size_t i = 0; i < drawing.parts.size(); ++i) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "calc/format.h"
 #include "screen/text.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -14,7 +16,11 @@ struct FormatCase {
   const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " mode " << int(c.mode); }
+std::string FormatCaseName(const FormatCase& c) {
+  std::ostringstream name;
+  name << c.value << " in mode " << int(c.mode);
+  return name.str();
+}
 
 class FormatValueTest : public ::testing::TestWithParam<FormatCase> {
  protected:
@@ -33,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.004f, 18, "  0.00  "}, FormatCase{0.0f, 1, " 0.000 "},
                       FormatCase{9.9996f, 1, " 10.00 "}, FormatCase{-273.0f, 1, "-273.0 "},
                       FormatCase{999999.0f, 1, "999999 "}, FormatCase{1234567.0f, 1, "123456 "},
-                      FormatCase{1.2345f, 15, "  1.23 dB "}));
+                      FormatCase{1.2345f, 15, "  1.23 dB "}),
+    NamedBy(FormatCaseName));
 
 // Each boundary lies 0.005 % below the decade, so a text that would round up to the next
 // decade already has one decimal fewer.
@@ -42,14 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{9.9994f, 1, " 9.999 "}, FormatCase{10.0f, 1, " 10.00 "},
                       FormatCase{99.994f, 1, " 99.99 "}, FormatCase{99.996f, 1, " 100.0 "},
                       FormatCase{999.94f, 1, " 999.9 "}, FormatCase{999.96f, 1, "  1000 "},
-                      FormatCase{-9.9994f, 1, "-9.999 "}, FormatCase{-99.996f, 1, "-100.0 "}));
+                      FormatCase{-9.9994f, 1, "-9.999 "}, FormatCase{-99.996f, 1, "-100.0 "}),
+    NamedBy(FormatCaseName));
 
 INSTANTIATE_TEST_SUITE_P(
     OneDecimalFewer, FormatValueTest,
     ::testing::Values(FormatCase{1.296f, 12, "  1.30 GHz"}, FormatCase{22.86f, 16, "  22.9 mm"},
                       FormatCase{250.0f, 11, "   250 "},
                       FormatCase{2500.0f, 11, "  2500 "},  // never fewer than no decimals
-                      FormatCase{0.5f, 20, "  0.50 ohm"}));
+                      FormatCase{0.5f, 20, "  0.50 ohm"}),
+    NamedBy(FormatCaseName));
 
 // Every unit code, with the suffix exactly as shown on the pages.
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{1.0f, 0, " 1.000 to "}, FormatCase{1.0f, 3, " 1.000 m  "},
                       FormatCase{1.0f, 4, " 1.000 deg"}, FormatCase{1.0f, 5, " 1.000 dB "},
                       FormatCase{1.0f, 7, " 1.000 K  "}, FormatCase{1.0f, 8, " 1.000  "},
-                      FormatCase{1.0f, 9, " 1.000 dBi"}, FormatCase{1.0f, 10, " 1.000 ohm"}));
+                      FormatCase{1.0f, 9, " 1.000 dBi"}, FormatCase{1.0f, 10, " 1.000 ohm"}),
+    NamedBy(FormatCaseName));
 
 // Halfway values round away from zero; the sign follows the value even when the digits
 // round to zero.
@@ -68,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.0004f, 1, " 0.000 "}, FormatCase{-0.0004f, 1, "-0.000 "},
                       FormatCase{-0.0f, 1, " 0.000 "}, FormatCase{1e-30f, 1, " 0.000 "},
                       FormatCase{3.4028235e38f, 1, "340282 "},
-                      FormatCase{-1234567.0f, 1, "-12345 "}));
+                      FormatCase{-1234567.0f, 1, "-12345 "}),
+    NamedBy(FormatCaseName));
 
 TEST(FormatValue, KeepsTheNumberAndTheFieldText) {
   ResetFormat();

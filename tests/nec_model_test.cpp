@@ -90,6 +90,7 @@ std::string DipoleOutput(const NecRun& run) {
 }
 
 TEST(NecModel, OutputThatIsNotTheRunsIsRefusedSayingWhy) {
+  SKIP_WITHOUT_NEC2C();
   const NecRun run = {1000.0f, 900.0f, 100.0f, 2, {{0.0f, 10.0f, 19, 0.0f, 0.0f, 1}}};
   const std::string good = DipoleOutput(run);
   {

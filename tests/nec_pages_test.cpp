@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculator.h"
 #include "hosts/common/helper_process.h"
 #include "hosts/common/nec_writer.h"
 #include "hosts/common/template_writer.h"
 #include "nec/request.h"
-#include "patterns/wire_designs.h"
+#include "shell/page_snapshot.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/nec_run.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ double CheckedPeak(const Json& plane, double first, double last) {
 }
 
 TEST(NecPages, HelixPatternFile) {
+  SKIP_WITHOUT_NEC2C();
   // The page's 12 turns of C = 1.143 wavelengths at a 12.8 degree pitch over a ground plane:
   // an axial beam of right-hand circular polarisation, 11 to 15 dBic as NEC-2 models of
   // helices of 10 to 15 turns give, within the 1 to 2 dB that the page's gain formula reads
@@ -87,6 +90,7 @@ TEST(NecPages, HelixPatternFile) {
 }
 
 TEST(NecPages, DisconePatternFile) {
+  SKIP_WITHOUT_NEC2C();
   // An omnidirectional antenna whose beam lies near the horizon; its sweep from 0.8 to 4 times
   // the design frequency, 2:1 from near 1.2 times it. No beam figures.
   const Json j = PatternOf({"7"});
@@ -116,6 +120,7 @@ TEST(NecPages, DisconePatternFile) {
 }
 
 TEST(NecPages, CornerPatternFile) {
+  SKIP_WITHOUT_NEC2C();
   // The default 90 degree short design: a beam along the axis, shown by the page as 9 dBi,
   // with the reflector's shadow behind (front to back over 10 dB) and a null along the
   // dipole in the E plane.
@@ -137,6 +142,7 @@ TEST(NecPages, CornerPatternFile) {
 }
 
 TEST(NecPages, F4ShowsTheSimulationAndGoesBackToThePage) {
+  SKIP_WITHOUT_NEC2C();
   const HeadlessResult r =
       RunHeadless({"8", "dump:before", "F4", "dump:pattern", "Esc", "dump:after"});
   EXPECT_NE(DumpRow(r.dumps.at("pattern"), 3).find("E plane"), std::string::npos);
@@ -145,6 +151,7 @@ TEST(NecPages, F4ShowsTheSimulationAndGoesBackToThePage) {
 }
 
 TEST(NecPages, TheDisconesSweepIsLabelledWholeLeftOfTheFigures) {
+  SKIP_WITHOUT_NEC2C();
   // The sweep's grid lines stand at 1 to 4 times the page's 0.144 GHz; the last one is the
   // plot's right edge, under which a centred label would run into the figures' box.
   const HeadlessResult r = RunHeadless({"7", "F4", "dump:pattern"});
@@ -155,6 +162,7 @@ TEST(NecPages, TheDisconesSweepIsLabelledWholeLeftOfTheFigures) {
 }
 
 TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
+  SKIP_WITHOUT_NEC2C();
   const struct {
     const char* page;
     const char* calculator;
@@ -167,7 +175,7 @@ TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
     // The page is still the one in use: its design tells what the deck's run must print.
     const std::optional<WireDesign> design = CurrentWireDesign();
     ASSERT_TRUE(design.has_value());
-    EXPECT_STREQ(WireName(*design), c.calculator);
+    EXPECT_STREQ(CurrentCalculator().names.pattern, c.calculator);
     HelperProcess process(DefaultHelperTimeLimit);
     PcHelperResult run = process.Start(NecRequest(deck, "test.nec"));
     if (run.state == PcHelperState::Running) run = process.WaitForEnd();

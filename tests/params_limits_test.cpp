@@ -7,6 +7,7 @@
 
 #include "calc/params.h"
 #include "calculators/calculator.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"min above max: a low value ends at max", 3, 25, 1.0f, 5.0f, 3.0f, 3.0f},
         LimitCase{"min above max: a middle value ends at max", 3, 25, 4.0f, 5.0f, 3.0f, 3.0f},
         LimitCase{"negative limits", 9, 25, -300.0f, -273.0f, 1000.0f, -273.0f},
-        LimitCase{"limits of another page's row", 6, 25, 80.0f, 0.1f, 50.0f, 50.0f}));
+        LimitCase{"limits of another page's row", 6, 25, 80.0f, 0.1f, 50.0f, 50.0f}),
+    NamedBy([](const LimitCase& c) { return c.what; }));
 
 TEST_F(ParamsTest, DishTooSmallComparesTheValueBeforeClamping) {
   SelectCalculator(1);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "shell/page_snapshot.h"
 #include "templates/dxf/dxf_file.h"
 #include "templates/sheet.h"
 #include "templates/template.h"

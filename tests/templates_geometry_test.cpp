@@ -7,6 +7,7 @@
 
 #include "calculators/helical.h"
 #include "calculators/horns.h"
+#include "shell/page_snapshot.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
 #include "tests/support/template_run.h"

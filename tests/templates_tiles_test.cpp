@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "shell/page_snapshot.h"
 #include "templates/cairo/cairo_canvas.h"
 #include "templates/sheet.h"
 #include "templates/template.h"

@@ -7,8 +7,8 @@
 #include "hosts/common/atomic_file.h"
 #include "hosts/common/numbered_files.h"
 #include "patterns/pattern_json.h"
-#include "patterns/pattern_kinds.h"
 #include "patterns/receive_screen.h"
+#include "shell/page_snapshot.h"
 
 namespace {
 
