@@ -48,17 +48,18 @@ float PredictedGain(const HelixShape& h, float n) {
 
 struct ResultLine {
   const char* label;
-  uint8_t mode;
+  NumberFormat format;
 };
 
 // Rows 18..27: the label at one column, the value at the other.
 constexpr uint8_t LabelColumn = 9, ResultColumn = 26;
 // clang-format off
 const ResultLine ResultLines[10] = {
-    {"Inside diameter ", 6}, {"Turn c-c spacing", 6}, {"Ground plane dia", 6},
-    {"G.P. Spacing GS ", 6}, {"Length A to B   ", 6}, {"Conductor length", 6},
-    {"-3 dB beamwidth ", 14}, {"Low -1dB gain   ", 2}, {"High -1dB gain  ", 2},
-    {"Approx feed Zo  ", 20}};
+    {"Inside diameter ", MmFormat},          {"Turn c-c spacing", MmFormat},
+    {"Ground plane dia", MmFormat},          {"G.P. Spacing GS ", MmFormat},
+    {"Length A to B   ", MmFormat},          {"Conductor length", MmFormat},
+    {"-3 dB beamwidth ", Coarse(DegreesFormat)}, {"Low -1dB gain   ", GhzFormat},
+    {"High -1dB gain  ", GhzFormat},         {"Approx feed Zo  ", Coarse(OhmFormat)}};
 // clang-format on
 
 HelicalResults Results;
@@ -113,7 +114,7 @@ std::vector<std::string> HelicalResultList() {
   for (int i = 0; i < 10; ++i) {
     lines.push_back(
         ResultListLine(LabelColumn, {{LabelColumn, ResultLines[i].label},
-                                     {ResultColumn, FormatValue(rows[i], ResultLines[i].mode)}}));
+                                     {ResultColumn, FormatValue(rows[i], ResultLines[i].format)}}));
   }
   return lines;
 }
@@ -161,7 +162,7 @@ void CalcHelical() {
                           r.feedImpedanceOhm};
   for (int i = 0; i < 10; ++i) {
     const int16_t row = static_cast<int16_t>(18 + i);
-    DrawText(26, row, FormatValue(rows[i], ResultLines[i].mode));
+    DrawText(26, row, FormatValue(rows[i], ResultLines[i].format));
     if (FirstDraw) DrawText(9, row, ResultLines[i].label);
   }
 }

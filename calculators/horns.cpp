@@ -24,8 +24,17 @@ constexpr float ConicalLossTerms[4] = {0.8037581f, -0.9859142f, 19.893229f, -8.0
 
 constexpr int16_t FirstResultRow = 18, LastResultRow = 27;
 constexpr uint8_t ResultColumn = 20;
-// FormatValue modes of rows 18..27; the pyramidal horn's row 21 is a length.
-constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
+// The formats of rows 18..27; the pyramidal horn's row 21 is a length.
+constexpr NumberFormat ResultFormats[10] = {MmFormat,
+                                            MmFormat,
+                                            MmFormat,
+                                            DegreesFormat,
+                                            MmFormat,
+                                            MmFormat,
+                                            Coarse(DegreesFormat),
+                                            Coarse(DegreesFormat),
+                                            DbiFormat,
+                                            DegreesFormat};
 
 // Every named value is kept as a Single before it is used again.
 Real Single(Real x) { return static_cast<float>(x); }
@@ -116,9 +125,9 @@ ResultRows RowsOf(const ConicalHornResults& r) {
 
 // The pyramidal horn's row 21 is a length.
 std::string RowText(const ResultRows& rows, int16_t row, bool conical) {
-  uint8_t mode = ResultModes[row - FirstResultRow];
-  if (row == 21 && !conical) mode += 2;
-  return FormatValue(rows[row - FirstResultRow], mode);
+  const NumberFormat format =
+      row == 21 && !conical ? MmFormat : ResultFormats[row - FirstResultRow];
+  return FormatValue(rows[row - FirstResultRow], format);
 }
 
 void ShowHornResults(const ResultRows& rows, bool conical) {

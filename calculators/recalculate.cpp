@@ -35,7 +35,6 @@ void Recalculate() {
   PcCheckValues(ParamValue, 41);
 
   for (int row = calc.inputs.firstRow; row <= LastFieldRow; ++row) {
-    FormatRow = static_cast<int16_t>(row);
     if (row == CurrentRow) {
       TextColour = White;
     } else if (calc.valuesFixed != nullptr && calc.valuesFixed()) {
@@ -43,10 +42,11 @@ void Recalculate() {
     } else {
       TextColour = BoxXorMagenta;
     }
-    WriteText(ValueColumn, static_cast<uint8_t>(row),
-              FormatValue(InputValue(calc.inputs, static_cast<int16_t>(row)), 1));
+    const std::string shown =
+        FormatValue(InputValue(calc.inputs, static_cast<int16_t>(row)), BoxFormat);
+    KeepFieldText(static_cast<int16_t>(row), shown);
+    WriteText(ValueColumn, static_cast<uint8_t>(row), shown);
     if (FrequencyOnlyInput) break;
   }
   WaveguideMenuShown = false;
-  FormatRow = 27;
 }

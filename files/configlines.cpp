@@ -73,14 +73,8 @@ bool DepthFits(float diameter, float depth) {
   return depth > 0.0f && InConfigRange(DishFdRatioParam, DishRatioOfDepth(diameter, depth));
 }
 
-// The line the save writes for a value, leaving the page's field texts alone.
-std::string LineText(float value) {
-  const int16_t row = FormatRow;
-  FormatRow = -1;
-  std::string text = FormatValue(value, 1);
-  FormatRow = row;
-  return text;
-}
+// The line the save writes for a value.
+std::string LineText(float value) { return FormatValue(value, BoxFormat); }
 
 // The F/D line keeps three decimals, but the dish derives its focal distance and depth from
 // the ratio: from the ratio as read, a focal distance of 2.902 m saved with a 10 m dish came
@@ -198,5 +192,5 @@ void SharpenHelixTurns(ConfigState* state) {
 }
 
 void WriteConfigLines() {
-  for (int i = 1; i <= 40; ++i) WriteDataLine(FormatValue(ParamValue[i], 1));
+  for (int i = 1; i <= 40; ++i) WriteDataLine(FormatValue(ParamValue[i], BoxFormat));
 }

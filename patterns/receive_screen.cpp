@@ -178,11 +178,11 @@ void DrawNoStation(const std::string& why) { Line(4, why, LightRed); }
 // The values of the box, the selected row in white.
 void DrawBoxValues() {
   for (int16_t row = FirstRow; row <= LastFieldRow; ++row) {
-    FormatRow = row;
     TextColour = row == CurrentRow ? White : BoxXorMagenta;
-    WriteText(ValueColumn, static_cast<uint8_t>(row), FormatValue(Value[row], 1));
+    const std::string shown = FormatValue(Value[row], BoxFormat);
+    KeepFieldText(row, shown);
+    WriteText(ValueColumn, static_cast<uint8_t>(row), shown);
   }
-  FormatRow = 27;
 }
 
 void RecalculateStation() {

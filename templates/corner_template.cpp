@@ -46,11 +46,21 @@ bool CornerDrawing(const CornerResults& corner, Drawing* drawing) {
   const Point right{-left.x, left.y};
   Part gauge{"Vee gauge with the dipole's place", {}};
   gauge.shapes.push_back(Polygon{{{0, 0}, right, left}, true, Stroke::Cut});
-  AddCentreMark(&gauge, {0, s}, std::min(4.0f, s / 4));
-  gauge.shapes.push_back(Line{{0, 0}, {0, left.y}, Stroke::Dimension});
+  // The bisector, on which the dipole sits, is a line to draw on the gauge.
+  const float arm = std::min(4.0f, s / 4);
+  AddCentreMark(&gauge, {0, s}, arm);
+  gauge.shapes.push_back(Line{{0, 0}, {0, left.y}, Stroke::Mark});
   AddDimension(&gauge, Dimension{{0, 0}, {0, s}, -4, LengthLine("S", s)});
   AddDimension(&gauge, Dimension{{left.x, left.y}, {right.x, right.y}, -3, LengthLine("H", h)});
-  AddLabel(&gauge, {0, left.y * 0.8f}, AngleLine("A", vee), std::clamp(l / 20, 1.5f, 3.5f));
+  const float size = std::clamp(l / 20, 1.5f, 3.5f);
+  const std::string dipoleText = "Dipole here";
+  const float dipoleWidth = TextLabel(Text{{}, dipoleText, size}).Width();
+  AddLabel(&gauge, {arm + 1.5f + dipoleWidth / 2, s + arm + size}, dipoleText, size);
+  // The angle beside the bisector near the apex, where the Vee is wide enough for it.
+  const std::string angleText = AngleLine("A", vee);
+  const float angleWidth = TextLabel(Text{{}, angleText, size}).Width();
+  const float angleY = static_cast<float>((angleWidth + 4) / std::tan(half)) + size;
+  AddLabel(&gauge, {angleWidth / 2 + 2, std::min(angleY, left.y * 0.8f)}, angleText, size);
   drawing->parts.push_back(gauge);
 
   // A rod, not cut from the sheet: drawn for its length.

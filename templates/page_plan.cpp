@@ -55,12 +55,25 @@ PagePlan PlanPages(const Drawing& drawing, Paper paper) {
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
     const bool placed = std::any_of(plan.placed.begin(), plan.placed.end(),
                                     [&](const PlacedPart& p) { return p.part == i; });
-    if (!placed) plan.tiled.push_back(TilePart(drawing, i, plan, &pages));
+    if (placed) continue;
+    TiledPart tiled = TilePart(drawing, i, plan);
+    if (!tiled.byDimensions) PlaceTileLabels(drawing.parts[i], plan, &tiled);
+    // The tiles' pages row by row, and each label's with its tile's.
+    for (TilePage& tile : tiled.tiles) tile.page = pages++;
+    for (TileLabel& label : tiled.labels) {
+      for (const TilePage& tile : tiled.tiles) {
+        if (tile.row == label.tile.row && tile.column == label.tile.column) label.tile = tile;
+      }
+    }
+    plan.tiled.push_back(tiled);
   }
   plan.wantedPages = pages;
   plan.mapOnly = pages > MostPages;
-  if (!plan.mapOnly) {
-    for (TiledPart& tiled : plan.tiled) PlaceTileLabels(drawing.parts[tiled.part], plan, &tiled);
+  for (TiledPart& tiled : plan.tiled) {
+    if (plan.mapOnly)
+      tiled.labels.clear();
+    else
+      NameTiles(drawing.parts[tiled.part], plan, &tiled);
   }
   plan.listHeight = ListHeight(drawing, ListLines(drawing, "", &plan).size(), plan.area.Width());
   return plan;
@@ -75,7 +88,9 @@ std::vector<Label> PageLabels(const Drawing& drawing, const PagePlan& plan, int 
       labels.push_back(label);
   }
   for (const TiledPart& tiled : plan.tiled) {
-    for (const TileLabel& label : tiled.labels) {
+    std::vector<TileLabel> all = tiled.labels;
+    all.insert(all.end(), tiled.names.begin(), tiled.names.end());
+    for (const TileLabel& label : all) {
       if (label.tile.page != page) continue;
       const Transform t = plan.TileTransform(tiled, label.tile.row, label.tile.column);
       labels.push_back(Placed(label.label, 0, 1, {t.dx, t.dy}));

@@ -12,13 +12,15 @@ constexpr float TileOverlap = 10;
 constexpr int MostPages = 100;
 
 // A part larger than the drawing area, cut into tiles that overlap by TileOverlap; only the
-// tiles with some of its ink are printed.
+// tiles with an end or a corner of its lines or some of a curve are printed: the straight
+// stretches between them are drawn with a straightedge.
 struct TilePage {
   int row = 0, column = 0, page = 0;
 };
 // A tiled part's label is printed whole on one tile: the first that holds all of it, slid
 // along its dimension line or strip as far as it may go, or moved along its base line by up
-// to its width where that keeps it off the part's lines; or else on the tile of its middle.
+// to twice its width where that keeps it off the part's lines; or else on the nearest printed
+// tile, near its place.
 struct TileLabel {
   TilePage tile;
   Label label;  // in the part's coordinates, where it is printed
@@ -27,8 +29,11 @@ struct TiledPart {
   size_t part = 0;
   Box box;  // the part's own
   int rows = 0, columns = 0;
+  bool byDimensions = false;      // a plain rectangle: no tile printed, its sides listed
+  float sideA = 0, sideB = 0;     // mm, of that rectangle
   std::vector<TilePage> tiles;    // the printed ones, row by row
   std::vector<TileLabel> labels;  // where each label is printed (none when only the map is)
+  std::vector<TileLabel> names;   // the part's name on each printed tile
 };
 
 // When every part fits beside the lists, one page. Otherwise a first page with the lists and

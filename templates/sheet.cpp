@@ -104,7 +104,9 @@ void RenderPages(const Drawing& drawing, const std::string& date, Paper paper, C
       DrawPart(part, t, Ink::Lines, canvas);
       AlignmentMarks(plan, tiled, tile.row, tile.column, canvas);
       canvas->Unclip();
-      for (const TileLabel& label : tiled.labels) {
+      std::vector<TileLabel> labels = tiled.labels;
+      labels.insert(labels.end(), tiled.names.begin(), tiled.names.end());
+      for (const TileLabel& label : labels) {
         if (label.tile.page != tile.page) continue;
         const Label placed = Placed(label.label, 0, 1, {t.dx, t.dy});
         canvas->Write(placed.BaseCentre(), placed.text, placed.size, Anchor::Centre,

@@ -112,6 +112,7 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
         if (p.part == i) where = ", page " + std::to_string(p.page + 1);
       }
       for (const TiledPart& t : plan->tiled) {
+        if (t.part == i && t.byDimensions) where = ", by its sides, no page";
         if (t.part == i && !t.tiles.empty()) {
           where = ", tiles: pages " + std::to_string(t.tiles.front().page + 1) + " to " +
                   std::to_string(t.tiles.back().page + 1);
@@ -131,14 +132,25 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
     lines.push_back("the SVG file holds the whole drawing at full size.");
   } else if (plan != nullptr && !plan->tiled.empty()) {
     lines.push_back("");
+    bool tiles = false;
     for (const TiledPart& t : plan->tiled) {
-      lines.push_back("Part " + std::to_string(t.part + 1) +
-                      " in tiles: " + Plural(t.rows, "row", "rows") + " x " +
+      const std::string part = "Part " + std::to_string(t.part + 1);
+      if (t.byDimensions) {
+        lines.push_back(part + ": a rectangle " + Fixed(t.sideA, 1) + " x " + Fixed(t.sideB, 1) +
+                        " mm, square corners;");
+        continue;
+      }
+      tiles = true;
+      lines.push_back(part + " in tiles: " + Plural(t.rows, "row", "rows") + " x " +
                       Plural(t.columns, "column", "columns") + ", " + Fixed(TileOverlap, 0) +
                       " mm overlap;");
     }
-    lines.push_back("lay each tile on the crosses of its neighbours;");
-    lines.push_back("tiles without a part's lines are not printed.");
+    if (tiles) {
+      lines.push_back("lay each tile on the crosses of its neighbours;");
+      lines.push_back("only tiles with a corner, an end or a curve are");
+      lines.push_back("printed: draw the straight edges between them");
+      lines.push_back("with a straightedge, to the dimensions.");
+    }
   }
   return lines;
 }

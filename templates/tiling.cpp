@@ -4,35 +4,112 @@
 #include <algorithm>
 #include <cmath>
 
+#include "templates/outline.h"
+
 namespace {
 
 constexpr float MarkArm = 4;  // half the size of an alignment cross
 constexpr float MarkRing = 1.5f;
 
-// Row by row, whether a line or a label of the part lies on each tile.
-std::vector<bool> InkedTiles(const Part& part, const PagePlan& plan, const TiledPart& tiled) {
-  std::vector<bool> inked(static_cast<size_t>(tiled.rows * tiled.columns), false);
-  const float w = plan.area.Width(), h = plan.area.Height();
-  auto mark = [&](const Box& extent, auto&& meets) {
-    const auto [c0, c1] =
-        TileSpan(extent.left, extent.right, tiled.box.left, w, plan.StepX(), tiled.columns);
-    const auto [r0, r1] =
-        TileSpan(extent.top, extent.bottom, tiled.box.top, h, plan.StepY(), tiled.rows);
+constexpr long double DegreesPerRadian = 57.295779513082320877L;
+// A chain of lines that turns by less than this at a point runs straight on through it; one
+// that turns by less than CornerTurn there is a curve drawn in steps.
+constexpr long double StraightTurn = 0.02L;  // degrees
+constexpr long double CornerTurn = 20;       // degrees
+
+// How far the way a -> b -> c turns at b, degrees.
+long double Turn(Point a, Point b, Point c) {
+  const long double in = std::atan2(static_cast<long double>(b.y) - a.y, b.x - a.x);
+  const long double out = std::atan2(static_cast<long double>(c.y) - b.y, c.x - b.x);
+  long double turn = std::fabs(out - in) * DegreesPerRadian;
+  if (turn > 180) turn = 360 - turn;
+  return turn;
+}
+
+// The core of a tile: the share of the part only it holds, its overlap with the next tiles
+// left to them (the last row and column to their ends).
+Box TileCore(const PagePlan& plan, const TiledPart& tiled, int row, int column) {
+  const Box tile = plan.TileBox(tiled, row, column);
+  return {tile.left, tile.top, column + 1 < tiled.columns ? tile.left + plan.StepX() : tile.right,
+          row + 1 < tiled.rows ? tile.top + plan.StepY() : tile.bottom};
+}
+
+// Row by row, whether a tile holds what a builder cannot draw from the dimensions with a
+// straightedge: an end or a corner of a cut, fold or mark line, or a stretch of a curve. A
+// straight stretch between two such places is left to the straightedge.
+std::vector<bool> FeatureTiles(const Part& part, const PagePlan& plan, const TiledPart& tiled) {
+  std::vector<bool> printed(static_cast<size_t>(tiled.rows * tiled.columns), false);
+  auto index = [&](float at, float start, float step, int count) {
+    return std::clamp(static_cast<int>(std::floor((at - start) / step)), 0, count - 1);
+  };
+  auto point = [&](Point p) {
+    const int c = index(p.x, tiled.box.left, plan.StepX(), tiled.columns);
+    const int r = index(p.y, tiled.box.top, plan.StepY(), tiled.rows);
+    printed[static_cast<size_t>(r * tiled.columns + c)] = true;
+  };
+  auto curve = [&](Segment s) {
+    const int c0 = index(std::min(s.a.x, s.b.x), tiled.box.left, plan.StepX(), tiled.columns);
+    const int c1 = index(std::max(s.a.x, s.b.x), tiled.box.left, plan.StepX(), tiled.columns);
+    const int r0 = index(std::min(s.a.y, s.b.y), tiled.box.top, plan.StepY(), tiled.rows);
+    const int r1 = index(std::max(s.a.y, s.b.y), tiled.box.top, plan.StepY(), tiled.rows);
     for (int r = r0; r <= r1; ++r) {
       for (int c = c0; c <= c1; ++c) {
-        const size_t k = static_cast<size_t>(r * tiled.columns + c);
-        if (!inked[k] && meets(plan.TileBox(tiled, r, c))) inked[k] = true;
+        if (SegmentMeetsBox(s, TileCore(plan, tiled, r, c)))
+          printed[static_cast<size_t>(r * tiled.columns + c)] = true;
       }
     }
   };
-  for (const Segment& s : InkSegments(part)) {
-    const Box extent{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
-                     std::max(s.a.y, s.b.y)};
-    mark(extent, [&](const Box& tile) { return SegmentMeetsBox(s, tile); });
+  for (const Shape& shape : part.shapes) {
+    if (const auto* line = std::get_if<Line>(&shape)) {
+      if (line->stroke == Stroke::Dimension) continue;
+      point(line->a);
+      point(line->b);
+    } else if (const auto* arc = std::get_if<Arc>(&shape)) {
+      if (arc->stroke == Stroke::Dimension) continue;
+      Part only;
+      only.shapes.push_back(*arc);
+      for (const Segment& chord : InkSegments(only)) curve(chord);
+    } else if (const auto* polygon = std::get_if<Polygon>(&shape)) {
+      const std::vector<Point>& p = polygon->points;
+      const size_t n = p.size();
+      if (polygon->stroke == Stroke::Dimension || n == 0) continue;
+      // How the chain turns at each point; an open chain's ends are corners.
+      std::vector<long double> turns(n, 180);
+      for (size_t i = 0; i < n; ++i) {
+        const bool end = !polygon->closed && (i == 0 || i + 1 == n);
+        if (!end && n > 2) turns[i] = Turn(p[(i + n - 1) % n], p[i], p[(i + 1) % n]);
+        if (turns[i] > StraightTurn) point(p[i]);
+      }
+      const size_t edges = polygon->closed ? n : n - 1;
+      for (size_t i = 0; i < edges; ++i) {
+        const size_t j = (i + 1) % n;
+        const bool bends = (turns[i] > StraightTurn && turns[i] < CornerTurn) ||
+                           (turns[j] > StraightTurn && turns[j] < CornerTurn);
+        if (bends) curve({p[i], p[j]});
+      }
+    }
   }
-  for (const Label& label : PartLabels(part))
-    mark(LabelExtent(label), [](const Box&) { return true; });
-  return inked;
+  return printed;
+}
+
+// A plain rectangle, cut and nothing else: a builder marks it out from its two sizes.
+bool PlainRectangle(const Part& part) {
+  for (const Shape& shape : part.shapes) {
+    const auto* line = std::get_if<Line>(&shape);
+    const auto* arc = std::get_if<Arc>(&shape);
+    const auto* polygon = std::get_if<Polygon>(&shape);
+    if (arc != nullptr || (line != nullptr && line->stroke != Stroke::Dimension) ||
+        (polygon != nullptr && polygon->stroke != Stroke::Cut &&
+         polygon->stroke != Stroke::Dimension))
+      return false;
+  }
+  const std::vector<Contour> outline = CutContours(part);
+  if (outline.size() != 1 || !outline[0].closed || outline[0].points.size() != 4) return false;
+  const std::vector<Point>& p = outline[0].points;
+  for (size_t i = 0; i < 4; ++i) {
+    if (std::fabs(Turn(p[(i + 3) % 4], p[i], p[(i + 1) % 4]) - 90) > StraightTurn) return false;
+  }
+  return true;
 }
 
 void AlignmentMark(Point p, Canvas* canvas) {
@@ -78,19 +155,26 @@ Transform PagePlan::TileTransform(const TiledPart& part, int row, int column) co
   return {1, area.left - tile.left, area.top - tile.top, false};
 }
 
-TiledPart TilePart(const Drawing& drawing, size_t index, const PagePlan& plan, int* nextPage) {
+TiledPart TilePart(const Drawing& drawing, size_t index, const PagePlan& plan) {
   TiledPart tiled;
+  const Part& part = drawing.parts[index];
   tiled.part = index;
-  tiled.box = PartBox(drawing.parts[index]);
+  tiled.box = PartBox(part);
   tiled.columns =
       std::max(1, static_cast<int>(std::ceil((tiled.box.Width() - TileOverlap) / plan.StepX())));
   tiled.rows =
       std::max(1, static_cast<int>(std::ceil((tiled.box.Height() - TileOverlap) / plan.StepY())));
-  const std::vector<bool> inked = InkedTiles(drawing.parts[index], plan, tiled);
+  if (PlainRectangle(part)) {
+    const std::vector<Point> p = CutContours(part)[0].points;
+    tiled.byDimensions = true;
+    tiled.sideA = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+    tiled.sideB = std::hypot(p[2].x - p[1].x, p[2].y - p[1].y);
+    return tiled;
+  }
+  const std::vector<bool> printed = FeatureTiles(part, plan, tiled);
   for (int r = 0; r < tiled.rows; ++r) {
     for (int c = 0; c < tiled.columns; ++c) {
-      if (inked[static_cast<size_t>(r * tiled.columns + c)])
-        tiled.tiles.push_back({r, c, (*nextPage)++});
+      if (printed[static_cast<size_t>(r * tiled.columns + c)]) tiled.tiles.push_back({r, c, -1});
     }
   }
   return tiled;

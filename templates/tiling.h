@@ -20,9 +20,10 @@ std::pair<int, int> TileSpan(float from, float to, float start, float size, floa
 // The smallest upright box round a label.
 Box LabelExtent(const Label& label);
 
-// The grid of tiles of part `index` on the plan's pages, and those that carry some of the
-// part's lines or labels, numbered from `*nextPage` on (which it moves on).
-TiledPart TilePart(const Drawing& drawing, size_t index, const PagePlan& plan, int* nextPage);
+// The grid of tiles of part `index` on the plan's pages and those to print (their pages
+// not yet numbered): the ones that hold an end or a corner of its lines or some of a curve.
+// None of a plain rectangle, which is given by its sizes.
+TiledPart TilePart(const Drawing& drawing, size_t index, const PagePlan& plan);
 
 // The alignment crosses of a tile, on its page.
 void AlignmentMarks(const PagePlan& plan, const TiledPart& part, int row, int column,

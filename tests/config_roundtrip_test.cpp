@@ -158,7 +158,7 @@ TEST_P(SavedLineTest, LoadsBackAndIsWrittenAgainAlike) {
       // The F/D and the helix turns may come back sharper, from the focal distance or
       // the gain saved with them; they write the same lines.
       if (i == DishFdRatioParam || i == HelixTurnsParam) {
-        EXPECT_EQ(FormatValue(ParamValue[i], 1), lines[i - 1]);
+        EXPECT_EQ(FormatValue(ParamValue[i], BoxFormat), lines[i - 1]);
       } else {
         EXPECT_EQ(ParamValue[i], shown) << "line " << i << " [" << lines[i - 1] << "]";
       }

@@ -71,7 +71,7 @@ TEST(ConfigSave, EverythingThePagesStoreLoadsBack) {
     // The F/D and the helix turns may come back sharper, from the depth or the gain saved
     // with them; they write the same lines.
     if (i == DishFdRatioParam || i == HelixTurnsParam) {
-      EXPECT_EQ(FormatValue(ParamValue[i], 1), lines[i - 1]);
+      EXPECT_EQ(FormatValue(ParamValue[i], BoxFormat), lines[i - 1]);
     } else {
       EXPECT_EQ(ParamValue[i], written) << "line " << i << " [" << lines[i - 1] << "]";
     }

@@ -77,7 +77,7 @@ State ProgramState() {
       {"text", Text(static_cast<int>(TextColour)) + " [" + WriteBuffer + "] [" + ScreenText + "] " +
                    Text(std::memcmp(FontTable, std::vector<uint8_t>(sizeof FontTable).data(),
                                     sizeof FontTable) == 0)},
-      {"format", "[" + NumberText + "] " + Text(FieldText) + Text(FormatRow)},
+      {"format", Text(FieldText)},
       {"menu", Text(MenuChoice)},
       {"files", FileName + " " + Text(static_cast<int>(FileStatus)) + Text(FileStatusPending) +
                     Text(FileStatusShown)},

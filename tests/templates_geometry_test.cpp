@@ -193,16 +193,19 @@ TEST(TemplateGeometry, VeeGaugeOpensAtTheVeeAngle) {
   // Corner reflector at 3 GHz, 90 degrees, short: panels 0.7 wavelengths (70 mm) long.
   const OnePage one = RasteriseOnePage(Keys({{"8"}, EnterField("3.000")}));
   ASSERT_EQ(one.origins.size(), 3u);
-  const std::vector<std::pair<double, double>> arcs = DarkArcs(one.page, one.origins[1], 0.7 * 70);
-  // Below the apex (0 to 180 degrees on the page) the circle crosses the two sides only.
+  // Short of the dipole's place (S = 0.35 wavelengths, 35 mm) and of the labels below it.
+  const std::vector<std::pair<double, double>> arcs = DarkArcs(one.page, one.origins[1], 0.4 * 70);
+  // Below the apex (0 to 180 degrees on the page) the circle crosses the two sides and, half
+  // way between them, the bisector drawn as a mark.
   std::vector<double> crossings;
   for (const auto& [from, to] : arcs) {
     if (to < 180) crossings.push_back((from + to) / 2);
   }
-  ASSERT_EQ(crossings.size(), 2u);
-  const double first = crossings[0], second = crossings[1];
+  ASSERT_EQ(crossings.size(), 3u);
+  const double first = crossings[0], second = crossings[2];
   EXPECT_NEAR(second - first, 90.0, 0.5);
   EXPECT_NEAR((first + second) / 2, 90.0, 0.5);  // the bisector points straight down the page
+  EXPECT_NEAR(crossings[1], 90.0, 0.5);
 }
 
 }  // namespace

@@ -167,17 +167,8 @@ std::optional<ShownNumber> ParseShown(const std::string& cells) {
   return shown;
 }
 
-// The six characters a limit is shown with, without disturbing the formatter's state.
-std::string LimitText(float limit) {
-  const std::string numberText = NumberText;
-  const bool slot = FormatRow >= 0 && FormatRow <= 27;
-  const std::string fieldText = slot ? FieldText[FormatRow] : std::string();
-  FormatValue(limit, 0);
-  std::string text = NumberText;
-  NumberText = numberText;
-  if (slot) FieldText[FormatRow] = fieldText;
-  return text;
-}
+// The six characters a limit is shown with.
+std::string LimitText(float limit) { return FormatNumber(limit, LowLimitFormat); }
 
 std::optional<MonkeyFailure> CheckCells(const Screen& screen, const std::string& where, int row,
                                         int column, int width) {
