@@ -25,9 +25,24 @@ enum CalculatorId : int16_t {
   DisconeCalculator,
   CornerReflectorCalculator,
   NoiseFigureCalculator,
+  // A screen of the dish page (F6 there), beyond the main screen's number: not in the menu.
+  OffsetDishCalculator = MainScreen + 1,
 };
 constexpr int16_t FirstCalculator = DishCalculator;
-constexpr int16_t LastCalculator = NoiseFigureCalculator;
+constexpr int16_t LastMenuCalculator = NoiseFigureCalculator;
+// The tables keyed by the calculator's number run to here; MainScreen's entry is empty.
+constexpr int16_t LastCalculator = OffsetDishCalculator;
+
+// A calculator's alternative of PageResults: the menu's in menu order, then the offset dish.
+constexpr size_t ResultsAlternative(int16_t id) {
+  return static_cast<size_t>(id == OffsetDishCalculator ? LastMenuCalculator
+                                                        : id - FirstCalculator);
+}
+constexpr int16_t CalculatorOfResults(size_t alternative) {
+  return alternative == static_cast<size_t>(LastMenuCalculator)
+             ? int16_t{OffsetDishCalculator}
+             : static_cast<int16_t>(FirstCalculator + static_cast<int16_t>(alternative));
+}
 
 // What a calculator is called where its outputs name it.
 struct CalculatorNames {
@@ -78,9 +93,13 @@ struct Calculator {
   // On a frequency-only page, the value text of a row below the frequency: the result the
   // page shows in the box there.
   std::string (*boxResultText)(int16_t row) = nullptr;
+  // A screen of another page: Esc goes back to that page instead of to the main menu.
+  CalculatorId returnsTo = CalculatorId{};
 };
 
-constexpr bool IsCalculator(int16_t id) { return id >= FirstCalculator && id <= LastCalculator; }
+constexpr bool IsCalculator(int16_t id) {
+  return (id >= FirstCalculator && id <= LastMenuCalculator) || id == OffsetDishCalculator;
+}
 const Calculator& CalculatorOf(int16_t id);
 // The current page's descriptor; only while a calculator page is current.
 const Calculator& CurrentCalculator();
@@ -92,6 +111,8 @@ PageDesign CurrentPageDesign();
 
 // Makes id (a calculator, or MainScreen) current: CurrentCalc and its input layout.
 void SelectCalculator(int16_t id);
+// Turns the page on the screen into calculator id's, to be drawn whole at its opening row.
+void OpenPage(int16_t id);
 
 // The page's recalculation: the edited field taken, the wavelength, the compute routine,
 // the values of the box redrawn.

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calculators/calculator.h"
 #include "calculators/corner.h"
@@ -17,6 +18,7 @@
 #include "calculators/mesh.h"
 #include "calculators/noisefigure.h"
 #include "calculators/noisefigure_diagram.h"
+#include "calculators/offset_dish.h"
 #include "calculators/w2imu.h"
 #include "calculators/w2imu_sketch.h"
 #include "calculators/waveguides.h"
@@ -26,6 +28,8 @@ namespace {
 // 0xF8 is the degree sign.
 const char* const DishInputLabels[] = {"Freqency GHz", "Diameter   m", "Focal dist m",
                                        "F/D ratio   ", "Dish depth m", "V X step  mm"};
+const char* const OffsetDishInputLabels[] = {"Freq.    GHz", "Width W   mm", "Height H  mm",
+                                             "Depth d   mm"};
 const char* const W2imuInputLabels[] = {"F/D ratio   ", "Freqency GHz"};
 const char* const MeshInputLabels[] = {"Freqency GHz", "Wire dia. mm", "Spacing S mm"};
 const char* const PyramidalInputLabels[] = {"Design Freq.  GHz", "Required gain dBi",
@@ -55,10 +59,10 @@ constexpr uint8_t WideLimitStep = 10;  // room for the noise figure's six-digit 
 // A calculator's last results as its alternative of PageResults, which the compiler checks.
 template <CalculatorId id, auto last>
 PageResults Published() {
-  using Alternative = std::variant_alternative_t<id - FirstCalculator, PageResults>;
+  using Alternative = std::variant_alternative_t<ResultsAlternative(id), PageResults>;
   static_assert(std::is_same_v<Alternative, std::decay_t<decltype(last())>>,
                 "PageResults lists the results in the calculators' menu order");
-  return PageResults(std::in_place_index<id - FirstCalculator>, last());
+  return PageResults(std::in_place_index<ResultsAlternative(id)>, last());
 }
 
 constexpr Calculator Calculators[] = {
@@ -81,6 +85,7 @@ constexpr Calculator Calculators[] = {
      .compute = [] { CalcDish(2); },
      .results = DishNamedResults,
      .published = Published<DishCalculator, LastDishResults>,
+     .actOnKey = ActOnDishKey,
      .fileKind = FileKind::DishHorn,
      .lastFileRow = 26},
     {.id = W2imuHornCalculator,
@@ -271,8 +276,35 @@ constexpr Calculator Calculators[] = {
      .resultList = NoiseFigureResultList},
 };
 
-static_assert(std::size(Calculators) == LastCalculator - FirstCalculator + 1);
-static_assert(std::variant_size_v<PageResults> == std::size(Calculators));
+static_assert(std::size(Calculators) == LastMenuCalculator - FirstCalculator + 1);
+
+// The dish page's F6 screen.
+constexpr Calculator OffsetDishPage = {
+    .id = OffsetDishCalculator,
+    .title = "Offset Dish Antenna Design",
+    .names = {"offset dish", "offset dish", "Offset dish"},
+    .titleColumn = 5,
+    .titleRow = 0,
+    .inputs = {.valueBase = OffsetFrequencyParam - 23,
+               .limitBase = OffsetFrequencyLimit - 23,
+               .firstRow = 23,
+               .limitColumn = 57,
+               .limitStep = LimitStep},
+    .frequencyIndex = OffsetFrequencyParam,
+    .openingRow = 23,
+    .boxLeft = 53,
+    .labels = OffsetDishInputLabels,
+    .keysColumn = 55,
+    .sketch = [] {},
+    .compute = CalcOffsetDish,
+    .results = OffsetDishNamedResults,
+    .published = Published<OffsetDishCalculator, LastOffsetDishResults>,
+    .actOnKey = ActOnOffsetDishKey,
+    .fileKind = FileKind::None,
+    .lastFileRow = 26,
+    .returnsTo = DishCalculator};
+
+static_assert(std::variant_size_v<PageResults> == std::size(Calculators) + 1);
 
 constexpr bool InMenuOrder() {
   for (int16_t i = 0; i < static_cast<int16_t>(std::size(Calculators)); ++i) {
@@ -283,12 +315,14 @@ constexpr bool InMenuOrder() {
 static_assert(InMenuOrder());
 
 // One label for each input row, firstRow to the last.
+constexpr bool Labelled(const Calculator& calc) {
+  return calc.labels.size() == static_cast<size_t>(LastFieldRow - calc.inputs.firstRow + 1);
+}
 constexpr bool EveryRowLabelled() {
   for (const Calculator& calc : Calculators) {
-    if (calc.labels.size() != static_cast<size_t>(LastFieldRow - calc.inputs.firstRow + 1))
-      return false;
+    if (!Labelled(calc)) return false;
   }
-  return true;
+  return Labelled(OffsetDishPage);
 }
 static_assert(EveryRowLabelled());
 
@@ -298,13 +332,14 @@ constexpr Calculator NoCalculator = {};
 }  // namespace
 
 const Calculator& CalculatorOf(int16_t id) {
+  if (id == OffsetDishCalculator) return OffsetDishPage;
   return IsCalculator(id) ? Calculators[id - FirstCalculator] : NoCalculator;
 }
 
 const Calculator& CurrentCalculator() { return CalculatorOf(CurrentCalc); }
 
 const Calculator& CalculatorOf(const PageDesign& design) {
-  return CalculatorOf(static_cast<int16_t>(FirstCalculator + design.results.index()));
+  return CalculatorOf(CalculatorOfResults(design.results.index()));
 }
 
 PageDesign CurrentPageDesign() {
@@ -316,4 +351,14 @@ PageDesign CurrentPageDesign() {
 void SelectCalculator(int16_t id) {
   CurrentCalc = id;
   CurrentInputs = CalculatorOf(id).inputs;
+}
+
+void OpenPage(int16_t id) {
+  SelectCalculator(id);
+  const Calculator& calc = CurrentCalculator();
+  CurrentRow = calc.openingRow;
+  FirstFieldRow = calc.inputs.firstRow;
+  FirstDraw = true;
+  LimitsShownRow = 0;
+  CursorColumn = 69;
 }

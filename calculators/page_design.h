@@ -14,12 +14,14 @@
 #include "calculators/horns.h"
 #include "calculators/mesh.h"
 #include "calculators/noisefigure.h"
+#include "calculators/offset_dish.h"
 #include "calculators/w2imu.h"
 
-// In menu order, as the calculators' table is: alternative i is calculator FirstCalculator + i.
-using PageResults =
-    std::variant<DishResults, W2imuResults, MeshResults, PyramidalHornResults, ConicalHornResults,
-                 HelicalResults, DisconeResults, CornerResults, NoiseFigureResults>;
+// In menu order, as the calculators' table is, then the dish page's offset dish: alternative i
+// is calculator CalculatorOfResults(i).
+using PageResults = std::variant<DishResults, W2imuResults, MeshResults, PyramidalHornResults,
+                                 ConicalHornResults, HelicalResults, DisconeResults, CornerResults,
+                                 NoiseFigureResults, OffsetDishResults>;
 
 // The horns the feed pages hold (zeros for a page not computed yet), which the dish's list
 // of feeds measures on the dish.

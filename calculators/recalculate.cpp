@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The one path from an accepted change to a redrawn page.
+#include <iterator>
+
 #include "calc/fieldedit.h"
 #include "calc/format.h"
 #include "calc/maths.h"
@@ -32,7 +34,7 @@ void Recalculate() {
   ++PageComputations;
   // A float store that overflowed in the routine is reported here, before its value is shown;
   // where the processor cannot trap, an infinity or NaN among the values is found here.
-  PcCheckValues(ParamValue, 41);
+  PcCheckValues(ParamValue, std::size(ParamValue));
 
   for (int row = calc.inputs.firstRow; row <= LastFieldRow; ++row) {
     if (row == CurrentRow) {

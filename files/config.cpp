@@ -76,7 +76,7 @@ void LoadConfig() {
   TakeConfigState(&loaded);
   ConfigReader reader(handle.Value());
   int accepted = 0;
-  for (int line = 1; line <= 40 && !reader.failed; ++line) {
+  for (int line = 1; line <= LastParam && !reader.failed; ++line) {
     accepted += ReadConfigLine(line, reader.NextLine(), &loaded) ? 1 : 0;
   }
   // Every byte needed was read; a close of a file only read loses nothing.

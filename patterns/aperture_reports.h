@@ -7,6 +7,7 @@
 
 #include "calculators/dish.h"
 #include "calculators/horns.h"
+#include "calculators/offset_dish.h"
 #include "calculators/page_design.h"
 #include "calculators/w2imu.h"
 #include "patterns/report.h"
@@ -29,3 +30,7 @@ struct PageFeed {
 std::optional<PageFeed> W2imuPageFeed(const W2imuResults& horn);
 std::optional<PageFeed> PyramidalPageFeed(const PyramidalHornResults& horn);
 std::optional<PageFeed> ConicalPageFeed(const ConicalHornResults& horn);
+
+// The offset dish with the best of the program's feeds; false with why for a rim that is no
+// paraboloid section.
+bool OffsetDishReport(const OffsetDishResults& page, PatternReport* report, std::string* why);

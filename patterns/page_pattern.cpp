@@ -19,6 +19,7 @@ struct Method {
   PatternMethod operator()(const DisconeResults&) const { return PatternMethod::Simulation; }
   PatternMethod operator()(const CornerResults&) const { return PatternMethod::Simulation; }
   PatternMethod operator()(const NoiseFigureResults&) const { return PatternMethod::None; }
+  PatternMethod operator()(const OffsetDishResults&) const { return PatternMethod::Aperture; }
 };
 
 // Fills *report: true when made, false when not (with why in *why where the report can say
@@ -53,6 +54,9 @@ struct Build {
     return CornerPatternReport(r, deckName, report, why);
   }
   std::optional<bool> operator()(const NoiseFigureResults&) const { return std::nullopt; }
+  std::optional<bool> operator()(const OffsetDishResults& r) const {
+    return OffsetDishReport(r, report, why);
+  }
 };
 
 }  // namespace

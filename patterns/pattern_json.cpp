@@ -128,6 +128,45 @@ Json Dish(const DishBlock& dish) {
   return d;
 }
 
+Json OffsetDish(const OffsetDishResults& r, Json* j) {
+  (*j)["inputs"] = {{"frequency_ghz", Exact(r.frequencyGhz)},
+                    {"width_mm", Rounded(r.widthMm, 1)},
+                    {"height_mm", Rounded(r.heightMm, 1)},
+                    {"depth_mm", Rounded(r.depthMm, 2)}};
+  (*j)["focal_length_mm"] = Rounded(r.focalLengthMm, 1);
+  (*j)["offset_angle_deg"] = Rounded(r.offsetAngleDeg, DbDecimals);
+  (*j)["parent_f_over_d"] = Rounded(r.parentFOverD, 3);
+  (*j)["focus_from_bottom_edge_mm"] = Rounded(r.focusFromBottomEdgeMm, 1);
+  (*j)["focus_from_top_edge_mm"] = Rounded(r.focusFromTopEdgeMm, 1);
+  (*j)["feed_aim_deg"] = Rounded(r.feedAimDeg, DbDecimals);
+  (*j)["subtended_half_angles_deg"] = {
+      {"vertical", Rounded(r.halfAngleVerticalDeg, DbDecimals)},
+      {"horizontal", Rounded(r.halfAngleHorizontalDeg, DbDecimals)}};
+  (*j)["feed_beamwidth_10db_deg"] = {
+      {"vertical", Rounded(r.feedBeamwidthVerticalDeg, DbDecimals)},
+      {"horizontal", Rounded(r.feedBeamwidthHorizontalDeg, DbDecimals)}};
+  Json feeds = Json::array();
+  for (const OffsetFeedFigures& f : r.feeds.feeds) {
+    feeds.push_back({{"feed", f.feed},
+                     {"frequency_ghz", Exact(f.frequencyGhz)},
+                     {"scaled", f.scaled},
+                     {"spillover", Rounded(f.spillover, RatioDecimals)},
+                     {"illumination", Rounded(f.illumination, RatioDecimals)},
+                     {"total", Rounded(f.total, RatioDecimals)},
+                     {"gain_dbi", Rounded(f.gainDbi, DbDecimals)}});
+  }
+  (*j)["feeds"] = feeds;
+  if (r.feeds.best >= 0) {
+    (*j)["best_feed"] = r.feeds.feeds[static_cast<size_t>(r.feeds.best)].feed;
+    Json sweep = Json::array();
+    for (const OffsetAimPoint& p : r.feeds.aimCurve)
+      sweep.push_back({{"feed_aim_deg", Rounded(p.aimDeg, DbDecimals)},
+                       {"total", Rounded(p.total, RatioDecimals)}});
+    (*j)["aim_sweep"] = sweep;
+  }
+  return *j;
+}
+
 }  // namespace
 
 std::string PatternJson(const PatternReport& report) {
@@ -156,5 +195,6 @@ std::string PatternJson(const PatternReport& report) {
                  {"vswr", Values(report.vswr->vswr, 3)}};
   }
   if (report.axialRatioDb) j["axial_ratio_db"] = Rounded(*report.axialRatioDb, DbDecimals);
+  if (report.offsetDish) OffsetDish(*report.offsetDish, &j);
   return j.dump() + "\n";
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/offset_dish.h"
+
 // One cut through the pattern: gain in dBi at angles in degrees, the angles rising. Horns,
 // dish and corner reflector have "E" and "H" (theta from the main beam's axis, 0..180); a
 // helix "RHCP" and "LHCP" in one plane through its axis; a discone "elevation" (-90 straight
@@ -109,6 +111,8 @@ struct PatternReport {
   std::optional<float> impedanceRealOhm, impedanceImaginaryOhm;
   std::optional<VswrSweep> vswr;
   std::optional<float> axialRatioDb;
+  // The offset dish's geometry and its feeds, with the aim sweep of the best.
+  std::optional<OffsetDishResults> offsetDish;
   // Lines the screen adds under the figures (not in the file).
   std::vector<std::string> notes;
   // The page's own figures for what was simulated, shown beside the simulated ones (not in

@@ -33,6 +33,7 @@ struct OfPage {
   std::optional<WireDesign> operator()(const DisconeResults& r) const { return DisconeDesignOf(r); }
   std::optional<WireDesign> operator()(const CornerResults& r) const { return CornerDesignOf(r); }
   std::optional<WireDesign> operator()(const NoiseFigureResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const OffsetDishResults&) const { return std::nullopt; }
 };
 
 }  // namespace

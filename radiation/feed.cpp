@@ -11,9 +11,10 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Radian = Pi / 180;
 using Complex = std::complex<double>;
 
-// A plane's value at theta by linear interpolation between its samples.
-double ValueAt(const std::vector<double>& thetaDeg, const std::vector<double>& values,
-               double thetaRad) {
+}  // namespace
+
+double PlaneValueAt(const std::vector<double>& thetaDeg, const std::vector<double>& values,
+                    double thetaRad) {
   const double deg = thetaRad / Radian;
   auto upper = std::lower_bound(thetaDeg.begin(), thetaDeg.end(), deg);
   if (upper == thetaDeg.begin()) return values.front();
@@ -22,6 +23,8 @@ double ValueAt(const std::vector<double>& thetaDeg, const std::vector<double>& v
   const double f = (deg - thetaDeg[i - 1]) / (thetaDeg[i] - thetaDeg[i - 1]);
   return values[i - 1] * (1 - f) + values[i] * f;
 }
+
+namespace {
 
 // The integrals of the definitions by Simpson's rule over a fine grid, the patterns read
 // between their samples.
@@ -38,15 +41,15 @@ Integrals Integrate(const PlaneGains& feed, double upTo, const double* reference
   const double h = upTo / Steps;
   const bool phased = referenceFromFocus != nullptr;
   auto phaseOf = [&](const std::vector<double>& phase, double theta) {
-    const double own = phase.empty() ? 0 : ValueAt(feed.thetaDeg, phase, theta);
+    const double own = phase.empty() ? 0 : PlaneValueAt(feed.thetaDeg, phase, theta);
     return std::polar(1.0, own + 2 * Pi * *referenceFromFocus * std::cos(theta));
   };
   Integrals sum{0, 0};
   for (int i = 0; i <= Steps; ++i) {
     const double theta = i * h;
     const double w = (i == 0 || i == Steps) ? 1 : (i % 2 == 1 ? 4 : 2);
-    const double ge = std::max(0.0, ValueAt(feed.thetaDeg, feed.e, theta));
-    const double gh = std::max(0.0, ValueAt(feed.thetaDeg, feed.h, theta));
+    const double ge = std::max(0.0, PlaneValueAt(feed.thetaDeg, feed.e, theta));
+    const double gh = std::max(0.0, PlaneValueAt(feed.thetaDeg, feed.h, theta));
     sum.power += w * (ge + gh) * std::sin(theta);
     const Complex field = phased ? std::sqrt(ge) * phaseOf(feed.phaseE, theta) +
                                        std::sqrt(gh) * phaseOf(feed.phaseH, theta)
@@ -88,9 +91,9 @@ double PhasedTotal(const PlaneGains& feed, double whole, double fOverD, double r
   return Cot2HalfAngle(theta0) * std::norm(dish.field) * 4 / whole;
 }
 
-double SphereIntegral(const PlaneGains& feed) { return Integrate(feed, Pi, nullptr).power; }
-
 }  // namespace
+
+double SphereIntegral(const PlaneGains& feed) { return Integrate(feed, Pi, nullptr).power; }
 
 FeedEfficiency FeedEfficiencyAt(const PlaneGains& feed, double fOverD) {
   return EfficiencyWithin(feed, SphereIntegral(feed), fOverD);
@@ -149,7 +152,7 @@ EdgeTaper EdgeTaperAt(const PlaneGains& feed, double fOverD) {
   auto plane = [&](const std::vector<double>& g) {
     const double peak = *std::max_element(g.begin(), g.end());
     // A rim in a null of the pattern reads as the deepest figure that means anything.
-    const double relative = std::max(ValueAt(feed.thetaDeg, g, theta0) / peak, 1e-10);
+    const double relative = std::max(PlaneValueAt(feed.thetaDeg, g, theta0) / peak, 1e-10);
     return 10 * std::log10(relative) + space;
   };
   return {plane(feed.e), plane(feed.h)};

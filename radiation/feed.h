@@ -10,6 +10,13 @@ struct FeedEfficiency {
   double fOverD, spillover, illumination, total;
 };
 
+// A plane's value (feed.e, feed.h or a phase) at theta by linear interpolation between its
+// samples, held at the first and last sample outside them.
+double PlaneValueAt(const std::vector<double>& thetaDeg, const std::vector<double>& values,
+                    double thetaRad);
+// int_0^pi (G_E + G_H) sin(theta) dtheta: 4 for gains that integrate to 4 pi over the sphere.
+double SphereIntegral(const PlaneGains& feed);
+
 // The dish's half angle seen from the focus.
 double DishHalfAngleRad(double fOverD);
 

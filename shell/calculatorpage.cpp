@@ -97,7 +97,7 @@ void ActOnKey(uint8_t ch) {
 void DrawWholePage() {
   SetColours(0, 3);
   const Calculator& calc = CurrentCalculator();
-  DrawBigText(calc.titleColumn, calc.titleRow, CalculatorOf(MenuChoice).title);
+  DrawBigText(calc.titleColumn, calc.titleRow, calc.title);
   Recalculate();
   FirstDraw = false;
 }
@@ -113,6 +113,12 @@ void RunCalculatorPage() {
     const uint8_t ch = ReadKey();
     ShowFileStatus(static_cast<uint8_t>(PromptRow));
     ActOnKey(ch);
-    if (ch == KeyEsc) return;
+    if (ch != KeyEsc) continue;
+    // Esc on a screen of another page goes back to that page, dropping a pending edit as
+    // leaving a page for the menu does.
+    const CalculatorId back = CurrentCalculator().returnsTo;
+    if (back == CalculatorId{}) return;
+    FieldEdited = false;
+    OpenPage(back);
   }
 }

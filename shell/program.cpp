@@ -11,6 +11,7 @@
 #include "calculators/horns.h"
 #include "calculators/mesh.h"
 #include "calculators/noisefigure.h"
+#include "calculators/offset_dish.h"
 #include "calculators/w2imu.h"
 #include "calculators/waveguides.h"
 #include "files/datafile.h"
@@ -47,6 +48,7 @@ void ResetProgram() {
   ResetDiscone();
   ResetCorner();
   ResetNoiseFigure();
+  ResetOffsetDish();
   ResetReceiveSystemScreen();
   ResetDataFile();
   ResetStartUp();

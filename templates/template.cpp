@@ -31,6 +31,7 @@ struct Draw {
   }
   std::optional<bool> operator()(const CornerResults& r) const { return CornerDrawing(r, drawing); }
   std::optional<bool> operator()(const NoiseFigureResults&) const { return std::nullopt; }
+  std::optional<bool> operator()(const OffsetDishResults&) const { return std::nullopt; }
 };
 
 }  // namespace

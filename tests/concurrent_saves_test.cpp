@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/params.h"
 #include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
@@ -95,7 +96,8 @@ TEST(ConcurrentSaves, EightCopiesReplacingTheConfigurationEachSaveWhole) {
     names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"VELDRAN_.CFG"});
   const std::string saved = ReadBytes(dir + "/VELDRAN_.CFG");
-  EXPECT_EQ(saved.size(), 40u * 9u);  // 40 lines of 7 characters and CR LF
+  // A line of 7 characters and CR LF for every stored value.
+  EXPECT_EQ(saved.size(), static_cast<size_t>(LastParam) * 9u);
   bool oneCopys = false;
   for (int k = 0; k < Copies; ++k)
     oneCopys |= saved.find(" " + FrequencyOf(k) + " \r\n") != std::string::npos;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/params.h"
 #include "files/export.h"
 #include "help/helpdoc.h"
 #include "tests/discfault_run.h"
@@ -91,7 +92,7 @@ std::string Saved(const SavePath& path) { return std::string(path.written) + Fil
 // What a whole file of the kind looks like, as far as the kind alone says.
 bool LooksWhole(uint8_t kind, const std::string& bytes) {
   if (kind == 8) return bytes.size() == HelpDocumentLines * 79;
-  if (kind == 9) return bytes.size() == 40 * 9;
+  if (kind == 9) return bytes.size() == LastParam * 9u;
   return bytes.compare(0, std::string(DataHeader).size(), DataHeader) == 0 && bytes.size() > 200 &&
          bytes.compare(bytes.size() - 2, 2, "\r\n") == 0;
 }

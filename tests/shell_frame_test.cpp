@@ -302,7 +302,7 @@ TEST_F(ShellScreen, ADiscErrorForgetsTheFileName) {
 // DrawBox ------------------------------------------------------------------------------
 
 struct BoxCase {
-  int16_t calc;  // a calculator, or 10 and 11 for the main screen's title and menu boxes
+  int16_t calc;  // a calculator, or 10 and 0 for the main screen's title and menu boxes
   Layout layout;
 };
 
@@ -344,7 +344,7 @@ TEST_P(BoxTest, FramesFillsAndLeavesABandAbove) {
   EXPECT_EQ(PixelsOf(background, r + 2, t - 2, r + 2, b), (b - t + 3) * 128);
   // The band of row t - 2: four lines of menu colour at its foot on a page, three on the
   // main screen, over the width of the fill.
-  const int menuLines = c.calc > 9 ? 3 : 4;
+  const int menuLines = IsCalculator(c.calc) ? 4 : 3;
   for (int line = 0; line < 16; ++line) {
     const int y = (t - 2) * 16 + line;
     const uint8_t expected = line >= 16 - menuLines ? menu : background;
@@ -355,7 +355,7 @@ TEST_P(BoxTest, FramesFillsAndLeavesABandAbove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoxTest,
-                         ::testing::Values(BoxCase{10, MenuLayout}, BoxCase{11, MenuLayout},
+                         ::testing::Values(BoxCase{10, MenuLayout}, BoxCase{0, MenuLayout},
                                            BoxCase{1, PageLayout}, BoxCase{4, PageLayout},
                                            BoxCase{8, PageLayout}),
                          NamedBy([](const BoxCase& c) {

@@ -42,6 +42,7 @@ const ValueCells PageValues[] = {
     {7, 68, 6, 20, 26, 1},
     {8, 68, 6, 16, 25, 1}, {8, 70, 5, 26, 26, 1},
     {9, 68, 6, 20, 26, 1}, {9, 30, 6, 21, 27, 1},
+    {OffsetDishCalculator, 68, 6, 23, 26, 1},
 };
 // clang-format on
 
@@ -190,7 +191,7 @@ std::optional<MonkeyFailure> CheckCells(const Screen& screen, const std::string&
 }
 
 std::optional<MonkeyFailure> CheckSettings() {
-  for (int i = 1; i <= 40; ++i) {
+  for (int i = 1; i <= LastParam; ++i) {
     if (!std::isfinite(ParamValue[i])) {
       return Failure("stored value not finite", "ParamValue " + std::to_string(i),
                      std::to_string(ParamValue[i]));
@@ -312,7 +313,7 @@ std::optional<MonkeyFailure> CheckProgram(bool inputLimits) {
   if (auto f = CheckSettings()) return f;
   const int c = CurrentCalc;
   if (c == 10) return std::nullopt;  // the main menu, or the help viewer opened from it
-  if (c < 1 || c > 9) return Failure("no screen for CurrentCalc", "", std::to_string(c));
+  if (!IsCalculator(c)) return Failure("no screen for CurrentCalc", "", std::to_string(c));
   const Screen& screen = ReadScreen();
   if (Shows(screen, 29, 12, U"Use Page Up/Down, Home/End ")) return std::nullopt;  // help viewer
   if (Shows(screen, 29, 60, U"F4 or Esc: the page")) {  // the receiving station's screen
