@@ -45,6 +45,9 @@ bool DishReport(const DishResults& page, const FeedPages& feeds, PatternReport* 
       dish.firstSidelobeDb = static_cast<float>(*lobe);
   }
   if (feedFd != page.fdRatio) dish.feedDesignFOverD = feedFd;
+  // The feed's mouth shadows the dish's centre.
+  dish.blockageDiameterMm = static_cast<float>(horn.diameterB * lambdaM * 1000);
+  dish.totalWithBlockage = static_cast<float>(BlockedTotal(feed, fOverD, horn.diameterB / across));
   const float ghz = page.frequencyGhz;
   dish.feeds.push_back(FeedOnThisDish("W2IMU", feed, ghz, ghz, fOverD, across));
   if (const std::optional<PageFeed> horn = PyramidalPageFeed(feeds.pyramidal))
@@ -54,8 +57,16 @@ bool DishReport(const DishResults& page, const FeedPages& feeds, PatternReport* 
     dish.feeds.push_back(
         FeedOnThisDish("conical", horn->gains, horn->frequencyGhz, ghz, fOverD, across));
   report->dish = dish;
-  // Fifteen times the beamwidth of a uniformly lit mouth, 1.02 lambda / D.
-  report->plotSpanDeg = static_cast<float>(std::min(15 * 1.02 / across * DegreesPerRadian, 180.0L));
+  // The main lobe and the first sidelobes over half the plot's width; where the planes have
+  // none, fifteen times the beamwidth of a uniformly lit mouth, 1.02 lambda / D.
+  double firstLobesEnd = 0;
+  for (const PatternPlane& plane : report->planes)
+    firstLobesEnd =
+        std::max(firstLobesEnd, FirstSidelobeEndDeg(plane.thetaDeg, plane.gainDbi).value_or(0));
+  const double span = firstLobesEnd > 0
+                          ? 2 * firstLobesEnd
+                          : 15 * 1.02 / across * static_cast<double>(DegreesPerRadian);
+  report->plotSpanDeg = static_cast<float>(std::min(span, 180.0));
   char note[40];
   std::snprintf(note, sizeof note, " at 55 %%: %.2f dBi", static_cast<double>(page.gainDbi));
   report->notes = {note};

@@ -30,7 +30,7 @@ bool EscPressed() {
   uint16_t key;
   bool esc = false;
   while (BiosKeyWaiting(&key)) {
-    BiosReadKey();
+    (void)BiosReadKey();  // dropped: only Esc counts, and it was seen above
     esc = esc || (key & 0xFF) == KeyEsc;
   }
   return esc;

@@ -122,6 +122,8 @@ Json Dish(const DishBlock& dish) {
   d["spillover"] = Rounded(dish.spillover, RatioDecimals);
   d["illumination"] = Rounded(dish.illumination, RatioDecimals);
   d["total"] = Rounded(dish.total, RatioDecimals);
+  d["total_with_blockage"] = Rounded(dish.totalWithBlockage, RatioDecimals);
+  d["blockage_diameter_mm"] = Rounded(dish.blockageDiameterMm, 1);
   d["gain_dbi"] = Rounded(dish.gainDbi, DbDecimals);
   d["first_sidelobe_db"] = Optional(dish.firstSidelobeDb, DbDecimals);
   d["feeds"] = Feeds(dish.feeds);

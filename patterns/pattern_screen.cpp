@@ -49,7 +49,7 @@ constexpr double FdFrom = 0.25, FdLeastTo = 1.00, FdGridStep = 0.25, FdWideGridS
                  FdWideFrom = 1.75;
 
 // The figures' box; its cleared margin takes the column before it, where the plots' texts end.
-constexpr BoxPlace FiguresBox = {53, 5, 78, 28};
+constexpr BoxPlace FiguresBox = {53, 5, 79, 28};
 constexpr uint8_t FiguresColumn = 54;
 constexpr int PlotTextEnd = FiguresBox.left - 1;
 

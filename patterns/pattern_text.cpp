@@ -18,9 +18,7 @@ std::string Degrees(const std::optional<float>& value) {
   const int decimals = *value < 1 ? 3 : *value < 10 ? 2 : 1;
   return FixedText(*value, decimals) + " deg";
 }
-std::string Percent(float ratio, int decimals = 1) {
-  return FixedText(ratio * 100, decimals) + (decimals > 0 ? " %" : "%");
-}
+std::string Percent(float ratio) { return FixedText(ratio * 100, 1) + " %"; }
 std::string Millimetres(float mm) { return FixedText(mm, std::fabs(mm) < 100 ? 1 : 0) + " mm"; }
 std::string Tapers(const FeedOnDish& f) {
   return FixedText(f.edgeTaperEDb, 1) + " " + FixedText(f.edgeTaperHDb, 1);
@@ -104,7 +102,7 @@ std::vector<FigureLine> FigureLines(const PatternReport& report) {
       const PhaseCentreBlock& c = *feed.phaseCentre;
       heading("Mean centre " + Millimetres(c.meanMm));
       line(" at the focus", Percent(c.totalCentreAtFocus));
-      line(" mouth at F", Percent(c.totalReferenceAtFocus, 0) + " " +
+      line(" mouth at F", Percent(c.totalReferenceAtFocus) + " " +
                               FixedText(LossDb(c.totalReferenceAtFocus, c.totalCentreAtFocus), 1) +
                               " dB");
     }
@@ -118,14 +116,20 @@ std::vector<FigureLine> FigureLines(const PatternReport& report) {
     const DishBlock& dish = *report.dish;
     heading(dish.feedDesignFOverD ? "W2IMU for F/D " + FixedText(*dish.feedDesignFOverD, 2)
                                   : "With a " + dish.feed + " feed");
-    line(" spillover", Percent(dish.spillover));
-    line(" illumination", Percent(dish.illumination));
+    // Its gain is the peak gain above.
+    line(" spill/illum",
+         FixedText(dish.spillover * 100, 1) + " " + FixedText(dish.illumination * 100, 1) + " %");
     line(" efficiency", Percent(dish.total));
-    line(" gain", FixedText(dish.gainDbi, 2) + " dBi");
-    if (!dish.feeds.empty()) heading("Feeds: % at focus, dBi");
-    for (const DishFeed& feed : dish.feeds)
+    line(" with blockage", Percent(dish.totalWithBlockage));
+    // Each feed with its phase centre at the focus: the total and the gain, then where that
+    // centre lies and the edge tapers.
+    if (!dish.feeds.empty()) heading("Feeds (*scaled): % dBi");
+    for (const DishFeed& feed : dish.feeds) {
       line(" " + feed.feed + (feed.scaled ? "*" : ""),
-           Percent(feed.total, 0) + " " + FixedText(feed.gainDbi, 2));
+           Percent(feed.total) + " " + FixedText(feed.gainDbi, 2));
+      line("  " + Millimetres(feed.phaseCentreMeanMm),
+           "taper " + FixedText(feed.edgeTaperEDb, 0) + "/" + FixedText(feed.edgeTaperHDb, 0));
+    }
   }
   AddFeedLines(report, line);
   for (const std::string& note : report.notes) line(note, "");

@@ -75,6 +75,8 @@ struct DishBlock {
   // page takes.
   std::optional<float> feedDesignFOverD;
   float spillover, illumination, total;
+  // The total without the centre of the dish that the feed's mouth (its diameter) shadows.
+  float totalWithBlockage, blockageDiameterMm;
   float gainDbi;                         // 10 log10(total (pi D / lambda)^2)
   std::optional<float> firstSidelobeDb;  // of the dish's own pattern
   std::vector<DishFeed> feeds;           // every feed the pages hold, on this dish

@@ -11,17 +11,40 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Radian = Pi / 180;
 using Complex = std::complex<double>;
 
+// Reads the planes between their samples by linear interpolation, at angles that only rise.
+class PlaneReader {
+ public:
+  explicit PlaneReader(const std::vector<double>& thetaDeg) : thetaDeg_(thetaDeg) {}
+  void MoveTo(double thetaRad) {
+    const double deg = thetaRad / Radian;
+    while (upper_ < thetaDeg_.size() && thetaDeg_[upper_] < deg) ++upper_;
+    if (upper_ == 0 || upper_ == thetaDeg_.size()) {
+      below_ = upper_ == 0 ? 0 : thetaDeg_.size() - 1;
+      fraction_ = 0;
+      return;
+    }
+    below_ = upper_ - 1;
+    fraction_ = (deg - thetaDeg_[below_]) / (thetaDeg_[upper_] - thetaDeg_[below_]);
+  }
+  double Of(const std::vector<double>& values) const {
+    if (values.empty()) return 0;  // a plane without phases: in phase
+    if (fraction_ == 0) return values[below_];
+    return values[below_] * (1 - fraction_) + values[upper_] * fraction_;
+  }
+
+ private:
+  const std::vector<double>& thetaDeg_;
+  size_t upper_ = 0, below_ = 0;
+  double fraction_ = 0;
+};
+
 }  // namespace
 
 double PlaneValueAt(const std::vector<double>& thetaDeg, const std::vector<double>& values,
                     double thetaRad) {
-  const double deg = thetaRad / Radian;
-  auto upper = std::lower_bound(thetaDeg.begin(), thetaDeg.end(), deg);
-  if (upper == thetaDeg.begin()) return values.front();
-  if (upper == thetaDeg.end()) return values.back();
-  const size_t i = static_cast<size_t>(upper - thetaDeg.begin());
-  const double f = (deg - thetaDeg[i - 1]) / (thetaDeg[i] - thetaDeg[i - 1]);
-  return values[i - 1] * (1 - f) + values[i] * f;
+  PlaneReader reader(thetaDeg);
+  reader.MoveTo(thetaRad);
+  return reader.Of(values);
 }
 
 namespace {
@@ -31,33 +54,41 @@ namespace {
 constexpr int Steps = 2000;
 
 struct Integrals {
-  double power;   // int (A_E^2 + A_H^2) sin
-  Complex field;  // int (A_E e^(j phi_E) + A_H e^(j phi_H))/2 tan(theta/2)
+  double power = 0;    // int (A_E^2 + A_H^2) sin
+  double inPhase = 0;  // int (A_E + A_H)/2 tan(theta/2)
+  // With the planes' phases: each point's share of int (A_E e^(j psi_E) + A_H e^(j psi_H))/2
+  // tan(theta/2), and its cos(theta), for the field with the reference point s from the focus.
+  std::vector<Complex> phasedTerms;
+  std::vector<double> cosine;
+
+  Complex PhasedField(double referenceFromFocus) const {
+    Complex sum = 0;
+    for (size_t i = 0; i < phasedTerms.size(); ++i)
+      sum += phasedTerms[i] * std::polar(1.0, 2 * Pi * referenceFromFocus * cosine[i]);
+    return sum;
+  }
 };
 
-// With `referenceFromFocus` null, the field integral in phase (the phase centre at the focus,
-// as the definition of the total takes it).
-Integrals Integrate(const PlaneGains& feed, double upTo, const double* referenceFromFocus) {
-  const double h = upTo / Steps;
-  const bool phased = referenceFromFocus != nullptr;
-  auto phaseOf = [&](const std::vector<double>& phase, double theta) {
-    const double own = phase.empty() ? 0 : PlaneValueAt(feed.thetaDeg, phase, theta);
-    return std::polar(1.0, own + 2 * Pi * *referenceFromFocus * std::cos(theta));
-  };
-  Integrals sum{0, 0};
+Integrals Integrate(const PlaneGains& feed, double from, double upTo, bool phased) {
+  const double h = (upTo - from) / Steps;
+  PlaneReader reader(feed.thetaDeg);
+  Integrals sum;
   for (int i = 0; i <= Steps; ++i) {
-    const double theta = i * h;
-    const double w = (i == 0 || i == Steps) ? 1 : (i % 2 == 1 ? 4 : 2);
-    const double ge = std::max(0.0, PlaneValueAt(feed.thetaDeg, feed.e, theta));
-    const double gh = std::max(0.0, PlaneValueAt(feed.thetaDeg, feed.h, theta));
-    sum.power += w * (ge + gh) * std::sin(theta);
-    const Complex field = phased ? std::sqrt(ge) * phaseOf(feed.phaseE, theta) +
-                                       std::sqrt(gh) * phaseOf(feed.phaseH, theta)
-                                 : Complex(std::sqrt(ge) + std::sqrt(gh));
-    sum.field += w * field / 2.0 * std::tan(theta / 2);
+    const double theta = from + i * h;
+    const double w = ((i == 0 || i == Steps) ? 1 : (i % 2 == 1 ? 4 : 2)) * h / 3;
+    reader.MoveTo(theta);
+    const double ae = std::sqrt(std::max(0.0, reader.Of(feed.e)));
+    const double ah = std::sqrt(std::max(0.0, reader.Of(feed.h)));
+    const double tan = std::tan(theta / 2);
+    sum.power += w * (ae * ae + ah * ah) * std::sin(theta);
+    sum.inPhase += w * (ae + ah) / 2 * tan;
+    if (phased) {
+      sum.phasedTerms.push_back(
+          w * (std::polar(ae, reader.Of(feed.phaseE)) + std::polar(ah, reader.Of(feed.phaseH))) /
+          2.0 * tan);
+      sum.cosine.push_back(std::cos(theta));
+    }
   }
-  sum.power *= h / 3;
-  sum.field *= h / 3;
   return sum;
 }
 
@@ -76,24 +107,23 @@ double Cot2HalfAngle(double theta0) {
 // the field integral scales with its square root.
 FeedEfficiency EfficiencyWithin(const PlaneGains& feed, double whole, double fOverD) {
   const double theta0 = DishHalfAngleRad(fOverD);
-  const Integrals dish = Integrate(feed, theta0, nullptr);
+  const Integrals dish = Integrate(feed, 0, theta0, false);
   FeedEfficiency f;
   f.fOverD = fOverD;
   f.spillover = dish.power / whole;
-  f.total = Cot2HalfAngle(theta0) * std::norm(dish.field) * 4 / whole;
+  f.total = Cot2HalfAngle(theta0) * dish.inPhase * dish.inPhase * 4 / whole;
   f.illumination = f.total / f.spillover;
   return f;
 }
 
-double PhasedTotal(const PlaneGains& feed, double whole, double fOverD, double referenceFromFocus) {
-  const double theta0 = DishHalfAngleRad(fOverD);
-  const Integrals dish = Integrate(feed, theta0, &referenceFromFocus);
-  return Cot2HalfAngle(theta0) * std::norm(dish.field) * 4 / whole;
+// The phased total of a dish of half angle theta0 from its integrals.
+double PhasedTotal(const Integrals& dish, double theta0, double whole, double referenceFromFocus) {
+  return Cot2HalfAngle(theta0) * std::norm(dish.PhasedField(referenceFromFocus)) * 4 / whole;
 }
 
 }  // namespace
 
-double SphereIntegral(const PlaneGains& feed) { return Integrate(feed, Pi, nullptr).power; }
+double SphereIntegral(const PlaneGains& feed) { return Integrate(feed, 0, Pi, false).power; }
 
 FeedEfficiency FeedEfficiencyAt(const PlaneGains& feed, double fOverD) {
   return EfficiencyWithin(feed, SphereIntegral(feed), fOverD);
@@ -132,16 +162,27 @@ bool SweepStillRising(const std::vector<FeedEfficiency>& sweep) {
          sweep.back().fOverD > SweepMostFOverD - SweepStepFOverD / 2;
 }
 
+double BlockedTotal(const PlaneGains& feed, double fOverD, double blockedFraction) {
+  const double theta0 = DishHalfAngleRad(fOverD);
+  const double shadow = 2 * std::atan(blockedFraction / (4 * fOverD));
+  if (!(shadow < theta0)) return 0;
+  const Integrals dish = Integrate(feed, shadow, theta0, false);
+  return Cot2HalfAngle(theta0) * dish.inPhase * dish.inPhase * 4 / SphereIntegral(feed);
+}
+
 double TotalWithPhase(const PlaneGains& feed, double fOverD, double referenceFromFocus) {
-  return PhasedTotal(feed, SphereIntegral(feed), fOverD, referenceFromFocus);
+  const double theta0 = DishHalfAngleRad(fOverD);
+  return PhasedTotal(Integrate(feed, 0, theta0, true), theta0, SphereIntegral(feed),
+                     referenceFromFocus);
 }
 
 std::vector<DefocusPoint> DefocusCurve(const PlaneGains& feed, double fOverD, double phaseCentre) {
-  const double whole = SphereIntegral(feed);
+  const double theta0 = DishHalfAngleRad(fOverD), whole = SphereIntegral(feed);
+  const Integrals dish = Integrate(feed, 0, theta0, true);
   std::vector<DefocusPoint> curve;
   for (int i = -DefocusStepsPerWavelength; i <= DefocusStepsPerWavelength; ++i) {
     const double offset = static_cast<double>(i) / DefocusStepsPerWavelength;
-    curve.push_back({offset, PhasedTotal(feed, whole, fOverD, offset - phaseCentre)});
+    curve.push_back({offset, PhasedTotal(dish, theta0, whole, offset - phaseCentre)});
   }
   return curve;
 }

@@ -11,7 +11,8 @@ struct FeedEfficiency {
 };
 
 // A plane's value (feed.e, feed.h or a phase) at theta by linear interpolation between its
-// samples, held at the first and last sample outside them.
+// samples, held at the first and last sample outside them; 0 where the plane has no values
+// (a pattern without phases is in phase).
 double PlaneValueAt(const std::vector<double>& thetaDeg, const std::vector<double>& values,
                     double thetaRad);
 // int_0^pi (G_E + G_H) sin(theta) dtheta: 4 for gains that integrate to 4 pi over the sphere.
@@ -26,6 +27,11 @@ double DishHalfAngleRad(double fOverD);
 // with A the square roots of the gains, normalised so that the gain pattern
 // cos^2(phi) A_E^2 + sin^2(phi) A_H^2 integrates to 4 pi. Illumination: total / spillover.
 FeedEfficiency FeedEfficiencyAt(const PlaneGains& feed, double fOverD);
+
+// The total with the centre of the dish in the feed's shadow: the field integral of the
+// total without the rays that fall within blockedFraction of the dish's diameter about its
+// centre (theta below 2 atan(blockedFraction / (4 F/D))), over the whole mouth's area.
+double BlockedTotal(const PlaneGains& feed, double fOverD, double blockedFraction);
 
 // The sweep: F/D from 0.25 in steps of 0.01 to 1.00 at least, and on until the total has
 // passed its maximum, but not beyond 3.00 (a large horn's best F/D lies further out).

@@ -41,7 +41,8 @@ void ShowReceiveSystem() {
   const uint8_t ending = RunReceiveSystemScreen();
   FirstDraw = true;
   LimitsShownRow = 0;
-  if (ending != 0) ActOnGlobalKey(ending);
+  // The screen ends only with Esc, F4 (0) or Alt+X, which is a global key.
+  if (ending != 0) (void)ActOnGlobalKey(ending);
 }
 
 // The pattern screen of a page with an antenna; the page is drawn anew when it returns.
@@ -61,7 +62,8 @@ void ShowPattern() {
   const uint8_t ending = RunPatternScreen(report);
   FirstDraw = true;
   LimitsShownRow = 0;
-  if (ending != 0) ActOnGlobalKey(ending);
+  // The screen ends only with Esc, F4 (0) or Alt+X, which is a global key.
+  if (ending != 0) (void)ActOnGlobalKey(ending);
 }
 
 void ActOnExtendedKey(uint8_t scan) {

@@ -3,21 +3,22 @@
 
 #include <cmath>
 
+#include "calc/maths.h"
+
 namespace {
 
 using Ext = long double;
 
-constexpr Ext DegreesPerRadian = 57.295779513082320877L;
-
 Point OnArc(const Arc& arc, Ext degrees) {
-  return {static_cast<float>(arc.centre.x + arc.radius * std::cos(degrees / DegreesPerRadian)),
-          static_cast<float>(arc.centre.y + arc.radius * std::sin(degrees / DegreesPerRadian))};
+  return {
+      static_cast<float>(arc.centre.x + arc.radius * std::cos(degrees / ExactDegreesPerRadian)),
+      static_cast<float>(arc.centre.y + arc.radius * std::sin(degrees / ExactDegreesPerRadian))};
 }
 
 // The arc's angles grow clockwise on the page, which with y turned upwards is clockwise
 // too: a negative bulge.
 double Bulge(Ext sweepDegrees) {
-  return static_cast<double>(-std::tan(sweepDegrees / DegreesPerRadian / 4.0L));
+  return static_cast<double>(-std::tan(sweepDegrees / ExactDegreesPerRadian / 4.0L));
 }
 
 bool Meet(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= JoinTolerance; }

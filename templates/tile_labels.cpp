@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/maths.h"
 #include "templates/tiling.h"
 
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr int LabelSlideSteps = 40;    // the places tried along a label's slide, each way
 constexpr float LabelShiftStep = 1;    // mm, between the places tried along a label's base line
 constexpr float LabelShiftWidths = 2;  // how far it may go along it, in its own widths
-constexpr float RadiansPerDegree = 0.017453292519943295769f;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void PlaceTileLabels(const Part& part, const PagePlan& plan, TiledPart* tiled) {
       offsets.push_back({label.slide.x * f, label.slide.y * f});
       offsets.push_back({-label.slide.x * f, -label.slide.y * f});
     }
-    const float radians = label.degrees * RadiansPerDegree;
+    const float radians = label.degrees * static_cast<float>(RadiansPerDegree);
     for (float d = LabelShiftStep; d <= LabelShiftWidths * label.Width(); d += LabelShiftStep) {
       offsets.push_back({std::cos(radians) * d, std::sin(radians) * d});
       offsets.push_back({-std::cos(radians) * d, -std::sin(radians) * d});

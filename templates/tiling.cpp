@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/maths.h"
 #include "templates/outline.h"
 
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr float MarkArm = 4;  // half the size of an alignment cross
 constexpr float MarkRing = 1.5f;
 
-constexpr long double DegreesPerRadian = 57.295779513082320877L;
 // A chain of lines that turns by less than this at a point runs straight on through it; one
 // that turns by less than CornerTurn there is a curve drawn in steps.
 constexpr long double StraightTurn = 0.02L;  // degrees
@@ -21,7 +21,7 @@ constexpr long double CornerTurn = 20;       // degrees
 long double Turn(Point a, Point b, Point c) {
   const long double in = std::atan2(static_cast<long double>(b.y) - a.y, b.x - a.x);
   const long double out = std::atan2(static_cast<long double>(c.y) - b.y, c.x - b.x);
-  long double turn = std::fabs(out - in) * DegreesPerRadian;
+  long double turn = std::fabs(out - in) * ExactDegreesPerRadian;
   if (turn > 180) turn = 360 - turn;
   return turn;
 }

@@ -106,6 +106,11 @@ TEST(RadiationDish, AUniformMouthHasTheAiryPattern) {
     ASSERT_TRUE(lobe);
     EXPECT_NEAR(*lobe, -17.57, 0.05);
     EXPECT_EQ(FirstSidelobeDb(h), lobe);
+    // The first sidelobe ends at the second null, J1's second zero v = 7.0156.
+    const std::optional<double> end = FirstSidelobeEndDeg(theta, e);
+    ASSERT_TRUE(end);
+    const double null = std::asin(7.0156 / (Pi * across)) * 180 / Pi;
+    EXPECT_NEAR(*end, null, 0.01 * null);
   }
 }
 
@@ -242,4 +247,25 @@ TEST(RadiationFeed, TheSweepRunsPastTheMaximumOrSaysItIsStillRising) {
   EXPECT_NEAR(pencil.back().fOverD, 3.0, 1e-9);
   EXPECT_TRUE(SweepStillRising(pencil));
   EXPECT_FALSE(SweepStillRising(FeedEfficiencySweep(CosineFeed(2))));
+}
+
+// The cos^2 feed with the centre of the dish in its shadow: with c = cos theta the field
+// integral runs from c0 to cb = cos(theta_b) instead of 1,
+//   int_c0^cb c / (1 + c) dc = (cb - c0) - ln((1 + cb) / (1 + c0)),
+// with theta_b = 2 atan(b / (4 F/D)) for a shadow b of the dish's diameter. A tenth of the
+// diameter at F/D 0.5: tan(theta_b / 2) = 0.05, cb = (1 - 0.0025) / (1 + 0.0025) = 0.995012.
+TEST(RadiationFeed, ABlockedCentreTakesItsShareOfTheField) {
+  struct Case {
+    double fraction, fOverD;
+  } cases[] = {{0.1, 0.5}, {0.3, 0.4}, {0, 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fraction);
+    const double theta0 = DishHalfAngleRad(c.fOverD), c0 = std::cos(theta0);
+    const double tb = c.fraction / (4 * c.fOverD), cb = (1 - tb * tb) / (1 + tb * tb);
+    const double inner = (cb - c0) - std::log((1 + cb) / (1 + c0));
+    const double cot = 1 / std::tan(theta0 / 2);
+    EXPECT_NEAR(BlockedTotal(CosineFeed(2), c.fOverD, c.fraction), 6 * cot * cot * inner * inner,
+                1e-3);
+  }
+  EXPECT_EQ(BlockedTotal(CosineFeed(2), 0.5, 1.2), 0);  // the shadow covers the dish
 }

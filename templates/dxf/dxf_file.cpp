@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/maths.h"
 #include "templates/outline.h"
 #include "templates/sheet.h"
 
@@ -15,7 +16,6 @@ const char* const DxfLayers[DxfLayerCount] = {"CUT", "FOLD", "MARK", "DIM", "TEX
 namespace {
 
 constexpr int MillimetreUnits = 4;  // $INSUNITS
-constexpr double RadiansPerDegree = 0.017453292519943295769;
 // The layers' colours in the CAD programs' palette: white (black on paper), blue, green,
 // cyan, grey, magenta.
 constexpr int LayerColours[DxfLayerCount] = {7, 5, 3, 4, 8, 6};
@@ -123,10 +123,11 @@ void WriteLine(DL_Dxf* dxf, StringWriter* dw, const Flip& f, Point a, Point b, D
 
 void WriteLabel(DL_Dxf* dxf, StringWriter* dw, const Flip& f, const Label& label, DxfLayer layer) {
   const double x = f.X(label.centre), y = f.Y(label.centre);
-  dxf->writeText(*dw,
-                 DL_TextData(x, y, 0, x, y, 0, label.size, 1.0, 0, CentredText, MiddleText,
-                             label.text, "Standard", -label.degrees * RadiansPerDegree),
-                 On(layer));
+  dxf->writeText(
+      *dw,
+      DL_TextData(x, y, 0, x, y, 0, label.size, 1.0, 0, CentredText, MiddleText, label.text,
+                  "Standard", -label.degrees * static_cast<double>(RadiansPerDegree)),
+      On(layer));
 }
 
 // A chain of points as one polyline; y turned upwards keeps the bulges' signs, which are
