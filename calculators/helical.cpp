@@ -63,6 +63,7 @@ const ResultLine ResultLines[10] = {
 // clang-format on
 
 HelicalResults Results;
+bool RightHanded = true;
 
 // King and Wong's fits to measured uniform helices ("Characteristics of 1 to 8 wavelength
 // uniform helical antennas", IEEE Trans. Antennas Propag. AP-28, 1980, as Kraus's Antennas
@@ -108,6 +109,7 @@ void ComputeResults(const HelixShape& h, float n) {
   r.highFrequencyGhz = static_cast<float>(
       Power(OneDbGainBand, static_cast<float>(1.0L / (-3.0L * h.r))) * f * BandAbove);
   r.feedImpedanceOhm = static_cast<float>(KrausOhmsPerWavelength * h.c);
+  r.rightHanded = RightHanded;
 }
 
 using ResultRows = std::array<float, 10>;
@@ -135,7 +137,19 @@ std::vector<std::string> HelicalResultList() {
   return lines;
 }
 
-void ResetHelical() { Results = {}; }
+void ResetHelical() {
+  Results = {};
+  RightHanded = true;
+}
+
+bool HelixRightHanded() { return RightHanded; }
+
+// H winds the helix the other hand: the sketch, the results and every output follow.
+void ActOnHelicalKey(uint8_t ch, uint8_t) {
+  if (ch != 'H') return;
+  RightHanded = !RightHanded;
+  FirstDraw = true;
+}
 
 float HelixGainDbi(float turns) { return PredictedGain(ShapeFor(turns), turns); }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The helix is right-handed, as its page says; the discone's and corner's dimensions are
+// The helix is wound the hand its page says; the discone's and corner's dimensions are
 // those of their rows.
 #include "patterns/wire_designs.h"
 
@@ -46,7 +46,7 @@ HelixDesign HelixDesignOf(const HelicalResults& r) {
           r.conductorDiameterMm * MetresPerMm,
           r.groundPlaneDiameterMm * MetresPerMm,
           r.groundPlaneSpacingMm * MetresPerMm,
-          true};
+          r.rightHanded};
 }
 
 DisconeDesign DisconeDesignOf(const DisconeResults& r) {
