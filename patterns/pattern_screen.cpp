@@ -47,6 +47,8 @@ constexpr int PatternTop = 4 * CellHeight + 8, PatternBottom = 20 * CellHeight +
 constexpr int EfficiencyTop = 23 * CellHeight + 8, EfficiencyBottom = 27 * CellHeight + 8;
 constexpr double FdFrom = 0.25, FdLeastTo = 1.00, FdGridStep = 0.25, FdWideGridStep = 0.5,
                  FdWideFrom = 1.75;
+// The widest sweep whose multiples of the design frequency are all labelled.
+constexpr double MostLabelledMultiples = 4;
 
 // The figures' box; its cleared margin takes the column before it, where the plots' texts end.
 constexpr BoxPlace FiguresBox = {53, 5, 79, 28};
@@ -182,11 +184,14 @@ void DrawVswrPlot(const VswrSweep& sweep, float designGhz) {
     const std::string text = FixedText(v, 0);
     WriteText(static_cast<uint8_t>(4 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
-  // Grid lines at whole multiples of the design frequency, labelled in GHz.
+  // Grid lines at whole multiples of the design frequency, labelled in GHz: every one on a
+  // sweep of a few, the design's and every third on a wider one.
+  const int labelStep = to > MostLabelledMultiples * designGhz ? 3 : 1;
   for (int k = 1; k * designGhz <= to + 1e-6; ++k) {
     const int x = plot.X(k * designGhz);
     if (k * designGhz > from) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
-    Label(x, RowOf(plot.bottom) + 1, FixedText(k * designGhz, designGhz < 1 ? 3 : 2));
+    if (k == 1 || k % labelStep == 0)
+      Label(x, RowOf(plot.bottom) + 1, FixedText(k * designGhz, designGhz < 1 ? 3 : 2));
   }
   Frame(plot);
   TextColour = White;
@@ -195,10 +200,13 @@ void DrawVswrPlot(const VswrSweep& sweep, float designGhz) {
   WriteText(6, static_cast<uint8_t>(RowOf(plot.top) - 1),
             "\xC4\xC4 SWR on " + FixedText(sweep.referenceOhm, 0) + " ohm");
   Curve(plot, sweep.frequencyGhz, sweep.vswr, 0, EfficiencyColour);
-  if (sweep.bandLowGhz && sweep.bandHighGhz) {
+  if (!sweep.bands.empty()) {
     TextColour = MarkColour;
-    WriteText(28, static_cast<uint8_t>(RowOf(plot.top) - 1), "\xB3 the 2:1 band");
-    for (float edge : {*sweep.bandLowGhz, *sweep.bandHighGhz}) {
+    WriteText(28, static_cast<uint8_t>(RowOf(plot.top) - 1),
+              sweep.bands.size() == 1 ? "\xB3 the 2:1 band" : "\xB3 the 2:1 bands");
+  }
+  for (const auto& [low, high] : sweep.bands) {
+    for (float edge : {low, high}) {
       const int x = plot.X(edge);
       DrawSegment(x, plot.top, x, plot.bottom, MarkColour);
     }

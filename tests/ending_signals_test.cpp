@@ -89,16 +89,17 @@ TEST(EndingSignals, ASignalDuringASimulationLeavesNoProcessAndNoDirectory) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
     SimulationRun run = StartSimulation(nec);
-    // The simulation is under way once both processes have written their ids.
+    // The simulation is under way once a nec2c and its grandchild have written their ids
+    // (a sweep may run several nec2c side by side).
     const auto until = std::chrono::steady_clock::now() + 20s;
     while (Pids(run.pids).size() < 2 && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(10ms);
-    const std::vector<pid_t> started = Pids(run.pids);
-    ASSERT_EQ(started.size(), 2u);
+    ASSERT_GE(Pids(run.pids).size(), 2u);
     const auto sent = std::chrono::steady_clock::now();
     ASSERT_EQ(kill(run.pid, signal), 0);
     EXPECT_EQ(ExitStatus(run.pid), 128 + signal);
     EXPECT_LT(std::chrono::steady_clock::now() - sent, 5s) << "the run did not end at once";
+    const std::vector<pid_t> started = Pids(run.pids);
     for (pid_t pid : started) EXPECT_FALSE(Alive(pid)) << "process " << pid << " left running";
     EXPECT_TRUE(std::filesystem::is_empty(run.temp)) << "the simulation's directory was left";
   }

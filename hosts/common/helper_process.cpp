@@ -132,7 +132,7 @@ PcHelperResult HelperProcess::Start(const PcHelperRequest& request) {
     Clean();
     return {PcHelperState::Failed, "", adopted.Message()};
   }
-  keep_ = ChildrenOfThisProcess();
+  NoteChildrenBeforeHelpers();
   SpawnSetup setup;
   const Result ready = setup.Prepare(directory_);
   if (ready.IsFailed()) {
@@ -149,6 +149,7 @@ PcHelperResult HelperProcess::Start(const PcHelperRequest& request) {
     return {PcHelperState::Failed, "", request.program + ": " + std::strerror(failed)};
   }
   // The run's end is a file descriptor that poll() waits on with the host's own.
+  AddProcessTree(pid_);
   pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
   if (pidfd_ < 0) {
     const std::string why = std::strerror(errno);
@@ -174,7 +175,8 @@ PcHelperResult HelperProcess::Poll(std::chrono::milliseconds wait) {
     const auto deadline = std::min(until, started_ + timeLimit_);
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
     pollfd watched[2] = {{pidfd_, POLLIN, 0}, {interruptFd_, POLLIN, 0}};
-    const int ready = poll(watched, interruptFd_ >= 0 ? 2 : 1, static_cast<int>(left));
+    const int ready =
+        poll(watched, interruptFd_ >= 0 ? 2 : 1, static_cast<int>(std::max<long long>(left, 0)));
     if (ready < 0 && errno != EINTR) {
       const std::string why = std::strerror(errno);
       Stop();
@@ -212,7 +214,7 @@ PcHelperResult HelperProcess::Finish(int status) {
   const pid_t pid = pid_;
   pid_ = -1;
   Unwatch();
-  EndProcessTree(pid, true, keep_);  // what it left running
+  EndProcessTree(pid, true);  // what it left running
   PcHelperResult result{PcHelperState::Failed, "", ""};
   std::string errors;
   // Without its first line the failure's message is only less precise.
@@ -234,7 +236,7 @@ PcHelperResult HelperProcess::Finish(int status) {
 
 void HelperProcess::Stop() {
   if (pid_ >= 0) {
-    EndProcessTree(pid_, false, keep_);
+    EndProcessTree(pid_, false);
     pid_ = -1;
   }
   Unwatch();

@@ -34,6 +34,10 @@ class HelperProcess {
   // A descriptor that becomes readable when the host is told to end (a signal's self-pipe);
   // -1 for none.
   void SetInterruptFd(int fd) { interruptFd_ = fd; }
+  // Readable once the run has ended (a pidfd); -1 when nothing runs.
+  int EndFd() const { return pidfd_; }
+  // When a run started now is stopped for its time limit.
+  std::chrono::steady_clock::time_point Deadline() const { return started_ + timeLimit_; }
 
  private:
   PcHelperResult Finish(int status);
@@ -44,6 +48,5 @@ class HelperProcess {
   std::chrono::steady_clock::time_point started_;
   pid_t pid_ = -1;
   int pidfd_ = -1, interruptFd_ = -1;
-  std::vector<pid_t> keep_;  // this process's children before the run: none of the helper's
   std::string directory_, program_, outputName_;
 };

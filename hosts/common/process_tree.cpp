@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -54,6 +55,9 @@ bool Contains(const std::vector<pid_t>& pids, pid_t pid) {
   return std::find(pids.begin(), pids.end(), pid) != pids.end();
 }
 
+std::vector<pid_t> LiveRoots;   // the helpers running
+std::vector<pid_t> KeptBefore;  // this process's children before them
+
 }  // namespace
 
 Result BecomeSubreaper() {
@@ -66,17 +70,21 @@ Result BecomeSubreaper() {
   return Result::Ok();
 }
 
-std::vector<pid_t> ChildrenOfThisProcess() {
-  std::vector<pid_t> children;
+void NoteChildrenBeforeHelpers() {
+  if (!LiveRoots.empty()) return;
+  KeptBefore.clear();
   const pid_t self = getpid();
   for (const auto& [pid, parent] : Parents()) {
-    if (parent == self) children.push_back(pid);
+    if (parent == self) KeptBefore.push_back(pid);
   }
-  return children;
 }
 
-void EndProcessTree(pid_t root, bool rootReaped, const std::vector<pid_t>& keep) {
+void AddProcessTree(pid_t root) { LiveRoots.push_back(root); }
+
+void EndProcessTree(pid_t root, bool rootReaped) {
   const pid_t self = getpid();
+  LiveRoots.erase(std::remove(LiveRoots.begin(), LiveRoots.end(), root), LiveRoots.end());
+  const bool last = LiveRoots.empty();
   kill(-root, SIGKILL);
   if (!rootReaped) kill(root, SIGKILL);
   for (int round = 0; round < MostRounds; ++round) {
@@ -85,7 +93,7 @@ void EndProcessTree(pid_t root, bool rootReaped, const std::vector<pid_t>& keep)
     std::vector<pid_t> tree;
     if (!rootReaped) tree.push_back(root);
     for (const auto& [pid, parent] : parents) {
-      if (parent == self && pid != root && !Contains(keep, pid)) tree.push_back(pid);
+      if (last && parent == self && pid != root && !Contains(KeptBefore, pid)) tree.push_back(pid);
     }
     for (size_t i = 0; i < tree.size(); ++i) {
       for (const auto& [pid, parent] : parents) {

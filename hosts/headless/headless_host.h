@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/helper_process.h"
+#include "hosts/common/helper_runs.h"
 #include "hosts/common/screen_before_mode_change.h"
 #include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
@@ -61,5 +61,5 @@ class HeadlessHost : public PcHost {
   ScreenBeforeModeChange beforeModeChange_;
   std::vector<std::string> dumpNames_;
   bool outputsOk_ = true;
-  std::optional<HelperProcess> helper_;
+  std::optional<HelperRuns> helper_;
 };
