@@ -35,7 +35,7 @@ class SimulatingHost : public PcHost {
   void StopHelper() override { helper_.Stop(); }
 
  private:
-  HelperProcess helper_{DefaultHelperTimeLimit};
+  HelperRuns helper_{DefaultHelperTimeLimit};
 };
 
 SimulatingHost Host;

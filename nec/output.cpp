@@ -97,12 +97,12 @@ std::string Number(long double value) {
 }
 
 Result FitsRun(const NecOutput& out, const NecRun& run, const std::vector<NecPatternCut>& cuts) {
-  const size_t impedances = static_cast<size_t>(run.sweepCount + 1);
+  const size_t impedances = static_cast<size_t>(run.sweepCount + (run.atDesign ? 1 : 0));
   if (out.impedances.size() != impedances) {
     return Result::Failed(std::to_string(out.impedances.size()) +
                           " input impedances where the run asks for " + std::to_string(impedances));
   }
-  for (int i = 0; i <= run.sweepCount; ++i) {
+  for (int i = 0; i < static_cast<int>(impedances); ++i) {
     const long double mhz = i < run.sweepCount
                                 ? run.sweepStartMhz + static_cast<long double>(run.sweepStepMhz) * i
                                 : run.designMhz;
@@ -189,6 +189,9 @@ Expected<NecOutput> ParseNecOutput(const std::string& text, const NecRun& run) {
       for (int i = 0; i < 3 && next(); ++i) {
       }
       if (!ReadInput(line, mhz, &z)) return failedAt("no finite input impedance");
+      // Sources alike in parallel: the feed takes the current of them all.
+      z.resistanceOhm /= static_cast<float>(run.sources);
+      z.reactanceOhm /= static_cast<float>(run.sources);
       out.impedances.push_back(z);
       haveFrequency = false;
     } else if (line.find("AVERAGE POWER GAIN") != std::string::npos) {

@@ -33,7 +33,8 @@ struct NecOutput {
   float averagePowerGain = 0.0f;
 };
 
-// Reads the output text. A failure when it holds not what the deck of `run` asks for (one
+// Reads the output text (that of one deck, or of the decks of a run split into parts, joined
+// in order). A failure when it holds not what the deck of `run` asks for (one
 // impedance per frequency of the sweep and one at the design frequency, every point of the
 // cuts and of the whole sphere, with its average, where asked, with finite numbers): its
 // message says what is wrong and, for a line that cannot be read, on which line.

@@ -28,6 +28,6 @@ void AddPlaneFigures(PatternReport* report) {
   }
   const PatternPlane& first = report->planes.front();
   if (report->backLobePredicted && !first.gainDbi.empty())
-    report->frontToBackDb =
-        static_cast<float>(static_cast<double>(report->gainDbi) - first.gainDbi.back());
+    report->frontToBackDb = static_cast<float>(static_cast<double>(report->gainDbi) -
+                                               report->backGainDbi.value_or(first.gainDbi.back()));
 }

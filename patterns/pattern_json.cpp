@@ -195,7 +195,15 @@ std::string PatternJson(const PatternReport& report) {
     j["vswr"] = {{"reference_ohm", Rounded(report.vswr->referenceOhm, DbDecimals)},
                  {"frequency_ghz", Values(report.vswr->frequencyGhz, AngleDecimals)},
                  {"vswr", Values(report.vswr->vswr, 3)}};
+    if (report.vswr->bandsInFile) {
+      Json bands = Json::array();
+      for (const auto& [low, high] : report.vswr->bands) bands.push_back({Exact(low), Exact(high)});
+      j["bands_below_2"] = bands;
+    }
   }
+  if (report.powerBalance) j["power_balance"] = Rounded(*report.powerBalance, RatioDecimals);
+  if (report.quarterWaveMatchOhm)
+    j["quarter_wave_transformer_ohm"] = Rounded(*report.quarterWaveMatchOhm, DbDecimals);
   if (report.axialRatioDb) j["axial_ratio_db"] = Rounded(*report.axialRatioDb, DbDecimals);
   if (report.offsetDish) OffsetDish(*report.offsetDish, &j);
   return j.dump() + "\n";

@@ -47,13 +47,18 @@ void AddFeedLines(const PatternReport& report, Line line) {
       }
     }
     line("SWR on " + FixedText(sweep.referenceOhm, 0) + " ohm", FixedText(sweep.vswr[design], 2));
-    if (sweep.bandLowGhz && sweep.bandHighGhz) {
-      line("2:1 band", FixedText(*sweep.bandLowGhz, 3) + "-" + FixedText(*sweep.bandHighGhz, 3));
+    for (const auto& [low, high] : sweep.bands) {
+      line("2:1 band", FixedText(low, 3) + "-" + FixedText(high, 3));
+    }
+    if (!sweep.bands.empty()) {
       line("", "GHz");
     } else if (sweep.frequencyGhz.size() > 1) {
       line("2:1 band", "none");
     }
   }
+  if (report.quarterWaveMatchOhm)
+    line("50 ohm: \xAC wave", FixedText(*report.quarterWaveMatchOhm, 0) + " ohm");
+  if (report.powerBalance) line("Power balance", FixedText(*report.powerBalance, 3));
   if (report.axialRatioDb) line("Axial ratio", FixedText(*report.axialRatioDb, 2) + " dB");
 }
 
@@ -76,7 +81,7 @@ std::vector<FigureLine> FigureLines(const PatternReport& report) {
     lines.push_back({label, value, false});
   };
   auto heading = [&](const std::string& label) { lines.push_back({label, "", true}); };
-  line("Peak gain", FixedText(report.gainDbi, 2) + " dBi");
+  line("Peak gain", FixedText(report.gainDbi, 2) + " " + report.gainUnit);
   if (report.principalFigures) {
     if (!report.backLobePredicted) line("Back lobe", "not predicted");
     const std::optional<PhaseCentreBlock>& centre =

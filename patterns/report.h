@@ -86,16 +86,19 @@ struct DishBlock {
 struct VswrSweep {
   float referenceOhm;
   std::vector<float> frequencyGhz, vswr;
-  // The first band where it is 2:1 or better, which the screen marks (not in the file).
-  std::optional<float> bandLowGhz, bandHighGhz;
+  // Every band where it is 2:1 or better, low and high edge in GHz, which the screen marks;
+  // in the file where bandsInFile.
+  std::vector<std::pair<float, float>> bands;
+  bool bandsInFile = false;
 };
 
 struct PatternReport {
   std::string calculator;  // "dish", "w2imu", "pyramidal", "conical", "helix", ...
   std::string title;       // for the screen: "Pyramidal horn"
   float frequencyGhz = 0;
-  std::string method;  // "aperture integration", ...
-  float gainDbi = 0;   // the pattern's peak
+  std::string method;            // "aperture integration", ...
+  float gainDbi = 0;             // the pattern's peak
+  const char* gainUnit = "dBi";  // "dBic" for a circular gain
   std::vector<PatternPlane> planes;
   // The angles the screen's plot spans from the planes' first: 0 for all of them. A dish's
   // beam is a degree or two wide and would be lost in 180.
@@ -103,7 +106,10 @@ struct PatternReport {
   // Beamwidths, sidelobes and front-to-back: for every page but the discone's.
   bool principalFigures = true;
   std::vector<PlaneFigures> figures;
-  std::optional<float> frontToBackDb;  // peak minus the first plane's gain at its last angle
+  std::optional<float> frontToBackDb;  // peak minus the back gain
+  // The gain straight back where the first plane's last angle does not give it all (the
+  // helix's two circular senses together).
+  std::optional<float> backGainDbi;
   // False where the method cannot predict the back lobe: aperture theory's Huygens factor
   // is zero behind the mouth, and the floor there would read as a front-to-back ratio.
   bool backLobePredicted = true;
@@ -113,6 +119,8 @@ struct PatternReport {
   std::optional<float> impedanceRealOhm, impedanceImaginaryOhm;
   std::optional<VswrSweep> vswr;
   std::optional<float> axialRatioDb;
+  std::optional<float> powerBalance;         // a simulation's radiated over input power
+  std::optional<float> quarterWaveMatchOhm;  // the line that matches the feed to 50 ohm
   // The offset dish's geometry and its feeds, with the aim sweep of the best.
   std::optional<OffsetDishResults> offsetDish;
   // Lines the screen adds under the figures (not in the file).

@@ -10,16 +10,16 @@ namespace {
 
 constexpr float MetresPerMm = 0.001f;
 
-struct Model {
-  NecModel operator()(const HelixDesign& d) const { return HelixModel(d); }
-  NecModel operator()(const DisconeDesign& d) const { return DisconeModel(d); }
-  NecModel operator()(const CornerDesign& d) const { return CornerModel(d); }
+struct Job {
+  NecJob operator()(const HelixDesign& d) const { return HelixJob(d); }
+  NecJob operator()(const DisconeDesign& d) const { return DisconeJob(d); }
+  NecJob operator()(const CornerDesign& d) const { return CornerJob(d); }
 };
 
-struct Run {
-  NecRun operator()(const HelixDesign& d) const { return HelixRun(d); }
-  NecRun operator()(const DisconeDesign& d) const { return DisconeRun(d); }
-  NecRun operator()(const CornerDesign& d) const { return CornerRun(d); }
+struct Jobs {
+  std::vector<NecJob> operator()(const HelixDesign& d) const { return HelixJobs(d); }
+  std::vector<NecJob> operator()(const DisconeDesign& d) const { return DisconeJobs(d); }
+  std::vector<NecJob> operator()(const CornerDesign& d) const { return CornerJobs(d); }
 };
 
 // The page's wire antenna: none on the other pages.
@@ -73,11 +73,20 @@ std::optional<WireDesign> WireDesignOf(const PageDesign& design) {
 }
 
 std::string WireDeck(const WireDesign& design) {
-  return NecDeckText(std::visit(Model{}, design), std::visit(Run{}, design));
+  const NecJob job = std::visit(Job{}, design);
+  return NecDeckText(job.model, job.run);
+}
+
+std::vector<std::string> WireDeckParts(const WireDesign& design) {
+  std::vector<std::string> decks;
+  for (const NecJob& job : std::visit(Jobs{}, design))
+    decks.push_back(NecDeckText(job.model, job.run));
+  return decks;
 }
 
 Expected<NecReport> SimulateWireAntenna(const WireDesign& design, const std::string& deckName) {
-  const Expected<std::string> output = SimulateDeck(WireDeck(design), deckName);
+  const Expected<std::string> output =
+      SimulateDeck(WireDeck(design), WireDeckParts(design), deckName);
   if (output.IsFailed()) return output.Status();
   return WireReport(design, output.Value());
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "calculators/page_design.h"
 #include "nec/designs.h"
@@ -19,7 +20,10 @@ CornerDesign CornerDesignOf(const CornerResults& page);
 // The helix, discone or corner reflector page's design; none on another page.
 std::optional<WireDesign> WireDesignOf(const PageDesign& design);
 
+// The whole run as one deck (what the user gets to run himself), and split into the decks
+// that are run side by side (nec/jobs.h).
 std::string WireDeck(const WireDesign& design);
+std::vector<std::string> WireDeckParts(const WireDesign& design);
 // The report of a finished run; a failure, saying what is wrong with it, when the output is
 // not that of the design's run.
 Expected<NecReport> WireReport(const WireDesign& design, const std::string& output);

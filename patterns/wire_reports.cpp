@@ -3,6 +3,7 @@
 // can be seen: the page's gain, and the helix's feed impedance.
 #include "patterns/wire_reports.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "patterns/wire_designs.h"
@@ -31,8 +32,13 @@ bool Simulate(const WireDesign& design, const std::string& deckName, float frequ
   }
   report->impedanceRealOhm = nec->resistanceOhm;
   report->impedanceImaginaryOhm = nec->reactanceOhm;
-  report->vswr =
-      VswrSweep{NecReferenceOhm, nec->sweepGhz, nec->sweepVswr, nec->bandLowGhz, nec->bandHighGhz};
+  report->powerBalance = nec->powerBalance;
+  report->vswr = VswrSweep{NecReferenceOhm, nec->sweepGhz, nec->sweepVswr, {}};
+  for (const NecBand& b : nec->bands) report->vswr->bands.push_back({b.lowGhz, b.highGhz});
+  // On a line of the feed's own resistance R only the reactance mismatches.
+  for (const NecBand& b : nec->ownBands) {
+    report->notes.push_back("2:1 on R " + Fixed(b.lowGhz, 3) + "-" + Fixed(b.highGhz, 3));
+  }
   return true;
 }
 
@@ -42,9 +48,12 @@ bool HelixPatternReport(const HelicalResults& page, const std::string& deckName,
                         PatternReport* report, std::string* why) {
   NecReport nec;
   if (!Simulate(HelixDesignOf(page), deckName, page.frequencyGhz, report, &nec, why)) return false;
+  report->gainUnit = "dBic";
   report->axialRatioDb = nec.axialRatioDb;
-  // Matched to its own resistance, only the reactance is left.
-  report->notes = {"SWR on its own R  " + Fixed(*nec.ownResistanceVswr, 2)};
+  report->backGainDbi = nec.backTotalDbi;
+  // A quarter-wave line of the geometric mean matches the feed's resistance to 50 ohm.
+  report->quarterWaveMatchOhm =
+      static_cast<float>(std::sqrt(static_cast<long double>(NecReferenceOhm) * nec.resistanceOhm));
   report->pageFigures = {{"gain", Fixed(page.gainDbi, 2) + " dBi"},
                          {"feed", Fixed(page.feedImpedanceOhm, 0) + " ohm"}};
   return true;
@@ -56,6 +65,7 @@ bool DisconePatternReport(const DisconeResults& page, const std::string& deckNam
   if (!Simulate(DisconeDesignOf(page), deckName, page.frequencyGhz, report, &nec, why))
     return false;
   report->principalFigures = false;
+  report->vswr->bandsInFile = true;
   return true;
 }
 

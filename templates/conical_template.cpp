@@ -5,6 +5,7 @@
 #include "calculators/horns.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
+#include "templates/phase_centre_note.h"
 
 bool ConicalHornDrawing(const ConicalHornResults& horn, Drawing* drawing) {
   const float mouth = horn.diameterMm, angle = horn.developedAngleDeg;
@@ -34,6 +35,8 @@ bool ConicalHornDrawing(const ConicalHornResults& horn, Drawing* drawing) {
                          LengthLine("Tab width", tab)};
   drawing->notes = {"Roll the sector until the cut edge meets the fold",
                     "line and solder it onto the tab.", SheetNote(drawing->sheetMm)};
+  for (const std::string& line : PhaseCentreNote(ConicalPageFeed(horn)))
+    drawing->notes.push_back(line);
   if (drawing->sheetMm > 0) {
     drawing->developed = {LengthLine("Sector outer radius (mid-sheet)", outer),
                           LengthLine("Sector inner radius (mid-sheet)", inner)};

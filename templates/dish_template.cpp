@@ -96,7 +96,9 @@ bool DishDrawing(const DishResults& dish, Drawing* drawing) {
   gauge.shapes.push_back(Line{{-head / 2, arrowTop + head}, {0, arrowTop}, Stroke::Mark});
   gauge.shapes.push_back(Line{{head / 2, arrowTop + head}, {0, arrowTop}, Stroke::Mark});
   const float arrowX = head / 2;  // the label starts beyond the head
-  const std::string focusText = LengthLine("F", focal) + " to the focus";
+  // The point the feed's phase centre goes to.
+  const std::string focusText =
+      LengthLine("F", focal) + " to the focus, for the feed's phase centre";
   // As large as fits between the arrow and the curve at the text's foot, 3.5 mm at most.
   const float foot = arrowTop + 2 * head + 3.5f;
   const float room =

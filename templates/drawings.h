@@ -14,6 +14,7 @@ bool ConicalHornDrawing(const ConicalHornResults& horn, Drawing* drawing);
 bool HelixDrawing(const HelicalResults& helix, Drawing* drawing);
 bool DisconeDrawing(const DisconeResults& discone, Drawing* drawing);
 bool CornerDrawing(const CornerResults& corner, Drawing* drawing);
+bool OffsetDishDrawing(const OffsetDishResults& dish, Drawing* drawing);
 
 // True when every value is finite and above zero.
 bool UsableLengths(std::initializer_list<float> values);

@@ -9,6 +9,7 @@
 #include "calculators/horns.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
+#include "templates/phase_centre_note.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ bool PyramidalHornDrawing(const PyramidalHornResults& horn, Drawing* drawing) {
     drawing->notes.push_back("edges: they are cut 2t wider, their fold lines");
     drawing->notes.push_back("on the broad walls' outer faces.");
   }
+  for (const std::string& line : PhaseCentreNote(PyramidalPageFeed(horn)))
+    drawing->notes.push_back(line);
 
   for (int i = 0; i < 2; ++i) {
     drawing->parts.push_back(

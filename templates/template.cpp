@@ -31,7 +31,9 @@ struct Draw {
   }
   std::optional<bool> operator()(const CornerResults& r) const { return CornerDrawing(r, drawing); }
   std::optional<bool> operator()(const NoiseFigureResults&) const { return std::nullopt; }
-  std::optional<bool> operator()(const OffsetDishResults&) const { return std::nullopt; }
+  std::optional<bool> operator()(const OffsetDishResults& r) const {
+    return OffsetDishDrawing(r, drawing);
+  }
 };
 
 }  // namespace

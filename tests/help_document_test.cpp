@@ -14,8 +14,8 @@
 namespace {
 
 // Where the sections begin in the document.
-const std::vector<int> HeadingLines = {14,  31,  60,  75,  87,  123, 156,
-                                       177, 192, 219, 237, 266, 336, 346};
+const std::vector<int> HeadingLines = {14,  31,  60,  89,  101, 137, 170,
+                                       191, 206, 233, 251, 280, 350, 360};
 
 TEST(HelpText, EveryStoredLineIsSeventySevenPrintableCharacters) {
   for (int i = 0; i < HelpStoredLines; ++i) {
@@ -66,7 +66,7 @@ TEST(HelpAssembly, HeadingsAndBlanksStandWhereTheSectionsBegin) {
 TEST(HelpAssembly, TheStoredLinesFollowInOrderWithTheirParagraphBlanks) {
   AssembleHelp();
   const std::set<int> headings(HeadingLines.begin(), HeadingLines.end());
-  const std::set<int> paragraphEnds = {0, 35, 42, 80, 95, 114, 145, 256, 283};
+  const std::set<int> paragraphEnds = {0, 35, 42, 94, 109, 128, 159, 270, 297};
   const std::string blank(77, ' ');
   int stored = 0;
   for (int line = 0; line < HelpDocumentLines; ++line) {

@@ -57,7 +57,7 @@ TEST_F(HostRequests, ARequestDuringASimulationWaitsForItsEnd) {
   RunningHost host;
   PcReset(PcConfig{}, &host);
   BiosSetVideoMode(0x12);
-  const Expected<std::string> output = SimulateDeck("the deck", "veldran_corner.nec");
+  const Expected<std::string> output = SimulateDeck("the deck", {}, "veldran_corner.nec");
   ASSERT_TRUE(output.IsOk()) << output.Message();
   EXPECT_EQ(output.Value(), "the output");
   EXPECT_EQ(host.stops, 0) << "the request stopped the run";

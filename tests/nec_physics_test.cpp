@@ -114,7 +114,7 @@ TEST(NecPhysics, DisconeBandBeginsAboveTheDesignFrequency) {
   // about 3:1.
   const DisconeDesign discone = PageDiscone(0.144f);
   const NecRun run = DisconeRun(discone);
-  const NecOutput out = RunNec(DisconeModel(discone), run);
+  const NecOutput out = RunNec(DisconeJob(discone).model, run);
   float lowest = 0.0f, highest = 0.0f;
   for (int i = 0; i < run.sweepCount; ++i) {
     const NecImpedance& z = out.impedances[i];
@@ -156,8 +156,9 @@ TEST(NecPhysics, HalvingTheSegmentsLeavesTheGain) {
       {"corner", CornerModel(corner), CornerModel(corner, NecMaxSegmentWavelengths / 2),
        CornerRun(corner)},
   };
-  for (const Case& k : cases) {
+  for (Case k : cases) {
     SCOPED_TRACE(k.name);
+    k.run.sweepCount = 0;  // the design frequency alone
     EXPECT_NEAR(PeakGainDbi(RunNec(k.coarse, k.run)), PeakGainDbi(RunNec(k.fine, k.run)), 0.2);
   }
 }

@@ -3,6 +3,7 @@
 // rim no paraboloid gives, the depth's limits and its inputs in the configuration file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 
 #include "calc/params.h"
 #include "calculators/offset_dish.h"
+#include "templates/drawings.h"
 #include "tests/support/export_support.h"
 #include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
@@ -129,6 +131,56 @@ TEST(OffsetDishPage, ARimNoSectionGivesNoPatternFile) {
       RunHeadless(Keys({{"1", "F6", "Down", "Down"}, EnterField("550.0"), {"pattern:p"}}));
   EXPECT_NE(run.errors.find("no paraboloid section"), std::string::npos) << run.errors;
   EXPECT_NE(run.exitStatus, 0);
+}
+
+}  // namespace
+
+namespace {
+
+double Length(const Line& l) { return std::hypot(l.b.x - l.a.x, l.b.y - l.a.y); }
+double DegreesUp(const Line& l) {  // from the page's +x direction, counter-clockwise
+  return std::atan2(-(l.b.y - l.a.y), l.b.x - l.a.x) * 180 / 3.14159265358979;
+}
+
+TEST(OffsetDishSheet, TheProtractorAndTheSectionCarryTheAimAndTheTapes) {
+  const HeadlessResult run = RunHeadless({"1", "F6", "template:t"});
+  ASSERT_EQ(run.exitStatus, 0) << run.errors;
+  const OffsetDishResults& dish = LastOffsetDishResults();
+  Drawing drawing;
+  ASSERT_TRUE(OffsetDishDrawing(dish, &drawing));
+  ASSERT_EQ(drawing.parts.size(), 2u);
+  // The protractor at full size: lines from its centre along the bottom tape (0), the feed's
+  // axis and the top tape, 80 mm long.
+  std::vector<double> angles;
+  for (const Shape& s : drawing.parts[0].shapes) {
+    const Line* l = std::get_if<Line>(&s);
+    if (l != nullptr && l->a.x == 0 && l->a.y == 0 && std::abs(Length(*l) - 80) < 1e-3)
+      angles.push_back(DegreesUp(*l));
+  }
+  auto has = [&](double a) {
+    return std::any_of(angles.begin(), angles.end(),
+                       [&](double b) { return std::abs(a - b) < 1e-3; });
+  };
+  EXPECT_TRUE(has(dish.feedAimDeg));
+  EXPECT_TRUE(has(2 * dish.feedAimDeg));
+  // The section to scale: the tapes from the focus to the edges, times the scale, are the
+  // distances the sheet lists.
+  const std::string& name = drawing.parts[1].name;
+  const int scale = std::stoi(name.substr(name.find("1:") + 2));
+  std::vector<double> tapes;
+  for (const Shape& s : drawing.parts[1].shapes) {
+    const Line* l = std::get_if<Line>(&s);
+    if (l != nullptr && l->stroke == Stroke::Mark) tapes.push_back(Length(*l) * scale);
+  }
+  auto near = [&](double mm) {
+    return std::any_of(tapes.begin(), tapes.end(),
+                       [&](double t) { return std::abs(t - mm) < 0.01 * mm; });
+  };
+  EXPECT_TRUE(near(dish.focusFromBottomEdgeMm));
+  EXPECT_TRUE(near(dish.focusFromTopEdgeMm));
+  EXPECT_NE(std::find(drawing.dimensions.begin(), drawing.dimensions.end(),
+                      "Tape: top edge to focus = 614.4 mm"),
+            drawing.dimensions.end());
 }
 
 }  // namespace

@@ -280,3 +280,23 @@ TEST(PatternScreen, F4ShowsThePatternAndEscOrF4GoBackToThePageAsItWas) {
 }
 
 }  // namespace
+
+// The horns' sheets say where their phase centre lies, as the pattern file has it; the
+// dish's sketch says it goes to the focus, F = 0.5 x 10 m = 5000 mm from the vertex.
+TEST(PatternTemplate, TheSheetsSayWhereThePhaseCentreGoes) {
+  for (const char* page : {"2", "4", "5"}) {
+    SCOPED_TRACE(page);
+    const HeadlessResult r = RunHeadless({page, "template:t", "pattern:p"});
+    ASSERT_EQ(r.exitStatus, 0) << r.errors;
+    const double mean =
+        Json::parse(ReadWholeFile(r.outDir + "/p.json"))["feed"]["phase_centre_mm"]["mean"];
+    char note[96];
+    std::snprintf(note, sizeof note, "Phase centre %.1f mm %s the mouth: put this", std::fabs(mean),
+                  mean < 0 ? "inside" : "in front of");
+    EXPECT_NE(PdfText(r.outDir + "/t.pdf").find(note), std::string::npos) << note;
+  }
+  const HeadlessResult r = RunHeadless({"1", "template:t"});
+  ASSERT_EQ(r.exitStatus, 0) << r.errors;
+  EXPECT_NE(PdfText(r.outDir + "/t.pdf").find("F = 5000.0 mm to the focus, for the feed's phase"),
+            std::string::npos);
+}

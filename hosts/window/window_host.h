@@ -2,7 +2,7 @@
 // The emulated PC's host in a window: time from the local clock, keys from the window, the
 // screen presented whenever it changed, the speaker through the audio device.
 #pragma once
-#include "hosts/common/helper_process.h"
+#include "hosts/common/helper_runs.h"
 #include "pc/host.h"
 
 class WindowHost : public PcHost {
@@ -22,5 +22,5 @@ class WindowHost : public PcHost {
   void StopHelper() override { helper_.Stop(); }
 
  private:
-  HelperProcess helper_{DefaultHelperTimeLimit};
+  HelperRuns helper_{DefaultHelperTimeLimit};
 };
