@@ -10,7 +10,7 @@ const browser = {
   URL: 'readonly', URLSearchParams: 'readonly', Blob: 'readonly', ImageData: 'readonly',
   AudioContext: 'readonly', WebAssembly: 'readonly', indexedDB: 'readonly', confirm: 'readonly',
   fetch: 'readonly', CanvasRenderingContext2D: 'readonly', KeyboardEvent: 'readonly',
-  matchMedia: 'readonly',
+  matchMedia: 'readonly', localStorage: 'readonly',
 };
 const worker = {
   self: 'readonly', caches: 'readonly', fetch: 'readonly', Request: 'readonly', URL: 'readonly',

@@ -19,7 +19,7 @@ const Clock = '2024-03-01T10:00:00';
 
 const Types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png',
-               '.webmanifest': 'application/manifest+json'};
+               '.webmanifest': 'application/manifest+json', '.txt': 'text/plain'};
 
 // A plain static server, as any web host would be: no special headers. answer(name), when
 // given, may answer a request itself: it returns a status, or 0 to serve the file.
