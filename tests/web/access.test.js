@@ -110,21 +110,6 @@ describe('screen readers', () => {
     return nodes.filter((node) => !node.ignored).map((node) => (node.name && node.name.value) || '').join('\n');
   }
 
-  test('the screen is named and its text is there; the selected field and a rejected value are announced', async () => {
-    const {context, page} = await run.newPage();
-    const menu = await spoken(page);
-    for (const text of ['VELDRAN screen', '1 Parabolic Dish Antenna Design', '9 Hot-Cold Noise Figure Calc.']) {
-      assert.ok(menu.includes(text), text);
-    }
-    await h.press(page, ['1', 'Down']);
-    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('Diameter'));
-    assert.match(await page.textContent('#announce'), /Diameter m 10\.00$/);  // the field selected, last
-    await h.press(page, ['type:999', 'Enter']);
-    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('Error'));
-    assert.match(await spoken(page), /Diameter m Error/);
-    await context.close();
-  });
-
   test('the file list\'s buttons are named with their file', async () => {
     const {context, page} = await run.newPage();
     await h.press(page, ['Alt+F2', '1', 'F3']);

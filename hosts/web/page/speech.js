@@ -10,17 +10,16 @@ const announcer = document.getElementById('announce');
 
 // Frames, lines, shading and blocks are pictures, not words.
 const Pictures = /[\u2500-\u259f]+/g;
-const Apart = / {5,}/;
+const Apart = / {4,}/;
 const ClockPiece = /^\d\d:\d\d:\d\d$/;
 const HasWords = /[A-Za-z]{2,}/;
 const Refused = /\bError\b/;
 // More than this share of the pieces with words somewhere else: another screen.
 const NewScreenShare = 0.5;
-const AnnounceAfterMs = 150;
 
 // The pieces of the screen's lines: {row, col, text}, the text's blanks collapsed. A frame's
 // line (a box's row between its two sides) is one piece; outside frames, pieces stand apart
-// by five blanks or more (a label and its value by two to four, a table's columns by four).
+// by four blanks or more (a label and its value by two or three).
 export function screenPieces(lines) {
   const pieces = [];
   lines.forEach((line, row) => {
@@ -49,16 +48,13 @@ export function screenPieces(lines) {
 let lines = [];
 let shown = null;  // what the last key wait showed: {pieces, row, col, field, beep}
 let refused = '';  // the selected line as it showed a refusal since the last key wait
-let pending = [];
-let timer = null;
 
+// Each wait for a key says its news at once, in place of the last: a screen reader reads a
+// polite region's change when it is idle.
 function say(texts) {
-  pending.push(...texts.filter((text) => text !== ''));
-  clearTimeout(timer);
-  timer = setTimeout(() => {
-    announcer.textContent = pending.map((text) => (/[.:!?]$/.test(text) ? text : text + '.')).join(' ');
-    pending = [];
-  }, AnnounceAfterMs);
+  announcer.textContent = '';
+  announcer.textContent = texts.filter((text) => text !== '')
+      .map((text) => (/[.:!?]$/.test(text) ? text : text + '.')).join(' ');
 }
 
 // The piece at a cell: the one that covers it, else the nearest one left of it on its row.
@@ -120,7 +116,6 @@ export function keyWait(row, col, beep) {
   shown = {pieces, row, col, field, beep};
   if (last === null || isNewScreen(last.pieces, pieces)) {
     const title = pieces.filter((piece) => HasWords.test(piece.text) && piece.row < 3).map((piece) => piece.text);
-    pending = [];
     say([...title.slice(0, 2), field]);
     return;
   }
