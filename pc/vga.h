@@ -22,9 +22,9 @@ constexpr uint16_t VgaCellText = 0x100;  // the low byte is a character written 
 constexpr uint16_t VgaCellBigText = 0x200;
 
 struct VgaState {
-  uint8_t mode = 3;                  // 3 = 80x25 text, 0x12 = 640x480x16
-  uint8_t planes[4][VgaPlaneBytes];  // mode 12h bit planes, segment A000h
-  uint16_t text[80 * 50];            // mode 3 cells: character | attribute << 8
+  uint8_t mode = 3;                             // 3 = 80x25 text, 0x12 = 640x480x16
+  uint8_t planes[4][VgaPlaneBytes];             // mode 12h bit planes, segment A000h
+  uint16_t text[80 * 50];                       // mode 3 cells: character | attribute << 8
   uint16_t cellText[VgaGraphicsTextRows * 80];  // mode 12h: character | VgaCellText...; 0 = none
   int textRows = 25;
   uint8_t palette[16];                   // attribute palette registers: six-bit rgbRGB values

@@ -32,7 +32,8 @@ struct SketchLabel {
 constexpr SketchLabel UnreadLabels[] = {{"5", 17, 26, 4}};
 
 // Cells of a dump as the program reads them back: the full block and a sketch label as spaces.
-std::string ReadBack(const std::string& page, const std::string& dump, int row, int col, int count) {
+std::string ReadBack(const std::string& page, const std::string& dump, int row, int col,
+                     int count) {
   std::string text = DumpCells(dump, row, col, count);
   for (const SketchLabel& label : UnreadLabels) {
     if (page != label.page || row != label.row) continue;

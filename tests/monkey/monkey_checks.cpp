@@ -197,7 +197,7 @@ bool CellShowsItsText(int row, int column) {
     }
   }
   if (std::popcount(present) == 1) return true;  // of one colour: a blank
-  if ((cell & VgaCellText) == 0) return false;    // a blank with pixels across it
+  if ((cell & VgaCellText) == 0) return false;   // a blank with pixels across it
   for (int colour = 0; colour < 16; ++colour) {
     if ((present & (1u << colour)) == 0) continue;
     bool glyphOfColour = true;
