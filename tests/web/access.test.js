@@ -147,6 +147,18 @@ describe('uploads', () => {
     await context.close();
   });
 
+  test('many refused files make one message, grouped by why, with a few names of each', async () => {
+    const {context, page} = await run.newPage();
+    const files = [...Array.from({length: 58}, (_, i) => `LONGNAME${i}.TEXT`), 'CON', 'PRN.DAT']
+        .map((name) => ({name, mimeType: 'text/plain', buffer: Buffer.from('x')}));
+    await page.setInputFiles('#upload', files);
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.equal(await page.textContent('#message'),
+                 'Not a DOS file name (up to 8 characters, a dot and up to 3 more): LONGNAME0.TEXT, LONGNAME1.TEXT, ' +
+                 'LONGNAME2.TEXT and 55 more. The name of a DOS device: CON, PRN.DAT');
+    await context.close();
+  });
+
   test('more than the storage has left is refused', async () => {
     const {context, page} = await run.newPage();
     await page.evaluate(() => { VeldranTest.state.freeKiB = 1; });
