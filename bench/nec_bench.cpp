@@ -15,7 +15,7 @@
 #include "calculators/calculator.h"
 #include "hosts/common/helper_process.h"
 #include "nec/request.h"
-#include "patterns/pattern_kinds.h"
+#include "patterns/page_pattern.h"
 #include "patterns/pattern_screen.h"
 #include "patterns/wire_designs.h"
 #include "pc/vga.h"
@@ -35,7 +35,7 @@ class SimulatingHost : public PcHost {
   void StopHelper() override { helper_.Stop(); }
 
  private:
-  HelperProcess helper_{DefaultHelperTimeLimit};
+  HelperRuns helper_{DefaultHelperTimeLimit};
 };
 
 SimulatingHost Host;
@@ -54,7 +54,7 @@ WireDesign PageDesign(Design which) {
   }
   FirstDraw = true;
   Recalculate();
-  return *CurrentWireDesign();
+  return *WireDesignOf(CurrentPageDesign());
 }
 
 std::string RunNec2c(const std::string& deck) {
@@ -68,11 +68,9 @@ std::string RunNec2c(const std::string& deck) {
 void BM_NecPatternScreen(benchmark::State& state, Design which) {
   PageDesign(which);
   for (auto _ : state) {
-    PatternReport report;
-    std::string message;
-    if (CurrentPattern(&report, &message) != PatternStatus::Made)
-      state.SkipWithError(message.c_str());
-    DrawPatternScreen(report);
+    const PatternOutcome pattern = PatternOf(CurrentPageDesign());
+    if (pattern.status != PatternStatus::Made) state.SkipWithError(pattern.message.c_str());
+    DrawPatternScreen(pattern.report);
     benchmark::DoNotOptimize(Vga.generation);
   }
 }

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "bench/bench_pages.h"
+#include "calculators/calculator.h"
 #include "hosts/common/pattern_writer.h"
-#include "patterns/pattern_kinds.h"
+#include "patterns/page_pattern.h"
 #include "patterns/pattern_screen.h"
 
 namespace {
@@ -34,10 +35,9 @@ bool OpenDesign(benchmark::State& state, const std::string& dir) {
   const BenchDesign& design = Designs()[static_cast<size_t>(state.range(0))];
   state.SetLabel(design.name);
   RunDesign(design, dir);
-  PatternReport report;
-  std::string message;
-  if (CurrentPattern(&report, &message) != PatternStatus::Made) {
-    state.SkipWithError(message.c_str());
+  const PatternOutcome pattern = PatternOf(CurrentPageDesign());
+  if (pattern.status != PatternStatus::Made) {
+    state.SkipWithError(pattern.message.c_str());
     return false;
   }
   return true;
@@ -47,10 +47,7 @@ void BM_PatternScreen(benchmark::State& state) {
   const std::string dir = BenchTempDir();
   if (dir.empty() || !OpenDesign(state, dir)) return;
   for (auto _ : state) {
-    PatternReport report;
-    std::string message;
-    CurrentPattern(&report, &message);
-    DrawPatternScreen(report);
+    DrawPatternScreen(PatternOf(CurrentPageDesign()).report);
   }
   std::filesystem::remove_all(dir);
 }

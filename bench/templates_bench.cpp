@@ -10,6 +10,7 @@
 
 #include "bench/bench_pages.h"
 #include "hosts/common/template_writer.h"
+#include "shell/page_snapshot.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
 

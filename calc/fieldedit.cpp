@@ -26,11 +26,11 @@ void ShowFieldLimits() {
   for (int i = 0; i < 2; ++i) {
     const float limit =
         i == 0 ? InputMin(CurrentInputs, CurrentRow) : InputMax(CurrentInputs, CurrentRow);
-    const std::string text = FormatValue(limit, static_cast<uint8_t>(i));
+    const std::string text = FormatValue(limit, i == 0 ? LowLimitFormat : BoxFormat);
     TextColour = BoxXorLightRed;
     WriteText(static_cast<uint8_t>(LimitColumn + i * step), static_cast<uint8_t>(PromptRow), text);
     int16_t code = 0;
-    const float shown = static_cast<float>(TextToReal(NumberText, &code));
+    const float shown = static_cast<float>(TextToReal(FormatNumber(limit, BoxFormat), &code));
     if (i == 0) {
       LimitLow = shown;
     } else {

@@ -2,21 +2,33 @@
 #include "calc/format.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "calc/maths.h"
 #include "pc/portable.h"
 
-std::string NumberText;
 std::string FieldText[28];
-int16_t FormatRow = 26;
-const char* const UnitSuffix[11] = {" to ", " ",    " GHz", " m  ", " deg", " dB ",
-                                    " mm",  " K  ", "  ",   " dBi", " ohm"};
 
 namespace {
 
 constexpr size_t NumberWidth = 6;
-constexpr size_t FieldTextWidth = 10;
-constexpr int ScratchSlot = 27;
+
+const char* SuffixText(Suffix suffix) {
+  switch (suffix) {
+    case Suffix::To: return " to ";
+    case Suffix::Blank: return " ";
+    case Suffix::Ghz: return " GHz";
+    case Suffix::Metres: return " m  ";
+    case Suffix::Degrees: return " deg";
+    case Suffix::Db: return " dB ";
+    case Suffix::Mm: return " mm";
+    case Suffix::Kelvin: return " K  ";
+    case Suffix::TwoBlanks: return "  ";
+    case Suffix::Dbi: return " dBi";
+    case Suffix::Ohm: return " ohm";
+  }
+  return "";  // only for a value outside the enumeration, which no format holds
+}
 
 // The value in fixed point with the given decimals (0..3). A Single is m x 2^e with m below
 // 2^24, so the scaled value m x 10^d x 2^e is rounded exactly in integers. A value exactly
@@ -64,34 +76,34 @@ std::string FixedText(float value, int decimals) {
 // The decimals follow the magnitude: 3 below 10, 2 below 100, 1 below 1000, else 0. The
 // factor just above 10^12 moves each decade boundary down by 0.005 %, so a value whose
 // rounded text would already reach the next decade gets the shorter form (9.9996 -> 10.00).
-std::string FormatValue(float value, uint8_t mode) {
+std::string FormatNumber(float value, NumberFormat format) {
   Real x = std::fabs(static_cast<Real>(value)) * 1000049999872.0f + 9.9999997e-21f;
   Real decade = std::log(x) / Ln10;
   // Infinities and NaNs never reach a stored value; they only need a defined path here.
   int n = decade < 100 ? static_cast<int>(decade) : 100;
   int decimals = 15 - n;
   if (decimals > 3) decimals = 3;
-  if (mode > 10) {
-    --decimals;
-    mode = static_cast<uint8_t>(mode - 10);
-  }
+  if (format.coarse) --decimals;
   if (decimals < 0) decimals = 0;
 
-  NumberText = FixedText(value, decimals);
-  if (NumberText.size() < NumberWidth) {
-    NumberText.insert(0, NumberWidth - NumberText.size(), ' ');
+  std::string number = FixedText(value, decimals);
+  if (number.size() < NumberWidth) {
+    number.insert(0, NumberWidth - number.size(), ' ');
   } else {
-    NumberText.resize(NumberWidth);
+    number.resize(NumberWidth);
   }
-  std::string result = NumberText + (mode <= 10 ? UnitSuffix[mode] : "");
-  if (FormatRow >= 0 && FormatRow <= ScratchSlot) {
-    FieldText[FormatRow] = result.substr(0, FieldTextWidth);
-  }
-  return result;
+  return number;
+}
+
+std::string FormatValue(float value, NumberFormat format) {
+  return FormatNumber(value, format) + SuffixText(format.suffix);
+}
+
+void KeepFieldText(int16_t row, const std::string& shown) {
+  if (row >= 0 && row < static_cast<int16_t>(std::size(FieldText)))
+    FieldText[row] = shown.substr(0, FieldTextWidth);
 }
 
 void ResetFormat() {
-  NumberText.clear();
   for (std::string& text : FieldText) text.clear();
-  FormatRow = 26;
 }

@@ -10,8 +10,11 @@ constexpr Real Pi = 3.14159265358979323846264338327950288L;
 constexpr Real Ln10 = 2.3025851f;
 constexpr Real TenOverLn10 = 4.3429446f;  // decibels of a power ratio per neper
 constexpr Real TenOverLn10Extended = 4.342944622L;
-constexpr Real TwentyOverLn10 = 8.6858892f;  // decibels of a field ratio per neper
-constexpr Real DegreesPerRadian = 57.29578f;
+constexpr Real TwentyOverLn10 = 8.6858892f;   // decibels of a field ratio per neper
+constexpr Real DegreesPerRadian = 57.29578f;  // the calculators' own, as a Single
+// Exactly, for what the calculators do not print: the drawings, the physics.
+constexpr Real ExactDegreesPerRadian = 180 / Pi;
+constexpr Real RadiansPerDegree = Pi / 180;
 // The wavelength in metres of 1 GHz.
 constexpr Real MetresPerGigahertzWave = 0.299793f;
 

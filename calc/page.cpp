@@ -11,6 +11,7 @@ int16_t PromptRow = 0;
 int16_t LimitColumn = 0;
 int16_t VeeAngleChoice = 2;
 int16_t LengthChoice = 0;
+uint32_t PageComputations = 0;
 
 void ResetPage() {
   FirstDraw = true;
@@ -23,4 +24,5 @@ void ResetPage() {
   LimitColumn = 0;
   VeeAngleChoice = 2;
   LengthChoice = 0;
+  PageComputations = 0;
 }

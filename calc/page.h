@@ -14,6 +14,9 @@ extern int16_t PromptRow;
 extern int16_t LimitColumn;
 extern int16_t VeeAngleChoice;
 extern int16_t LengthChoice;
+// How many times a page has computed its results: the outputs' snapshot of the page is taken
+// again when it moves.
+extern uint32_t PageComputations;
 
 // The last input row of every page, and the first column of the value field.
 constexpr int16_t LastFieldRow = 26;

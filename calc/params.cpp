@@ -20,6 +20,7 @@ float ParamValue[] = {
     0.435f, 12.0f, 10.0f, 14.55f,                    // helical
     300.0f, 10.0f, 10.0f, 20.0f, 0.0f, 17.0f, 3.0f,  // noise figure
     0.144f, 0.432f,                                  // discone, corner reflector
+    10.37f, 600.0f, 650.0f, 57.0f,                   // offset dish
 };
 // clang-format on
 
@@ -29,6 +30,7 @@ float ParamMin[] = {
     0.1f, 1.0f, 1.0f, 0.251f, 1.0f, 1.0f, 0.52f, 0.1f, 1.0f, 1.0f,
     1.0f, 0.75f, 9.0f, 4.0f, 2.0f, 0.125f, 5.0f, 0.1f, 11.0f, 10.0f,
     3.0f, 0.01f, 1.0f, 0.0f, -273.0f, 0.0f, 0.1f,
+    1.0f, 100.0f, 100.0f, 1.0f,
 };
 // clang-format on
 
@@ -38,10 +40,12 @@ float ParamMax[] = {
     50.0f, 100.0f, 1.0f, 1.0f, 1.0f, 2500.0f, 0.77f, 50.0f, 20.0f, 600.0f,
     310.0f, 50.0f, 30.0f, 315.0f, 170.0f, 5.0f, 35.0f, 50.0f, 17.83f, 999999.0f,
     1000000.0f, 60.0f, 100.0f, 30.0f, 1000.0f, 30.0f, 3.0f,
+    50.0f, 3000.0f, 4000.0f, 1000.0f,
 };
 // clang-format on
 
-const InputTables ParamTables = {ParamValue, ParamMin, ParamMax, 1, 40, 11, 37};
+const InputTables ParamTables = {ParamValue, ParamMin, ParamMax,        1,
+                                 LastParam,  11,       OffsetDepthLimit};
 
 int16_t CurrentCalc = MainScreen;
 InputLayout CurrentInputs = {};

@@ -4,9 +4,13 @@
 #pragma once
 #include <cstdint>
 
-extern float ParamValue[41];  // 1..40
-extern float ParamMin[38];    // 11..37
-extern float ParamMax[38];
+extern float ParamValue[45];  // 1..44
+extern float ParamMin[42];    // 11..41
+extern float ParamMax[42];
+// The values the configuration file's first lines keep in their order; the offset dish's
+// inputs follow them.
+constexpr int LastSpecifiedParam = 40;
+constexpr int LastParam = 44;
 
 // One name for each parameter; the table itself (calc/params.cpp) is the only place that
 // counts them by number. Each calculator's inputs lie at ParamValue[valueBase + row] (see
@@ -53,6 +57,10 @@ enum Param : int {
   NoiseReceiverNfParam = 38,
   DisconeFrequencyParam = 39,
   CornerFrequencyParam = 40,
+  OffsetFrequencyParam = 41,  // the offset dish of the dish page's F6 screen
+  OffsetWidthParam = 42,      // W, mm: the rim's smaller axis
+  OffsetHeightParam = 43,     // H, mm: the larger
+  OffsetDepthParam = 44,      // d, mm
 };
 
 // The limits are numbered apart from the values: ParamMin/ParamMax[limitBase + row]. The two
@@ -86,6 +94,10 @@ enum ParamLimit : int {
   NoiseCableTempLimit = 35,
   NoiseReceiverNfLimit = 36,
   WireFrequencyLimit = 37,  // discone and corner reflector
+  OffsetFrequencyLimit = 38,
+  OffsetWidthLimit = 39,
+  OffsetHeightLimit = 40,
+  OffsetDepthLimit = 41,
 };
 
 // The tables an input box's values and limits live in, with the indices that hold inputs: the
@@ -98,7 +110,7 @@ struct InputTables {
   int16_t firstValue, lastValue;
   int16_t firstLimit, lastLimit;
 };
-extern const InputTables ParamTables;  // ParamValue[1..40], ParamMin/ParamMax[11..37]
+extern const InputTables ParamTables;  // ParamValue[1..44], ParamMin/ParamMax[11..41]
 
 // Where a calculator page's input rows (firstRow..26) keep their values and limits, and where
 // the limits of the selected row are shown.

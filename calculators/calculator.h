@@ -11,6 +11,7 @@
 #include "calc/filekinds.h"
 #include "calc/params.h"
 #include "calculators/named_results.h"
+#include "calculators/page_design.h"
 #include "screen/box.h"
 
 // The calculators in menu order; the number is the menu key and the page's CurrentCalc.
@@ -24,14 +25,37 @@ enum CalculatorId : int16_t {
   DisconeCalculator,
   CornerReflectorCalculator,
   NoiseFigureCalculator,
+  // A screen of the dish page (F6 there), beyond the main screen's number: not in the menu.
+  OffsetDishCalculator = MainScreen + 1,
 };
 constexpr int16_t FirstCalculator = DishCalculator;
-constexpr int16_t LastCalculator = NoiseFigureCalculator;
+constexpr int16_t LastMenuCalculator = NoiseFigureCalculator;
+// The tables keyed by the calculator's number run to here; MainScreen's entry is empty.
+constexpr int16_t LastCalculator = OffsetDishCalculator;
+
+// A calculator's alternative of PageResults: the menu's in menu order, then the offset dish.
+constexpr size_t ResultsAlternative(int16_t id) {
+  return static_cast<size_t>(id == OffsetDishCalculator ? LastMenuCalculator
+                                                        : id - FirstCalculator);
+}
+constexpr int16_t CalculatorOfResults(size_t alternative) {
+  return alternative == static_cast<size_t>(LastMenuCalculator)
+             ? int16_t{OffsetDishCalculator}
+             : static_cast<int16_t>(FirstCalculator + static_cast<int16_t>(alternative));
+}
+
+// What a calculator is called where its outputs name it.
+struct CalculatorNames {
+  const char* kind;     // in messages and the names of files: "conical horn"
+  const char* pattern;  // in the pattern file: "conical" (null: no antenna)
+  const char* heading;  // the pattern screen's heading: "Conical horn"
+};
 
 // What every calculator provides; the members with a default are optional.
 struct Calculator {
   CalculatorId id;
   const char* title;  // the menu line and the page's big title
+  CalculatorNames names;
   uint8_t titleColumn, titleRow;
 
   InputLayout inputs;
@@ -52,6 +76,8 @@ struct Calculator {
   // The results of the last compute, by name; the calculator's header has them as a structure
   // (DishResults, W2imuResults, ...), which is what a reader of one calculator uses.
   NamedResults (*results)();
+  // The same results as the outputs read them: this calculator's alternative of PageResults.
+  PageResults (*published)();
   // After a field of the page is taken (or refused), before the page is computed.
   void (*fieldTaken)() = nullptr;
   // The page's own keys: a character, or 0 and the scan code of an extended key.
@@ -67,15 +93,26 @@ struct Calculator {
   // On a frequency-only page, the value text of a row below the frequency: the result the
   // page shows in the box there.
   std::string (*boxResultText)(int16_t row) = nullptr;
+  // A screen of another page: Esc goes back to that page instead of to the main menu.
+  CalculatorId returnsTo = CalculatorId{};
 };
 
-constexpr bool IsCalculator(int16_t id) { return id >= FirstCalculator && id <= LastCalculator; }
+constexpr bool IsCalculator(int16_t id) {
+  return (id >= FirstCalculator && id <= LastMenuCalculator) || id == OffsetDishCalculator;
+}
 const Calculator& CalculatorOf(int16_t id);
 // The current page's descriptor; only while a calculator page is current.
 const Calculator& CurrentCalculator();
 
+// The descriptor of the calculator whose results the design holds.
+const Calculator& CalculatorOf(const PageDesign& design);
+// The design of the current calculator page from its last results; only on a page.
+PageDesign CurrentPageDesign();
+
 // Makes id (a calculator, or MainScreen) current: CurrentCalc and its input layout.
 void SelectCalculator(int16_t id);
+// Turns the page on the screen into calculator id's, to be drawn whole at its opening row.
+void OpenPage(int16_t id);
 
 // The page's recalculation: the edited field taken, the wavelength, the compute routine,
 // the values of the box redrawn.

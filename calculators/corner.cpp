@@ -81,8 +81,9 @@ void CalcCornerReflector() {
              LengthChoice != 0};
   TextColour = BoxXorLightRed;
   for (int16_t row = 17; row <= 25; ++row) {
-    FormatRow = row;
-    WriteText(ValueColumn, static_cast<uint8_t>(row), CornerRowText(row));
+    const std::string shown = CornerRowText(row);
+    KeepFieldText(row, shown);
+    WriteText(ValueColumn, static_cast<uint8_t>(row), shown);
   }
   WriteText(70, 26, LengthChoice == 0 ? "Short" : "Long ");
 }
@@ -91,7 +92,7 @@ std::string CornerRowText(int16_t row) {
   const float rows[9] = {Results.dipoleLengthDMm, Results.heightHMm,   Results.spacingSMm,
                          Results.lengthLMm,       Results.widthWMm,    Results.minimumSMm,
                          Results.maximumSMm,      Results.veeAngleDeg, Results.gainDbi};
-  return FormatValue(rows[row - 17], 11);
+  return FormatValue(rows[row - 17], Coarse(BoxFormat));
 }
 
 void ResetCorner() { Results = {}; }

@@ -80,15 +80,16 @@ void CalcDiscone() {
              Dimension(26)};
   TextColour = BoxXorLightRed;
   for (int16_t row = 21; row <= 26; ++row) {
-    FormatRow = row;
-    WriteText(ValueColumn, static_cast<uint8_t>(row), DisconeRowText(row));
+    const std::string shown = DisconeRowText(row);
+    KeepFieldText(row, shown);
+    WriteText(ValueColumn, static_cast<uint8_t>(row), shown);
   }
 }
 
 std::string DisconeRowText(int16_t row) {
   const float rows[6] = {Results.heightHMm, Results.gapSMm,          Results.slantLMm,
                          Results.widthWMm,  Results.discDiameterAMm, Results.coneDiameterBMm};
-  return FormatValue(rows[row - 21], 11);
+  return FormatValue(rows[row - 21], Coarse(BoxFormat));
 }
 
 void ResetDiscone() { Results = {}; }

@@ -16,9 +16,17 @@
 namespace {
 
 constexpr Real Sixteen = DishSixteen;
+// The shortest focal distance and the greatest depth are those of the F/D field's lower limit,
+// 0.251: D x 0.251 = D / 3.98404 (1 / 0.251 rounded), and D / (16 x 0.251) = D / 4.016.
 constexpr Real FocalLimitDivisor = 3.98404f;
 constexpr Real DepthLimitDivisor = 4.016f;
+// Gain = 22 r^2 / lambda^2 = 0.557 (pi D / lambda)^2: the prime-focus dish's usual rule of
+// thumb of 55 % aperture efficiency (spillover, taper and blockage together), as the
+// amateur microwave handbooks give it; 22 is 4 pi^2 x 0.55 = 21.7 rounded.
 constexpr Real GainFactor = 22.0f;
+// Half-power beamwidth = 70 lambda / D degrees: the textbook rule for a reflector with a
+// tapered illumination (Kraus, Antennas, and the antenna handbooks; a uniformly lit circle
+// gives 58.4 lambda / D, the taper widens it).
 constexpr Real BeamwidthFactor = 70.0f;
 constexpr Real TwiceDegreesPerRadian = 114.5916f;  // as written: not quite 2 x DegreesPerRadian
 constexpr Real DecibelsPerNeper = TenOverLn10;

@@ -16,20 +16,20 @@ namespace {
 struct ResultLine {
   const char* label;
   float DishResults::*value;
-  uint8_t mode;
+  NumberFormat format;
   int16_t screenRow;  // 0: not shown on the screen
 };
 
 const ResultLine ResultLines[9] = {
-    {"       Antenna diameter", &DishResults::diameterM, 3, 4},
-    {"     V F Focal distance", &DishResults::focalDistanceM, 3, 0},
-    {"      Antenna F/D ratio", &DishResults::fdRatio, 8, 0},
-    {"Optimum feed beam width", &DishResults::feedBeamwidthDeg, 4, 6},
-    {"Space taper at dish rim", &DishResults::rimTaperDb, 15, 8},
-    {"      Antenna frequency", &DishResults::frequencyGhz, 2, 10},
-    {"  Gain at 55% efficency", &DishResults::gainDbi, 19, 12},
-    {"      Antenna beamwidth", &DishResults::beamwidthDeg, 4, 14},
-    {"Maximum  mesh hole size", &DishResults::meshHoleMaxMm, 6, 16},
+    {"       Antenna diameter", &DishResults::diameterM, MetresFormat, 4},
+    {"     V F Focal distance", &DishResults::focalDistanceM, MetresFormat, 0},
+    {"      Antenna F/D ratio", &DishResults::fdRatio, ColumnFormat, 0},
+    {"Optimum feed beam width", &DishResults::feedBeamwidthDeg, DegreesFormat, 6},
+    {"Space taper at dish rim", &DishResults::rimTaperDb, Coarse(DbFormat), 8},
+    {"      Antenna frequency", &DishResults::frequencyGhz, GhzFormat, 10},
+    {"  Gain at 55% efficency", &DishResults::gainDbi, Coarse(DbiFormat), 12},
+    {"      Antenna beamwidth", &DishResults::beamwidthDeg, DegreesFormat, 14},
+    {"Maximum  mesh hole size", &DishResults::meshHoleMaxMm, MmFormat, 16},
 };
 
 // The horn's values beside items 2..8: the sketch labels "Angle" .. "Probe position", and the
@@ -62,19 +62,19 @@ std::string HornPart(int item) {
   const W2imuResults& horn = LastW2imuResults();
   if (item == 1) {
     return "  N.B. For dish F/D" + W2imuFdText(horn.fdRatio) + " and" +
-           FormatValue(LastDishResults().frequencyGhz, 2);
+           FormatValue(LastDishResults().frequencyGhz, GhzFormat);
   }
   if (item == 9) return std::string(13, ' ');
   const std::string label = W2imuSketchLabels[item + 1];
   return std::string(HornLines[item].indent, ' ') + label +
-         FormatValue(horn.*HornLines[item].value, item == 2 ? 4 : 6);
+         FormatValue(horn.*HornLines[item].value, item == 2 ? DegreesFormat : MmFormat);
 }
 
 void ShowResultList(LineWriter toFile) {
   const DishResults& dish = LastDishResults();
   for (int item = 1; item <= 9; ++item) {
     const ResultLine& result = ResultLines[item - 1];
-    ScreenText = FormatValue(dish.*result.value, result.mode);
+    ScreenText = FormatValue(dish.*result.value, result.format);
     if (toFile == nullptr) {
       if (result.screenRow == 0) continue;
       DrawText(67, result.screenRow, ScreenText);
@@ -88,8 +88,9 @@ void ShowResultList(LineWriter toFile) {
 }
 
 std::string CurveLine(const DishCurvePoint& p) {
-  return FormatValue(p.radiusMm, 18) + FormatValue(p.arcMm, 18) + FormatValue(p.heightMm, 18) +
-         FormatValue(p.depthMm, 11);
+  const NumberFormat column = Coarse(ColumnFormat);
+  return FormatValue(p.radiusMm, column) + FormatValue(p.arcMm, column) +
+         FormatValue(p.heightMm, column) + FormatValue(p.depthMm, Coarse(BoxFormat));
 }
 
 // The screen shows the first points; the rows below the rim point are blanked.

@@ -48,20 +48,38 @@ float PredictedGain(const HelixShape& h, float n) {
 
 struct ResultLine {
   const char* label;
-  uint8_t mode;
+  NumberFormat format;
 };
 
 // Rows 18..27: the label at one column, the value at the other.
 constexpr uint8_t LabelColumn = 9, ResultColumn = 26;
 // clang-format off
 const ResultLine ResultLines[10] = {
-    {"Inside diameter ", 6}, {"Turn c-c spacing", 6}, {"Ground plane dia", 6},
-    {"G.P. Spacing GS ", 6}, {"Length A to B   ", 6}, {"Conductor length", 6},
-    {"-3 dB beamwidth ", 14}, {"Low -1dB gain   ", 2}, {"High -1dB gain  ", 2},
-    {"Approx feed Zo  ", 20}};
+    {"Inside diameter ", MmFormat},          {"Turn c-c spacing", MmFormat},
+    {"Ground plane dia", MmFormat},          {"G.P. Spacing GS ", MmFormat},
+    {"Length A to B   ", MmFormat},          {"Conductor length", MmFormat},
+    {"-3 dB beamwidth ", Coarse(DegreesFormat)}, {"Low -1dB gain   ", GhzFormat},
+    {"High -1dB gain  ", GhzFormat},         {"Approx feed Zo  ", Coarse(OhmFormat)}};
 // clang-format on
 
 HelicalResults Results;
+bool RightHanded = true;
+
+// King and Wong's fits to measured uniform helices ("Characteristics of 1 to 8 wavelength
+// uniform helical antennas", IEEE Trans. Antennas Propag. AP-28, 1980, as Kraus's Antennas
+// quotes them): the half-power beamwidth
+//   61.5 (2N / (N + 5))^0.6 / (C^(sqrt(N)/4) (N S)^0.7), times the pitch's BeamTurnFactor,
+// and the band over which the gain stays within G/Gp of its peak,
+//   f_high / f_low = 1.07 (0.91 / (G/Gp))^(4 / (3 sqrt N));
+// at 1 dB, G/Gp = 10^-0.1 and G/Gp / 0.91 = 0.8729. The page puts the band's ends about the
+// design frequency as 1.04 below and 1.03 above (1.04 x 1.03 = 1.07) and shares the exponent
+// 3 : 1 between them: that split is the page's own, with no published source.
+constexpr Real KingWongBeamwidthDeg = 61.5L;
+constexpr float OneDbGainBand = 0.8729f;
+constexpr Real BandBelow = 1.04L, BandAbove = 1.03L;
+// Kraus's terminal resistance of the axial-mode helix fed at its end, 140 C ohms for
+// 0.8 < C < 1.2 (Kraus, Antennas, from his measurements).
+constexpr Real KrausOhmsPerWavelength = 140.0L;
 
 void ComputeResults(const HelixShape& h, float n) {
   const Real lambda = WavelengthMm;
@@ -70,7 +88,7 @@ void ComputeResults(const HelixShape& h, float n) {
   const float inside = static_cast<float>(h.c * lambda / Pi - conductor);
   const float spacing = static_cast<float>(h.s * lambda);
   const float beamwidth = static_cast<float>(
-      61.5L * Power(static_cast<float>(2.0L * n / (n + 5.0L)), 0.6f) /
+      KingWongBeamwidthDeg * Power(static_cast<float>(2.0L * n / (n + 5.0L)), 0.6f) /
       (Power(h.c, static_cast<float>(h.r / 4.0L)) *
        Power(static_cast<float>(n * static_cast<Real>(spacing) / lambda), 0.7f)) *
       Power(BeamTurnFactor, static_cast<float>(h.r / 4.0L)));
@@ -87,10 +105,11 @@ void ComputeResults(const HelixShape& h, float n) {
   r.conductorLengthMm = static_cast<float>((inside + conductor) * TurnLength * n + lambda / 8.0L);
   r.beamwidthDeg = beamwidth;
   r.lowFrequencyGhz =
-      static_cast<float>(Power(0.8729f, static_cast<float>(1.0L / h.r)) * f / 1.04L);
-  r.highFrequencyGhz =
-      static_cast<float>(Power(0.8729f, static_cast<float>(1.0L / (-3.0L * h.r))) * f * 1.03L);
-  r.feedImpedanceOhm = static_cast<float>(140.0L * h.c);
+      static_cast<float>(Power(OneDbGainBand, static_cast<float>(1.0L / h.r)) * f / BandBelow);
+  r.highFrequencyGhz = static_cast<float>(
+      Power(OneDbGainBand, static_cast<float>(1.0L / (-3.0L * h.r))) * f * BandAbove);
+  r.feedImpedanceOhm = static_cast<float>(KrausOhmsPerWavelength * h.c);
+  r.rightHanded = RightHanded;
 }
 
 using ResultRows = std::array<float, 10>;
@@ -113,12 +132,24 @@ std::vector<std::string> HelicalResultList() {
   for (int i = 0; i < 10; ++i) {
     lines.push_back(
         ResultListLine(LabelColumn, {{LabelColumn, ResultLines[i].label},
-                                     {ResultColumn, FormatValue(rows[i], ResultLines[i].mode)}}));
+                                     {ResultColumn, FormatValue(rows[i], ResultLines[i].format)}}));
   }
   return lines;
 }
 
-void ResetHelical() { Results = {}; }
+void ResetHelical() {
+  Results = {};
+  RightHanded = true;
+}
+
+bool HelixRightHanded() { return RightHanded; }
+
+// H winds the helix the other hand: the sketch, the results and every output follow.
+void ActOnHelicalKey(uint8_t ch, uint8_t) {
+  if (ch != 'H') return;
+  RightHanded = !RightHanded;
+  FirstDraw = true;
+}
 
 float HelixGainDbi(float turns) { return PredictedGain(ShapeFor(turns), turns); }
 
@@ -161,7 +192,7 @@ void CalcHelical() {
                           r.feedImpedanceOhm};
   for (int i = 0; i < 10; ++i) {
     const int16_t row = static_cast<int16_t>(18 + i);
-    DrawText(26, row, FormatValue(rows[i], ResultLines[i].mode));
+    DrawText(26, row, FormatValue(rows[i], ResultLines[i].format));
     if (FirstDraw) DrawText(9, row, ResultLines[i].label);
   }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The axial-mode helical antenna.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct HelicalResults {
   float beamwidthDeg;          // -3 dB
   float lowFrequencyGhz, highFrequencyGhz;  // where the gain is 1 dB down
   float feedImpedanceOhm;
+  // The winding's hand, and so the circular sense it radiates along its axis: right-hand
+  // unless H on the page chose left.
+  bool rightHanded = true;
 };
 const HelicalResults& LastHelicalResults();
 // The heading and rows 18..27 of the page's result list, as the design-data file holds them.
@@ -31,3 +35,7 @@ float HelixGainDbi(float turns);
 
 void CalcHelical();
 void ResetHelical();
+
+// The hand the page winds the helix: right as the page first shows it; H turns it over.
+bool HelixRightHanded();
+void ActOnHelicalKey(uint8_t ch, uint8_t scan);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "calculators/helical.h"
 #include "screen/colours.h"
 #include "screen/draw.h"
 #include "screen/text.h"
@@ -42,15 +43,16 @@ constexpr int16_t HelixAxis = 161;
 constexpr int16_t HelixColumns = 433;  // six turns of 72 columns and one more
 
 // Each column step runs from the wave's height a to the next height b in three-pixel rows.
-// Steps moving up the screen are the far side of the wire (grey); steps that start near the
-// axis and do not move up are where the wire crosses towards the viewer (the orange marks).
-void DrawHelixStep(int16_t p) {
+// Steps moving up the screen are the far side of a right-hand wire (grey); steps that start
+// near the axis and do not move up are where it crosses towards the viewer (the orange marks).
+// A left-hand helix is the mirror image: its far side is where the wave moves down.
+void DrawHelixStep(int16_t p, bool rightHanded) {
   const int a = HelixWave[p % 72];
   const int b = HelixWave[(p + 1) % 72];
   int d = 0;
   do {
     if (a != b) d += (b > a) ? 1 : -1;
-    if (d < 0) {
+    if (rightHanded ? d < 0 : d > 0) {
       TextColour = Grey;
     } else {
       TextColour = std::abs(a) <= 4 ? Orange : White;
@@ -63,7 +65,9 @@ void DrawHelixStep(int16_t p) {
 }  // namespace
 
 void DrawHelicalSketch() {
-  DrawText(10, 4, "Right hand circular polarised. Orange markers are towards you");
+  DrawText(10, 4,
+           HelixRightHanded() ? "Right hand circular polarised. Orange markers are towards you"
+                              : "Left hand circular polarised. Orange markers are towards you ");
   DrawText(8, 13, "GS");
   DrawText(7, 240, "< Ground plane");
   for (const SketchLine& l : HelicalLines) DrawSketchLine(l);
@@ -71,5 +75,5 @@ void DrawHelicalSketch() {
   TextColour = Orange;
   WriteText(HelicalDataHeading.col, static_cast<uint8_t>(HelicalDataHeading.row),
             HelicalDataHeading.text);
-  for (int16_t p = 0; p < HelixColumns; ++p) DrawHelixStep(p);
+  for (int16_t p = 0; p < HelixColumns; ++p) DrawHelixStep(p, HelixRightHanded());
 }

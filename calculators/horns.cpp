@@ -24,8 +24,32 @@ constexpr float ConicalLossTerms[4] = {0.8037581f, -0.9859142f, 19.893229f, -8.0
 
 constexpr int16_t FirstResultRow = 18, LastResultRow = 27;
 constexpr uint8_t ResultColumn = 20;
-// FormatValue modes of rows 18..27; the pyramidal horn's row 21 is a length.
-constexpr uint8_t ResultModes[10] = {6, 6, 6, 4, 6, 6, 14, 14, 9, 4};
+// The formats of rows 18..27; the pyramidal horn's row 21 is a length.
+constexpr NumberFormat ResultFormats[10] = {MmFormat,
+                                            MmFormat,
+                                            MmFormat,
+                                            DegreesFormat,
+                                            MmFormat,
+                                            MmFormat,
+                                            Coarse(DegreesFormat),
+                                            Coarse(DegreesFormat),
+                                            DbiFormat,
+                                            DegreesFormat};
+
+// The optimum-gain horns' mouths. An optimum horn (the flare that gives the most gain for its
+// length) has an aperture efficiency of about 51 % (Balanis, Antenna Theory, the optimum
+// pyramidal and conical horns): G = 10 log10(0.51 x 4 pi A B / lambda^2), 8.1 dB over
+// 10 log10(A B / lambda^2), and for a round mouth of diameter d,
+// G = 20 log10(d / lambda) + 10 log10(0.52 pi^2) = 20 log10(d / lambda) + 7.1.
+constexpr float OptimumHornDb = 7.1f;
+// The pyramidal mouth's H-plane width A takes OptimumHornDb and its E-plane height B 9.02 dB
+// (together 16.12 = 2 x 8.06), so that A / B = 10^(1.92 / 20) = 1.25, near the sqrt(3 / 2) of
+// an optimum horn's two flares of one length.
+constexpr Real PyramidalHeightDb = 9.02L;
+// Below the gain field's upper limit, the mouth turns squarer by ((Gmax - G) / 25)^2 dB on
+// each side: an empirical fit of the page's own to its smaller horns, with no published
+// source.
+constexpr float SquarerPerDb = 25.0f;
 
 // Every named value is kept as a Single before it is used again.
 Real Single(Real x) { return static_cast<float>(x); }
@@ -39,9 +63,9 @@ void DesignPyramidalHorn() {
   const Real g = ParamValue[PyramidalGainParam], w = ParamValue[PyramidalWidthParam],
              h = ParamValue[PyramidalHeightParam];
   // The upper limit of the gain field.
-  const Real q = Single(Sq(std::fabs(ParamMax[HornGainLimit] - g) / 25.0f));
-  const Real a = Single(std::exp((g - 7.1f + q) / TwentyOverLn10));
-  const Real b = Single(std::exp((g - 9.02L - q) / TwentyOverLn10));
+  const Real q = Single(Sq(std::fabs(ParamMax[HornGainLimit] - g) / SquarerPerDb));
+  const Real a = Single(std::exp((g - OptimumHornDb + q) / TwentyOverLn10));
+  const Real b = Single(std::exp((g - PyramidalHeightDb - q) / TwentyOverLn10));
   const Real hw = Single(a * lambda);
   const Real eh = Single(b * lambda);
   const HornApex apex = PyramidalApex(ParamValue[PyramidalGainParam], eh, WavelengthMm);
@@ -74,7 +98,7 @@ void DesignConicalHorn() {
   const Real lambda = WavelengthMm;
   SetFieldLimits(24, Single(lambda / 1.706f), Single(lambda / 1.306f));
   const Real dwg = ParamValue[ConicalGuideParam], g = ParamValue[ConicalGainParam];
-  const Real d = Single(lambda * std::exp((g - 7.1f) / TwentyOverLn10));
+  const Real d = Single(lambda * std::exp((g - OptimumHornDb) / TwentyOverLn10));
   const HornApex apex = ConicalApex(d, WavelengthMm);
   const Real l = apex.Length, s = apex.Slant;
   const Real phase = Single(d * d / (8 * lambda * s));
@@ -116,9 +140,9 @@ ResultRows RowsOf(const ConicalHornResults& r) {
 
 // The pyramidal horn's row 21 is a length.
 std::string RowText(const ResultRows& rows, int16_t row, bool conical) {
-  uint8_t mode = ResultModes[row - FirstResultRow];
-  if (row == 21 && !conical) mode += 2;
-  return FormatValue(rows[row - FirstResultRow], mode);
+  const NumberFormat format =
+      row == 21 && !conical ? MmFormat : ResultFormats[row - FirstResultRow];
+  return FormatValue(rows[row - FirstResultRow], format);
 }
 
 void ShowHornResults(const ResultRows& rows, bool conical) {

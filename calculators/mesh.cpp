@@ -22,11 +22,11 @@ const int16_t MeshMarkColumns[2] = {138, 190};
 struct ResultLine {
   const char* label;
   int16_t row;
-  uint8_t mode;
+  NumberFormat format;
 };
-const ResultLine ResultLines[3] = {{"Leakage through mesh", 15, 15},
-                                   {"Resultant  gain loss", 17, 15},
-                                   {"Ground noise leakage", 19, 17}};
+const ResultLine ResultLines[3] = {{"Leakage through mesh", 15, Coarse(DbFormat)},
+                                   {"Resultant  gain loss", 17, Coarse(DbFormat)},
+                                   {"Ground noise leakage", 19, Coarse(KelvinFormat)}};
 
 MeshResults Results;
 
@@ -70,7 +70,7 @@ void CalcMeshLeakage() {
   const float rows[3] = {Results.leakageDb, Results.gainLossDb, Results.groundNoiseK};
   for (int i = 0; i < 3; ++i) {
     if (FirstDraw) DrawText(50, ResultLines[i].row, ResultLines[i].label);
-    DrawText(70, ResultLines[i].row, FormatValue(rows[i], ResultLines[i].mode));
+    DrawText(70, ResultLines[i].row, FormatValue(rows[i], ResultLines[i].format));
   }
 }
 

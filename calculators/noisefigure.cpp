@@ -20,7 +20,7 @@ std::string RowText(int16_t row) {
   const NoiseFigureResults& r = Results;
   const float rows[7] = {r.cableLossDb, r.cableTempK,       r.systemTempK,  r.systemNoiseFigureDb,
                          r.lnaTempK,    r.lnaNoiseFigureDb, r.receiverTempK};
-  return FormatValue(rows[row - 21], NoiseFigureResultModes[row - 21]);
+  return FormatValue(rows[row - 21], NoiseFigureResultFormats[row - 21]);
 }
 
 }  // namespace

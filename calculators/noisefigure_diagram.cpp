@@ -8,7 +8,8 @@
 const char* const NoiseFigureLabels[7] = {
     "C1 Effective loss", "C1 Eff. loss temp", "System Noise temp", "System Noise Fig.",
     "LNA Noise temp.  ", "LNA Noise Figure ", "R.X contribution "};
-const uint8_t NoiseFigureResultModes[7] = {5, 7, 7, 5, 7, 5, 7};
+const NumberFormat NoiseFigureResultFormats[7] = {
+    DbFormat, KelvinFormat, KelvinFormat, DbFormat, KelvinFormat, DbFormat, KelvinFormat};
 
 namespace {
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The one path from an accepted change to a redrawn page.
+#include <iterator>
+
 #include "calc/fieldedit.h"
 #include "calc/format.h"
 #include "calc/maths.h"
@@ -29,12 +31,12 @@ void Recalculate() {
 
   if (FirstDraw) calc.sketch();
   calc.compute();
+  ++PageComputations;
   // A float store that overflowed in the routine is reported here, before its value is shown;
   // where the processor cannot trap, an infinity or NaN among the values is found here.
-  PcCheckValues(ParamValue, 41);
+  PcCheckValues(ParamValue, std::size(ParamValue));
 
   for (int row = calc.inputs.firstRow; row <= LastFieldRow; ++row) {
-    FormatRow = static_cast<int16_t>(row);
     if (row == CurrentRow) {
       TextColour = White;
     } else if (calc.valuesFixed != nullptr && calc.valuesFixed()) {
@@ -42,10 +44,11 @@ void Recalculate() {
     } else {
       TextColour = BoxXorMagenta;
     }
-    WriteText(ValueColumn, static_cast<uint8_t>(row),
-              FormatValue(InputValue(calc.inputs, static_cast<int16_t>(row)), 1));
+    const std::string shown =
+        FormatValue(InputValue(calc.inputs, static_cast<int16_t>(row)), BoxFormat);
+    KeepFieldText(static_cast<int16_t>(row), shown);
+    WriteText(ValueColumn, static_cast<uint8_t>(row), shown);
     if (FrequencyOnlyInput) break;
   }
   WaveguideMenuShown = false;
-  FormatRow = 27;
 }

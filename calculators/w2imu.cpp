@@ -29,12 +29,14 @@ W2imuResults Results;
 const int16_t W2imuBookTable[9] = {0, 0, 3000, 130, 136, 71, 80, 23, 35};
 
 struct W2imuValuePlace {
-  uint8_t col, row, mode;
+  uint8_t col, row;
+  NumberFormat format;
 };
 // clang-format off
 const W2imuValuePlace W2imuValuePlaces[9] = {
-    {0, 0, 0},   {0, 0, 0},  {43, 4, 4}, {13, 12, 6}, {17, 21, 6},
-    {51, 12, 6}, {58, 17, 6}, {70, 9, 6}, {61, 4, 6}};
+    {0, 0, LowLimitFormat}, {0, 0, LowLimitFormat}, {43, 4, DegreesFormat}, {13, 12, MmFormat},
+    {17, 21, MmFormat},     {51, 12, MmFormat},     {58, 17, MmFormat},     {70, 9, MmFormat},
+    {61, 4, MmFormat}};
 // clang-format on
 
 // A damaged configuration file can hold any F/D; below about 0.5178 the TM mode of
@@ -101,7 +103,7 @@ void Publish() {
 
 void ShowW2imuResults() {
   DrawBigText(24, 1, "for");
-  DrawBigText(27, 1, FormatValue(ParamValue[DishFrequencyParam], 2));
+  DrawBigText(27, 1, FormatValue(ParamValue[DishFrequencyParam], GhzFormat));
   DrawText(1, 25, "Suitable for a F/D ratio of");
   const char* note;
   if (W2imuScaled) {
@@ -128,7 +130,7 @@ void ShowW2imuResults() {
                            Results.probePositionMm};
   for (int k = 2; k <= 8; ++k) {
     const W2imuValuePlace& place = W2imuValuePlaces[k];
-    WriteText(place.col, place.row, FormatValue(values[k], place.mode));
+    WriteText(place.col, place.row, FormatValue(values[k], place.format));
   }
 }
 

@@ -119,8 +119,8 @@ void WaveguideMenu() {
     WriteText(50, row, std::string(1, letter));
     WaveguideName(k);
     WriteText(52, row, ScreenText);
-    WriteText(59, row, FormatValue(guide.BandLow, 1));
-    WriteText(65, row, FormatValue(guide.BandHigh, 2));
+    WriteText(59, row, FormatValue(guide.BandLow, BoxFormat));
+    WriteText(65, row, FormatValue(guide.BandHigh, GhzFormat));
     listed[letter - 'A'] = k;
     ++row;
   }
@@ -169,7 +169,6 @@ bool PyramidalWaveguideConsistent() {
 }
 
 void CheckPyramidalWaveguide() {
-  if (CurrentCalc != PyramidalHornCalculator) return;
   if ((CurrentRow == 25 || CurrentRow == 26) && ValCode == 0) SetCurrentWaveguide(UserWaveguide);
   if (PyramidalWaveguideConsistent()) return;
   FitUserWaveguide(CurrentRow);

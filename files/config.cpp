@@ -69,7 +69,7 @@ void LoadConfig() {
   ConfigState loaded;
   TakeConfigState(&loaded);
   ConfigReader reader(handle);
-  for (int line = 1; line <= 40 && !reader.failed; ++line) {
+  for (int line = 1; line <= LastParam && !reader.failed; ++line) {
     ReadConfigLine(line, reader.NextLine(), &loaded);
   }
   DosClose(handle);

@@ -19,7 +19,7 @@
 // clamps itself get room for every value it stores (helix turns from the gain mode, a
 // frequency or width set by the waveguide check, the dish results).
 // clang-format off
-const float ConfigLineMin[41] = {
+const float ConfigLineMin[LastParam + 1] = {
     0.0f,
     -32768.0f, -32768.0f, -32768.0f, -32768.0f, -32768.0f,  // options and colour steps
     -FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX,       // dish results
@@ -30,10 +30,11 @@ const float ConfigLineMin[41] = {
     0.1f, 0.75f, 9.0f,                                      // conical horn
     0.125f, 4.0f, 0.001f, 10.0f,                            // helix
     10.0f, 1.0f, 0.001f, 1.0f, 0.0f, -273.0f, 0.0f,         // noise figure
-    0.1f, 0.1f};
-// clang-format on                                            // discone, corner reflector
+    0.1f, 0.1f,                                             // discone, corner reflector
+    1.0f, 100.0f, 100.0f, 0.01f};                           // offset dish
+// clang-format on
 // clang-format off
-const float ConfigLineMax[41] = {
+const float ConfigLineMax[LastParam + 1] = {
     0.0f,
     32767.0f, 32767.0f, 32767.0f, 32767.0f, 32767.0f,
     FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX,
@@ -44,7 +45,8 @@ const float ConfigLineMax[41] = {
     1000.0f, 50.0f, 30.0f,
     5.0f, 40.0f, 1000.0f, 17.9f,
     999999.0f, 1000000.0f, 100.0f, 100.0f, 100.0f, 1000.0f, 100.0f,
-    3.0f, 3.0f};
+    3.0f, 3.0f,
+    50.0f, 3000.0f, 4000.0f, 1000.0f};
 // clang-format on
 
 namespace {
@@ -73,14 +75,8 @@ bool DepthFits(float diameter, float depth) {
   return depth > 0.0f && InConfigRange(DishFdRatioParam, DishRatioOfDepth(diameter, depth));
 }
 
-// The line the save writes for a value, leaving the page's field texts alone.
-std::string LineText(float value) {
-  const int16_t row = FormatRow;
-  FormatRow = -1;
-  std::string text = FormatValue(value, 1);
-  FormatRow = row;
-  return text;
-}
+// The line the save writes for a value.
+std::string LineText(float value) { return FormatValue(value, BoxFormat); }
 
 // The F/D line keeps three decimals, but the dish derives its focal distance and depth from
 // the ratio: from the ratio as read, a focal distance of 2.902 m saved with a 10 m dish came
@@ -122,7 +118,7 @@ Real LastDecimalStep(const std::string& line) {
 }  // namespace
 
 void TakeConfigState(ConfigState* state) {
-  for (int i = 1; i <= 40; ++i) state->value[i] = ParamValue[i];
+  for (int i = 1; i <= LastParam; ++i) state->value[i] = ParamValue[i];
   state->veeAngleChoice = VeeAngleChoice;
   state->lengthChoice = LengthChoice;
   state->currentWaveguide = CurrentWaveguide;
@@ -131,7 +127,7 @@ void TakeConfigState(ConfigState* state) {
 }
 
 void ApplyConfigState(const ConfigState& state) {
-  for (int i = 1; i <= 40; ++i) ParamValue[i] = state.value[i];
+  for (int i = 1; i <= LastParam; ++i) ParamValue[i] = state.value[i];
   VeeAngleChoice = state.veeAngleChoice;
   LengthChoice = state.lengthChoice;
   CurrentWaveguide = state.currentWaveguide;
@@ -198,5 +194,5 @@ void SharpenHelixTurns(ConfigState* state) {
 }
 
 void WriteConfigLines() {
-  for (int i = 1; i <= 40; ++i) WriteDataLine(FormatValue(ParamValue[i], 1));
+  for (int i = 1; i <= LastParam; ++i) WriteDataLine(FormatValue(ParamValue[i], BoxFormat));
 }

@@ -4,15 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/params.h"
+
 // The values a line may bring in. Every value the program itself can store lies inside;
 // beyond them some page would divide by zero, overflow, find no end to a search or show
 // NaN, so a value outside is ignored like a line that is no number.
-extern const float ConfigLineMin[41];
-extern const float ConfigLineMax[41];
+extern const float ConfigLineMin[LastParam + 1];
+extern const float ConfigLineMax[LastParam + 1];
 
 // Everything a load can change, so that a load is applied whole or not at all.
 struct ConfigState {
-  float value[41];
+  float value[LastParam + 1];
   int16_t veeAngleChoice, lengthChoice, currentWaveguide, foregroundStep, backgroundStep;
 };
 
@@ -33,5 +35,6 @@ void MendDishShape(ConfigState* state);
 // line stands for, those that give the saved gain are taken.
 void SharpenHelixTurns(ConfigState* state);
 
-// The 40 lines, to the open DataFile.
+// The lines, to the open DataFile: the 40 of the parameters that came first, then the offset
+// dish's inputs.
 void WriteConfigLines();

@@ -7,13 +7,21 @@
 #include "files/numbering.h"
 #include "pc/dos.h"
 
-// clang-format off
-const char* const DataFileNames[10] = {"",
-                                       "DISHHORN.???", "PYRAMIDL.???", "CONICAL_.???", "HELICAL_.???",
-                                       "DISCONE_.???", "CREFLECT.???", "NOISEFIG.???", "VELDRAN.DOC",
-                                       "VELDRAN_.CFG"};
-// clang-format on
-const uint8_t MinFreeClusters[10] = {0, 3, 1, 1, 1, 1, 1, 1, 51, 1};
+FileKindFacts FactsOf(FileKind kind) {
+  switch (kind) {
+    case FileKind::None: return {"", 0};
+    case FileKind::DishHorn: return {"DISHHORN.???", 3};
+    case FileKind::PyramidalHorn: return {"PYRAMIDL.???", 1};
+    case FileKind::ConicalHorn: return {"CONICAL_.???", 1};
+    case FileKind::Helical: return {"HELICAL_.???", 1};
+    case FileKind::Discone: return {"DISCONE_.???", 1};
+    case FileKind::CornerReflector: return {"CREFLECT.???", 1};
+    case FileKind::NoiseFigure: return {"NOISEFIG.???", 1};
+    case FileKind::HelpDocument: return {"VELDRAN.DOC", 51};
+    case FileKind::Config: return {"VELDRAN_.CFG", 1};
+  }
+  return {"", 0};  // only for a value outside the enumeration, which no caller makes
+}
 const char* const FileStatusText[5] = {" saved  ", " loaded ", " missing", "Disc error",
                                        "Disc full!"};
 const char* const DayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
@@ -52,15 +60,15 @@ bool ReplaceWholeFile(void (*writeContent)(LineWriter)) {
 }
 
 void SaveFile(FileKind kind, void (*writeContent)(LineWriter)) {
-  const int k = static_cast<int>(kind);
   const long long freeClusters = DosFreeClusters();
   uint16_t year = 0;
   uint8_t month = 0, day = 0, dayOfWeek = 0;
   DosGetDate(&year, &month, &day, &dayOfWeek);
-  FileName = DataFileNames[k];
+  const FileKindFacts facts = FactsOf(kind);
+  FileName = facts.name;
   FileStatusPending = true;
   FileStatus = DiscError;
-  if (MinFreeClusters[k] >= freeClusters) {
+  if (facts.minFreeClusters >= freeClusters) {
     FileStatus = DiscFull;
     return;
   }

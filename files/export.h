@@ -7,9 +7,13 @@
 
 #include "calc/filekinds.h"
 
-// By FileKind.
-extern const char* const DataFileNames[10];
-extern const uint8_t MinFreeClusters[10];
+// A kind of file's name (a design-data file takes the first free number for "???") and how
+// many clusters must be free beyond that for a save to start.
+struct FileKindFacts {
+  const char* name;
+  uint8_t minFreeClusters;
+};
+FileKindFacts FactsOf(FileKind kind);
 extern std::string FileName;
 extern uint8_t FileStatus;  // a FileStatusCode
 extern bool FileStatusPending;

@@ -23,8 +23,12 @@ bool Finite(float v) { return std::isfinite(v); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  NecOutput out;
-  if (!ParseNecOutput(text, Run, &out)) return 0;
+  const Expected<NecOutput> parsed = ParseNecOutput(text, Run);
+  if (parsed.IsFailed()) {
+    if (parsed.Message().empty()) FuzzFailure("a failure that says nothing");
+    return 0;
+  }
+  const NecOutput& out = parsed.Value();
   if (out.impedances.size() != 3 || out.pattern.size() != 19) FuzzFailure("counts not the run's");
   for (size_t i = 0; i < 3; ++i) {
     const NecImpedance& z = out.impedances[i];

@@ -15,8 +15,8 @@ namespace {
 
 // Stored lines followed by a paragraph blank, and the last stored line of each section,
 // after which a blank and the next heading follow.
-constexpr int ParagraphEnds[8] = {0, 35, 42, 80, 95, 114, 145, 256};
-constexpr int SectionEnds[14] = {11, 26, 51, 64, 74, 106, 136, 154, 167, 192, 208, 235, 283, 291};
+constexpr int ParagraphEnds[9] = {0, 35, 42, 94, 109, 128, 159, 270, 297};
+constexpr int SectionEnds[14] = {11, 26, 51, 78, 88, 120, 150, 168, 181, 206, 222, 249, 315, 323};
 
 constexpr bool IsOneOf(int i, const int* list, int count) {
   for (int k = 0; k < count; ++k) {
@@ -31,8 +31,8 @@ constexpr std::array<int, 14> FindHeadingLines() {
   std::array<int, 14> lines{};
   int skip = 0;
   int heading = 0;
-  for (int i = 0; i < 292; ++i) {
-    if (IsOneOf(i, ParagraphEnds, 8)) {
+  for (int i = 0; i < HelpStoredLines; ++i) {
+    if (IsOneOf(i, ParagraphEnds, 9)) {
       skip += 1;
     } else if (IsOneOf(i, SectionEnds, 14)) {
       skip += 2;
@@ -49,13 +49,13 @@ const std::array<int, 14> HeadingLines = FindHeadingLines();
 void AssembleHelp() {
   // The buffer is allocated once for the whole run and filled with blank lines; a second
   // assembly (a fresh start in the same process) refills the same lines.
-  if (HelpLines == nullptr) HelpLines = new std::string[328];
-  for (int i = 0; i < 328; ++i) HelpLines[i].assign(77, ' ');
+  if (HelpLines == nullptr) HelpLines = new std::string[HelpDocumentLines];
+  for (int i = 0; i < HelpDocumentLines; ++i) HelpLines[i].assign(77, ' ');
   int skip = 0;
   int heading = 0;
-  for (int i = 0; i < 292; ++i) {
+  for (int i = 0; i < HelpStoredLines; ++i) {
     HelpLines[i + skip] = HelpText[i];
-    if (IsOneOf(i, ParagraphEnds, 8)) {
+    if (IsOneOf(i, ParagraphEnds, 9)) {
       skip += 1;
     } else if (IsOneOf(i, SectionEnds, 14)) {
       skip += 2;
@@ -66,5 +66,5 @@ void AssembleHelp() {
 }
 
 void WriteHelpDocument(LineWriter write) {
-  for (int i = 0; i < 328; ++i) write(HelpLines[i]);
+  for (int i = 0; i < HelpDocumentLines; ++i) write(HelpLines[i]);
 }

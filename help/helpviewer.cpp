@@ -39,7 +39,7 @@ void ShowHelpPage() {
 bool MoveHelpTopLine(uint8_t key) {
   if (key == ' ') {
     HelpTopLine = static_cast<int16_t>(HelpTopLine + 27);
-    if (HelpTopLine == 327) HelpTopLine = 0;
+    if (HelpTopLine == HelpLastTopLine + 27) HelpTopLine = 0;  // Space at the end: the start
     return true;
   }
   if (!IsExtendedKey(key)) return false;
@@ -49,7 +49,7 @@ bool MoveHelpTopLine(uint8_t key) {
     case ScanPageUp: HelpTopLine = static_cast<int16_t>(HelpTopLine - 27); return true;
     case ScanPageDown: HelpTopLine = static_cast<int16_t>(HelpTopLine + 27); return true;
     case ScanHome: HelpTopLine = 0; return true;
-    case ScanEnd: HelpTopLine = 300; return true;
+    case ScanEnd: HelpTopLine = HelpLastTopLine; return true;
     default: return false;
   }
 }
@@ -70,7 +70,7 @@ void RunHelpViewer(const HelpFileActions& files) {
     } else if (!MoveHelpTopLine(key)) {
       break;
     }
-    if (HelpTopLine > 300) HelpTopLine = 300;
+    if (HelpTopLine > HelpLastTopLine) HelpTopLine = HelpLastTopLine;
     if (HelpTopLine < 0) HelpTopLine = 0;
   }
   FirstDraw = true;

@@ -8,11 +8,13 @@
 
 #include "calc/maths.h"
 #include "nec/designs.h"
+#include "nec/jobs.h"
 
 namespace {
 
 constexpr long double RodSpacingWavelengths = 0.1L;
 constexpr long double WireWavelengths = 0.003L;
+constexpr long double DipoleSegmentShare = 0.2L;  // of the longest segment
 // The beam is along +x. E plane: the xz plane, theta 0..90 at phi 0 and at phi 180; H plane:
 // the xy plane, phi 0..180 at theta 90. One-degree steps.
 const NecPatternCut EPlaneFront = {0.0f, 1.0f, 91, 0.0f, 0.0f, 1};
@@ -30,20 +32,25 @@ NecWire Rod(long double xM, long double yM, long double lengthM, long double rad
 }  // namespace
 
 NecModel CornerModel(const CornerDesign& d, long double maxSegment) {
-  const long double wavelengthM = NecWavelengthM(d.frequencyGhz);
-  const long double radiusM = WireWavelengths * wavelengthM;
+  const long double designWavelengthM = NecWavelengthM(d.frequencyGhz);
+  const long double radiusM = WireWavelengths * designWavelengthM;
+  // Cut for the top of the sweep.
+  const long double wavelengthM = designWavelengthM / CornerSweepHighest;
   const long double half = d.veeAngleDeg / 2.0L * Pi / 180.0L;
   NecModel model;
   model.title = "corner reflector, rods parallel to the dipole";
   model.fedWire = 1;
-  const int dipoleSegments = NecSegments(d.dipoleLengthM, radiusM, wavelengthM, maxSegment, true);
+  // The dipole finer than the rods: its feed impedance settles (within 3 % as the segments
+  // halve) only at about a fiftieth of a wavelength, where eight radii allow it.
+  const int dipoleSegments =
+      NecSegments(d.dipoleLengthM, radiusM, wavelengthM, maxSegment * DipoleSegmentShare, true);
   model.fedSegment = dipoleSegments / 2 + 1;
   model.wires.push_back(Rod(d.apexToDipoleM, 0, d.dipoleLengthM, radiusM, dipoleSegments));
   const int rodSegments = NecSegments(d.panelWidthM, radiusM, wavelengthM, maxSegment, false);
   model.wires.push_back(Rod(0, 0, d.panelWidthM, radiusM, rodSegments));
   const int rods = std::max(
-      1,
-      static_cast<int>(std::ceil(d.panelLengthM / (RodSpacingWavelengths * wavelengthM) - 1e-3L)));
+      1, static_cast<int>(
+             std::ceil(d.panelLengthM / (RodSpacingWavelengths * designWavelengthM) - 1e-3L)));
   for (int side : {1, -1}) {
     for (int i = 1; i <= rods; ++i) {
       const long double r = static_cast<long double>(d.panelLengthM) * i / rods;
@@ -55,10 +62,15 @@ NecModel CornerModel(const CornerDesign& d, long double maxSegment) {
 }
 
 NecRun CornerRun(const CornerDesign& d) {
-  return {static_cast<float>(d.frequencyGhz * 1000.0L),
-          0.0f,
-          0.0f,
-          0,
-          {EPlaneFront, EPlaneBack, HPlane},
-          true};
+  const long double mhz = d.frequencyGhz * 1000.0L;
+  NecRun run{static_cast<float>(mhz), 0.0f, 0.0f, 0, {EPlaneFront, EPlaneBack, HPlane}, true};
+  SetSweep(mhz, CornerSweepLowest, CornerSweepHighest, CornerSweepStep, &run);
+  return run;
+}
+
+NecJob CornerJob(const CornerDesign& d) { return {CornerModel(d), CornerRun(d)}; }
+
+std::vector<NecJob> CornerJobs(const CornerDesign& d) {
+  const NecModel model = CornerModel(d);
+  return SplitRun(CornerRun(d), [&](long double) { return model; });
 }

@@ -27,13 +27,18 @@ std::string NecDeckText(const NecModel& model, const NecRun& run) {
   for (size_t i = 0; i < model.wires.size(); ++i) {
     deck += WireCard(static_cast<int>(i + 1), model.wires[i]);
   }
+  const int wires = static_cast<int>(model.wires.size());
+  if (model.rotationSectors > 1) deck += Format("GR %d %d\n", wires, model.rotationSectors);
   deck += "GE 0\n";
-  deck += Format("EX 0 %d %d 0 1 0\n", model.fedWire, model.fedSegment);
+  for (int k = 0; k < model.rotationSectors; ++k) {
+    deck += Format("EX 0 %d %d 0 1 0\n", model.fedWire + k * wires, model.fedSegment);
+  }
   deck += "PT -1\n";
   if (run.sweepCount > 0) {
     deck += Format("FR 0 %d 0 0 %.4f %.4f\n", run.sweepCount, run.sweepStartMhz, run.sweepStepMhz);
     deck += "XQ\n";
   }
+  if (!run.atDesign) return deck + "EN\n";
   deck += Format("FR 0 1 0 0 %.4f 0\n", run.designMhz);
   if (run.cuts.empty()) deck += "XQ\n";
   for (const NecPatternCut& cut : run.cuts) {

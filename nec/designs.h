@@ -3,6 +3,8 @@
 // metres; the design frequency in GHz.
 #pragma once
 
+#include <vector>
+
 #include "nec/segmentation.h"
 #include "nec/wire_model.h"
 
@@ -40,17 +42,34 @@ struct CornerDesign {
   float veeAngleDeg;
 };
 
-// The runs: the helix and the corner at the design frequency alone, the discone over its
-// sweep from DisconeSweepLowest to DisconeSweepHighest times the design frequency, each
-// with the pattern cuts its pattern screen shows (listed with the models).
-constexpr long double DisconeSweepLowest = 0.8L, DisconeSweepHighest = 4.0L;
+// The runs: the input impedance over a sweep round the design frequency (from Lowest to
+// Highest times it in steps of Step), then the impedance and the pattern cuts at the design
+// frequency (listed with the models) with the power gain averaged over the whole sphere.
+constexpr long double HelixSweepLowest = 0.75L, HelixSweepHighest = 1.3L, HelixSweepStep = 0.05L;
+constexpr long double DisconeSweepLowest = 0.8L, DisconeSweepHighest = 10.0L,
+                      DisconeSweepStep = 0.2L;
+constexpr long double CornerSweepLowest = 0.9L, CornerSweepHighest = 1.1L, CornerSweepStep = 0.02L;
 NecRun HelixRun(const HelixDesign& design);
 NecRun DisconeRun(const DisconeDesign& design);
 NecRun CornerRun(const CornerDesign& design);
 
+// The models, cut for the highest frequency of their sweep: the helix and the corner one
+// model for the whole run; the discone, whose sweep spans more than a decade, one for each
+// part of it, cut for the part's highest frequency (topGhz).
 NecModel HelixModel(const HelixDesign& design,
                     long double maxSegmentWavelengths = NecMaxSegmentWavelengths);
-NecModel DisconeModel(const DisconeDesign& design,
+NecModel DisconeModel(const DisconeDesign& design, long double topGhz,
                       long double maxSegmentWavelengths = NecMaxSegmentWavelengths);
 NecModel CornerModel(const CornerDesign& design,
                      long double maxSegmentWavelengths = NecMaxSegmentWavelengths);
+
+// The run split into decks of a few frequencies each that nec2c can run side by side: the
+// sweep's parts in order, then the design frequency with the patterns. Their outputs joined
+// in order read as the whole run's (ParseNecOutput).
+std::vector<NecJob> HelixJobs(const HelixDesign& design);
+std::vector<NecJob> DisconeJobs(const DisconeDesign& design);
+std::vector<NecJob> CornerJobs(const CornerDesign& design);
+// The whole run as one deck, as the user gets it to run himself.
+NecJob HelixJob(const HelixDesign& design);
+NecJob DisconeJob(const DisconeDesign& design);
+NecJob CornerJob(const CornerDesign& design);

@@ -11,6 +11,7 @@
 
 #include "calc/maths.h"
 #include "nec/designs.h"
+#include "nec/jobs.h"
 #include "nec/polar.h"
 
 namespace {
@@ -25,7 +26,7 @@ const NecPatternCut AxialPlane = {0.0f, 1.0f, 181, 0.0f, 0.0f, 1};
 
 void AddGroundPlane(NecModel* model, long double helixRadiusM, long double rimM,
                     long double wavelengthM, long double maxSegment) {
-  const long double radiusM = GroundWireWavelengths * wavelengthM;
+  const long double radiusM = GroundWireWavelengths * wavelengthM * HelixSweepHighest;
   std::vector<long double> rings = {helixRadiusM};
   const int outer = std::max(1, static_cast<int>(std::ceil((rimM - helixRadiusM) /
                                                            (GroundMeshWavelengths * wavelengthM))));
@@ -55,7 +56,8 @@ void AddGroundPlane(NecModel* model, long double helixRadiusM, long double rimM,
 }  // namespace
 
 NecModel HelixModel(const HelixDesign& d, long double maxSegment) {
-  const long double wavelengthM = NecWavelengthM(d.frequencyGhz);
+  // Cut for the top of the sweep; the ground wires' radius is the design wavelength's.
+  const long double wavelengthM = NecWavelengthM(d.frequencyGhz * HelixSweepHighest);
   const long double a = d.meanDiameterM / 2.0L;
   const long double radiusM = d.conductorDiameterM / 2.0L;
   const long double gap = d.groundGapM;
@@ -84,5 +86,15 @@ NecModel HelixModel(const HelixDesign& d, long double maxSegment) {
 }
 
 NecRun HelixRun(const HelixDesign& d) {
-  return {static_cast<float>(d.frequencyGhz * 1000.0L), 0.0f, 0.0f, 0, {AxialPlane}, true};
+  const long double mhz = d.frequencyGhz * 1000.0L;
+  NecRun run{static_cast<float>(mhz), 0.0f, 0.0f, 0, {AxialPlane}, true};
+  SetSweep(mhz, HelixSweepLowest, HelixSweepHighest, HelixSweepStep, &run);
+  return run;
+}
+
+NecJob HelixJob(const HelixDesign& d) { return {HelixModel(d), HelixRun(d)}; }
+
+std::vector<NecJob> HelixJobs(const HelixDesign& d) {
+  const NecModel model = HelixModel(d);
+  return SplitRun(HelixRun(d), [&](long double) { return model; });
 }

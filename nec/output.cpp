@@ -2,6 +2,7 @@
 #include "nec/output.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -89,30 +90,53 @@ bool ReadPatternPoint(const std::string& line, NecPatternPoint* p) {
 
 bool Near(float a, long double b, long double tolerance) { return std::fabs(a - b) <= tolerance; }
 
-bool FitsRun(const NecOutput& out, const NecRun& run, const std::vector<NecPatternCut>& cuts) {
-  if (out.impedances.size() != static_cast<size_t>(run.sweepCount + 1)) return false;
-  for (int i = 0; i <= run.sweepCount; ++i) {
+std::string Number(long double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6Lg", value);
+  return text;
+}
+
+Result FitsRun(const NecOutput& out, const NecRun& run, const std::vector<NecPatternCut>& cuts) {
+  const size_t impedances = static_cast<size_t>(run.sweepCount + (run.atDesign ? 1 : 0));
+  if (out.impedances.size() != impedances) {
+    return Result::Failed(std::to_string(out.impedances.size()) +
+                          " input impedances where the run asks for " + std::to_string(impedances));
+  }
+  for (int i = 0; i < static_cast<int>(impedances); ++i) {
     const long double mhz = i < run.sweepCount
                                 ? run.sweepStartMhz + static_cast<long double>(run.sweepStepMhz) * i
                                 : run.designMhz;
-    if (!Near(out.impedances[i].frequencyMhz, mhz, 1e-3L * mhz)) return false;
+    if (!Near(out.impedances[i].frequencyMhz, mhz, 1e-3L * mhz)) {
+      return Result::Failed("impedance " + std::to_string(i + 1) + " at " +
+                            Number(out.impedances[i].frequencyMhz) +
+                            " MHz where the run asks for " + Number(mhz) + " MHz");
+    }
   }
   size_t k = 0;
   for (const NecPatternCut& cut : cuts) {
     for (int i = 0; i < cut.phiCount; ++i) {
       for (int j = 0; j < cut.thetaCount; ++j, ++k) {
-        if (k >= out.pattern.size()) return false;
+        if (k >= out.pattern.size()) {
+          return Result::Failed("the patterns end after " + std::to_string(k) + " points");
+        }
         const NecPatternPoint& p = out.pattern[k];
-        if (!Near(p.thetaDeg, cut.thetaStartDeg + static_cast<long double>(cut.thetaStepDeg) * j,
-                  0.01L) ||
-            !Near(p.phiDeg, cut.phiStartDeg + static_cast<long double>(cut.phiStepDeg) * i,
-                  0.01L)) {
-          return false;
+        const long double theta =
+            cut.thetaStartDeg + static_cast<long double>(cut.thetaStepDeg) * j;
+        const long double phi = cut.phiStartDeg + static_cast<long double>(cut.phiStepDeg) * i;
+        if (!Near(p.thetaDeg, theta, 0.01L) || !Near(p.phiDeg, phi, 0.01L)) {
+          return Result::Failed("pattern point " + std::to_string(k + 1) + " at theta " +
+                                Number(p.thetaDeg) + " phi " + Number(p.phiDeg) +
+                                " where the run asks for theta " + Number(theta) + " phi " +
+                                Number(phi));
         }
       }
     }
   }
-  return k == out.pattern.size();
+  if (k != out.pattern.size()) {
+    return Result::Failed(std::to_string(out.pattern.size()) +
+                          " pattern points where the run asks for " + std::to_string(k));
+  }
+  return Result::Ok();
 }
 
 // nec2c prints a gain to a hundredth of a dB, so that neighbouring points of a broad beam
@@ -138,36 +162,49 @@ void RefineGains(std::vector<NecPatternPoint>* points) {
 
 }  // namespace
 
-bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* output) {
+Expected<NecOutput> ParseNecOutput(const std::string& text, const NecRun& run) {
   NecOutput out;
   std::istringstream lines(text);
   std::string line;
+  int lineNumber = 0;
+  auto next = [&] {
+    if (!std::getline(lines, line)) return false;
+    ++lineNumber;
+    return true;
+  };
+  auto failedAt = [&](const std::string& what) {
+    return Result::Failed(what).Within("line " + std::to_string(lineNumber));
+  };
   float mhz = 0.0f;
   bool haveFrequency = false;
-  while (std::getline(lines, line)) {
+  while (next()) {
     size_t mark;
     if (FrequencyLine(line, &mark)) {
-      if (!ReadNumberAfter(line, mark, &mhz)) return false;
+      if (!ReadNumberAfter(line, mark, &mhz)) return failedAt("no number after FREQUENCY");
       haveFrequency = true;
     } else if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
+      if (!haveFrequency) return failedAt("input parameters with no frequency before them");
       NecImpedance z;
       // Two heading lines, then the source's line.
-      for (int i = 0; i < 3 && std::getline(lines, line); ++i) {
+      for (int i = 0; i < 3 && next(); ++i) {
       }
-      if (!haveFrequency || !ReadInput(line, mhz, &z)) return false;
+      if (!ReadInput(line, mhz, &z)) return failedAt("no finite input impedance");
+      // Sources alike in parallel: the feed takes the current of them all.
+      z.resistanceOhm /= static_cast<float>(run.sources);
+      z.reactanceOhm /= static_cast<float>(run.sources);
       out.impedances.push_back(z);
       haveFrequency = false;
     } else if (line.find("AVERAGE POWER GAIN") != std::string::npos) {
       const size_t mark = line.find_first_of(":=");
       if (mark == std::string::npos || !ReadNumberAfter(line, mark, &out.averagePowerGain) ||
           !(out.averagePowerGain > 0.0f)) {
-        return false;
+        return failedAt("no average power gain above 0");
       }
     } else if (line.find("RADIATION PATTERNS") != std::string::npos) {
       NecPatternPoint p;
       // Headings until the first point; the block ends at the first line that is not one.
       bool started = false;
-      while (std::getline(lines, line)) {
+      while (next()) {
         if (ReadPatternPoint(line, &p)) {
           out.pattern.push_back(p);
           started = true;
@@ -179,13 +216,16 @@ bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* outpu
   }
   std::vector<NecPatternCut> cuts = run.cuts;
   if (run.averageOverSphere) cuts.push_back(NecWholeSphere);
-  if (!FitsRun(out, run, cuts) || run.averageOverSphere != (out.averagePowerGain > 0.0f)) {
-    return false;
+  if (run.averageOverSphere && !(out.averagePowerGain > 0.0f)) {
+    return Result::Failed("no average power gain where the run asks for one");
   }
+  if (!run.averageOverSphere && out.averagePowerGain > 0.0f) {
+    return Result::Failed("an average power gain that the run does not ask for");
+  }
+  if (Result fits = FitsRun(out, run, cuts); fits.IsFailed()) return fits;
   if (run.averageOverSphere) {
     out.pattern.resize(out.pattern.size() - NecWholeSphere.thetaCount * NecWholeSphere.phiCount);
   }
   RefineGains(&out.pattern);
-  *output = out;
-  return true;
+  return out;
 }

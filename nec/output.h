@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nec/wire_model.h"
+#include "pc/result.h"
 
 struct NecImpedance {
   float frequencyMhz;
@@ -32,7 +33,9 @@ struct NecOutput {
   float averagePowerGain = 0.0f;
 };
 
-// Reads the output text. False when it holds not what the deck of `run` asks for: one
+// Reads the output text (that of one deck, or of the decks of a run split into parts, joined
+// in order). A failure when it holds not what the deck of `run` asks for (one
 // impedance per frequency of the sweep and one at the design frequency, every point of the
-// cuts (and of the whole sphere, with its average, where asked), with finite numbers.
-bool ParseNecOutput(const std::string& text, const NecRun& run, NecOutput* output);
+// cuts and of the whole sphere, with its average, where asked, with finite numbers): its
+// message says what is wrong and, for a line that cannot be read, on which line.
+Expected<NecOutput> ParseNecOutput(const std::string& text, const NecRun& run);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The planes are taken from the pattern cuts in the order the runs list them
-// (helix_model.cpp, discone_model.cpp, corner_model.cpp).
+// (helix_model.cpp, discone_model.cpp, corner_model.cpp). The gains are nec2c's power gains:
+// over the sphere's average they would be free of the method's error in the input power, but
+// would hide it, and that error is in the impedance too; the power balance shows it instead.
 #include "nec/reports.h"
 
 #include <algorithm>
@@ -12,53 +14,54 @@ namespace {
 
 constexpr float BandVswr = 2.0f;
 
-// The method's power gain over its average on the whole sphere: the directivity, which for
-// these lossless models is the gain, free of the method's error in the input power (largest
-// at the discone's short feed segment).
-void Normalise(const NecOutput& out, std::vector<NecPlane>* planes) {
-  const float offsetDb = static_cast<float>(10.0L * std::log10(out.averagePowerGain));
-  for (NecPlane& plane : *planes) {
-    for (float& g : plane.gainDbi) g -= offsetDb;
-  }
-}
-
 float PeakOf(const std::vector<float>& gains) {
   return *std::max_element(gains.begin(), gains.end());
 }
 
+// The frequency between points i - 1 and i where the ratio crosses BandVswr, linearly.
+float Crossing(const std::vector<float>& ghz, const std::vector<float>& vswr, size_t i) {
+  const float a = vswr[i - 1], b = vswr[i];
+  return ghz[i - 1] + (BandVswr - a) / (b - a) * (ghz[i] - ghz[i - 1]);
+}
+
+// Every run of points within 2:1; an edge at an end of the sweep is the sweep's own end.
+std::vector<NecBand> BandsWithin(const std::vector<float>& ghz, const std::vector<float>& vswr) {
+  std::vector<NecBand> bands;
+  const size_t n = vswr.size();
+  size_t i = 0;
+  for (;;) {
+    while (i < n && vswr[i] > BandVswr) ++i;
+    if (i == n) return bands;
+    NecBand band{i == 0 ? ghz[0] : Crossing(ghz, vswr, i), 0.0f};
+    while (i < n && vswr[i] <= BandVswr) ++i;
+    band.highGhz = i == n ? ghz[n - 1] : Crossing(ghz, vswr, i);
+    bands.push_back(band);
+  }
+}
+
+// The feed at the design frequency (the last impedance), the sweep before it, and its bands
+// on 50 ohm and on the feed's own resistance.
 void AddFeed(const NecOutput& out, NecReport* report) {
   const NecImpedance& z = out.impedances.back();
   report->resistanceOhm = z.resistanceOhm;
   report->reactanceOhm = z.reactanceOhm;
-  for (const NecImpedance& s : out.impedances) {
+  report->powerBalance = out.averagePowerGain;
+  for (size_t i = 0; i + 1 < out.impedances.size(); ++i) {
+    const NecImpedance& s = out.impedances[i];
     report->sweepGhz.push_back(s.frequencyMhz / 1000.0f);
     report->sweepVswr.push_back(Vswr(s.resistanceOhm, s.reactanceOhm, NecReferenceOhm));
+    report->sweepOwnVswr.push_back(Vswr(s.resistanceOhm, s.reactanceOhm, z.resistanceOhm));
   }
-}
-
-// The frequency between two sweep points where the ratio crosses BandVswr, linearly.
-float Crossing(const NecReport& r, size_t i) {
-  const float a = r.sweepVswr[i - 1], b = r.sweepVswr[i];
-  return r.sweepGhz[i - 1] + (BandVswr - a) / (b - a) * (r.sweepGhz[i] - r.sweepGhz[i - 1]);
-}
-
-// The first run of sweep points within 2:1; an edge at the end of the sweep is the sweep's
-// own end.
-void AddBand(NecReport* r) {
-  const size_t n = r->sweepVswr.size();
-  size_t i = 0;
-  while (i < n && r->sweepVswr[i] > BandVswr) ++i;
-  if (i == n) return;
-  r->bandLowGhz = i == 0 ? r->sweepGhz[0] : Crossing(*r, i);
-  while (i < n && r->sweepVswr[i] <= BandVswr) ++i;
-  r->bandHighGhz = i == n ? r->sweepGhz[n - 1] : Crossing(*r, i);
+  report->bands = BandsWithin(report->sweepGhz, report->sweepVswr);
+  report->ownBands = BandsWithin(report->sweepGhz, report->sweepOwnVswr);
 }
 
 }  // namespace
 
-bool HelixReport(const HelixDesign& design, const std::string& text, NecReport* report) {
-  NecOutput out;
-  if (!ParseNecOutput(text, HelixRun(design), &out)) return false;
+Expected<NecReport> HelixReport(const HelixDesign& design, const std::string& text) {
+  Expected<NecOutput> parsed = ParseNecOutput(text, HelixRun(design));
+  if (parsed.IsFailed()) return parsed.Status();
+  const NecOutput& out = parsed.Value();
   NecReport r{};
   NecPlane right{"RHCP", {}, {}}, left{"LHCP", {}, {}};
   for (const NecPatternPoint& p : out.pattern) {
@@ -70,18 +73,17 @@ bool HelixReport(const HelixDesign& design, const std::string& text, NecReport* 
   }
   (design.rightHanded ? left : right).crossPolar = true;
   r.planes = {right, left};
-  Normalise(out, &r.planes);
   r.gainDbi = PeakOf(r.planes[design.rightHanded ? 0 : 1].gainDbi);
   r.axialRatioDb = AxialRatioDb(out.pattern.front());
+  r.backTotalDbi = out.pattern.back().totalGainDbi;  // theta 180
   AddFeed(out, &r);
-  r.ownResistanceVswr = Vswr(r.resistanceOhm, r.reactanceOhm, r.resistanceOhm);
-  *report = r;
-  return true;
+  return r;
 }
 
-bool DisconeReport(const DisconeDesign& design, const std::string& text, NecReport* report) {
-  NecOutput out;
-  if (!ParseNecOutput(text, DisconeRun(design), &out)) return false;
+Expected<NecReport> DisconeReport(const DisconeDesign& design, const std::string& text) {
+  Expected<NecOutput> parsed = ParseNecOutput(text, DisconeRun(design));
+  if (parsed.IsFailed()) return parsed.Status();
+  const NecOutput& out = parsed.Value();
   NecReport r{};
   // theta 180 (straight down) first: elevation 90 - theta rises.
   NecPlane elevation{"elevation", {}, {}};
@@ -90,21 +92,16 @@ bool DisconeReport(const DisconeDesign& design, const std::string& text, NecRepo
     elevation.gainDbi.push_back(p->totalGainDbi);
   }
   r.planes = {elevation};
-  Normalise(out, &r.planes);
   r.gainDbi = PeakOf(r.planes[0].gainDbi);
   AddFeed(out, &r);
-  // The design frequency's own point closes the list; the sweep is what comes before it.
-  r.sweepGhz.pop_back();
-  r.sweepVswr.pop_back();
-  AddBand(&r);
-  *report = r;
-  return true;
+  return r;
 }
 
-bool CornerReport(const CornerDesign& design, const std::string& text, NecReport* report) {
+Expected<NecReport> CornerReport(const CornerDesign& design, const std::string& text) {
   const NecRun run = CornerRun(design);
-  NecOutput out;
-  if (!ParseNecOutput(text, run, &out)) return false;
+  Expected<NecOutput> parsed = ParseNecOutput(text, run);
+  if (parsed.IsFailed()) return parsed.Status();
+  const NecOutput& out = parsed.Value();
   NecReport r{};
   // From the beam (theta 90 at phi 0) up over the top (theta 0) and down the back (phi 180).
   const int front = run.cuts[0].thetaCount, back = run.cuts[1].thetaCount;
@@ -122,9 +119,7 @@ bool CornerReport(const CornerDesign& design, const std::string& text, NecReport
     h.gainDbi.push_back(out.pattern[i].totalGainDbi);
   }
   r.planes = {e, h};
-  Normalise(out, &r.planes);
   r.gainDbi = std::max(PeakOf(r.planes[0].gainDbi), PeakOf(r.planes[1].gainDbi));
   AddFeed(out, &r);
-  *report = r;
-  return true;
+  return r;
 }

@@ -19,18 +19,28 @@ struct NecPlane {
   bool crossPolar = false;  // the helix's circular sense that it does not radiate
 };
 
+// A band of the sweep within 2:1, its edges interpolated between the sweep's points.
+struct NecBand {
+  float lowGhz, highGhz;
+};
+
 struct NecReport {
-  float gainDbi;  // the peak of the planes (the helix: of its own hand's circular part)
-  float resistanceOhm, reactanceOhm;       // at the design frequency
-  std::vector<float> sweepGhz, sweepVswr;  // against NecReferenceOhm; the design frequency alone
-                                           // but for the discone
-  std::optional<float> ownResistanceVswr;  // the helix: on a line of its own resistance
-  std::optional<float> axialRatioDb;       // the helix, on its axis
-  std::optional<float> bandLowGhz, bandHighGhz;  // the discone: its 2:1 band, where it has one
+  // The peak of the planes (the helix: of its own hand's circular part). The gains are the
+  // method's power gains, on the input power it computes.
+  float gainDbi;
+  float resistanceOhm, reactanceOhm;  // at the design frequency
+  // Radiated over input power (the power gain averaged over the whole sphere): 1 for these
+  // lossless models where the method is converged.
+  float powerBalance;
+  std::vector<float> sweepGhz;                 // the design frequency's own point not among them
+  std::vector<float> sweepVswr, sweepOwnVswr;  // on NecReferenceOhm; on resistanceOhm
+  std::vector<NecBand> bands, ownBands;        // every run within 2:1 of each
+  std::optional<float> axialRatioDb;           // the helix, on its axis
+  std::optional<float> backTotalDbi;           // the helix: both senses straight back
   std::vector<NecPlane> planes;
 };
 
-// False when the output is not that of the design's run (ParseNecOutput).
-bool HelixReport(const HelixDesign& design, const std::string& output, NecReport* report);
-bool DisconeReport(const DisconeDesign& design, const std::string& output, NecReport* report);
-bool CornerReport(const CornerDesign& design, const std::string& output, NecReport* report);
+// A failure when the output is not that of the design's run (ParseNecOutput says why).
+Expected<NecReport> HelixReport(const HelixDesign& design, const std::string& output);
+Expected<NecReport> DisconeReport(const DisconeDesign& design, const std::string& output);
+Expected<NecReport> CornerReport(const CornerDesign& design, const std::string& output);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The dish of the page fed by the W2IMU horn that the W2IMU page's formulas design for its
-// F/D (for an F/D outside the range that page takes, the horn for the nearest it does take).
+// F/D (for an F/D outside the range that page takes, the horn for the nearest it does take),
+// and every horn the pages hold on the same dish.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,8 +16,7 @@
 #include "radiation/feed.h"
 #include "radiation/figures.h"
 
-bool DishReport(PatternReport* report, std::string*) {
-  const DishResults& page = LastDishResults();
+bool DishReport(const DishResults& page, const FeedPages& feeds, PatternReport* report) {
   const double lambdaM = MetresPerGigahertzWave / page.frequencyGhz;
   const double diameterM = page.diameterM, fOverD = page.fdRatio;
   if (!(lambdaM > 0) || !(diameterM > 0) || !(fOverD > 0) ||
@@ -30,8 +30,6 @@ bool DishReport(PatternReport* report, std::string*) {
   const double across = diameterM / lambdaM;
   const double gain = efficiency.total * std::pow(Pi * across, 2);
 
-  report->calculator = "dish";
-  report->title = "Parabolic dish";
   report->frequencyGhz = page.frequencyGhz;
   SetAperturePlanes(DishPattern({&feed, fOverD}, across, gain), report);
 
@@ -46,9 +44,29 @@ bool DishReport(PatternReport* report, std::string*) {
     if (lobe && (!dish.firstSidelobeDb || *lobe > *dish.firstSidelobeDb))
       dish.firstSidelobeDb = static_cast<float>(*lobe);
   }
+  if (feedFd != page.fdRatio) dish.feedDesignFOverD = feedFd;
+  // The feed's mouth shadows the dish's centre.
+  dish.blockageDiameterMm = static_cast<float>(horn.diameterB * lambdaM * 1000);
+  dish.totalWithBlockage = static_cast<float>(BlockedTotal(feed, fOverD, horn.diameterB / across));
+  const float ghz = page.frequencyGhz;
+  dish.feeds.push_back(FeedOnThisDish("W2IMU", feed, ghz, ghz, fOverD, across));
+  if (const std::optional<PageFeed> horn = PyramidalPageFeed(feeds.pyramidal))
+    dish.feeds.push_back(
+        FeedOnThisDish("pyramidal", horn->gains, horn->frequencyGhz, ghz, fOverD, across));
+  if (const std::optional<PageFeed> horn = ConicalPageFeed(feeds.conical))
+    dish.feeds.push_back(
+        FeedOnThisDish("conical", horn->gains, horn->frequencyGhz, ghz, fOverD, across));
   report->dish = dish;
-  // Fifteen times the beamwidth of a uniformly lit mouth, 1.02 lambda / D.
-  report->plotSpanDeg = static_cast<float>(std::min(15 * 1.02 / across * DegreesPerRadian, 180.0L));
+  // The main lobe and the first sidelobes over half the plot's width; where the planes have
+  // none, fifteen times the beamwidth of a uniformly lit mouth, 1.02 lambda / D.
+  double firstLobesEnd = 0;
+  for (const PatternPlane& plane : report->planes)
+    firstLobesEnd =
+        std::max(firstLobesEnd, FirstSidelobeEndDeg(plane.thetaDeg, plane.gainDbi).value_or(0));
+  const double span = firstLobesEnd > 0
+                          ? 2 * firstLobesEnd
+                          : 15 * 1.02 / across * static_cast<double>(DegreesPerRadian);
+  report->plotSpanDeg = static_cast<float>(std::min(span, 180.0));
   char note[40];
   std::snprintf(note, sizeof note, " at 55 %%: %.2f dBi", static_cast<double>(page.gainDbi));
   report->notes = {note};

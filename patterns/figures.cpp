@@ -27,7 +27,7 @@ void AddPlaneFigures(PatternReport* report) {
     report->figures.push_back(f);
   }
   const PatternPlane& first = report->planes.front();
-  if (!first.gainDbi.empty())
-    report->frontToBackDb =
-        static_cast<float>(static_cast<double>(report->gainDbi) - first.gainDbi.back());
+  if (report->backLobePredicted && !first.gainDbi.empty())
+    report->frontToBackDb = static_cast<float>(static_cast<double>(report->gainDbi) -
+                                               report->backGainDbi.value_or(first.gainDbi.back()));
 }

@@ -25,42 +25,48 @@ std::string Why(const PcHelperResult& r) {
   }
 }
 
-// Esc stops the run; other keys are taken and dropped, so that none waits for the page.
-bool EscPressed() {
+// Esc stops the run; other keys are taken out of the buffer (so that the wait for the next
+// tick does not end at once) and kept for the page.
+bool EscPressed(std::vector<uint16_t>* kept) {
   uint16_t key;
-  bool esc = false;
   while (BiosKeyWaiting(&key)) {
-    BiosReadKey();
-    esc = esc || (key & 0xFF) == KeyEsc;
+    (void)BiosReadKey();  // kept below, or Esc
+    if ((key & 0xFF) == KeyEsc) return true;
+    kept->push_back(key);
   }
-  return esc;
+  return false;
+}
+
+// The kept keys back in the buffer, in the order typed, as many as it holds.
+void ServeKept(const std::vector<uint16_t>& kept) {
+  for (uint16_t key : kept) {
+    if (!BiosStoreKey(static_cast<uint8_t>(key & 0xFF), static_cast<uint8_t>(key >> 8))) return;
+  }
 }
 
 }  // namespace
 
-bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
-                  std::string* message) {
-  const ScreenNotice notice("Simulating with nec2c ...", "Esc stops it");
+Expected<std::string> SimulateDeck(const std::string& deck, const std::vector<std::string>& parts,
+                                   const std::string& name) {
+  const ScreenNotice notice("Simulating with nec2c ...", "Esc stops it; other keys wait");
+  std::vector<uint16_t> kept;
   // Should the program end meanwhile (the window closed), the run ends with it.
   struct StopLeftRun {
     ~StopLeftRun() { PcStopHelper(); }
   } stopLeftRun;
-  PcHelperResult r = PcStartHelper(NecRequest(deck, name));
+  PcHelperResult r = PcStartHelper(NecRequest(deck, name, parts));
   // A host that waits the run out returns from the first poll with its end.
   while (r.state == PcHelperState::Running) {
     r = PcPollHelper();
     if (r.state != PcHelperState::Running) break;
-    if (EscPressed()) {
+    if (EscPressed(&kept)) {
       PcStopHelper();
       r = {PcHelperState::Stopped, "", ""};
       break;
     }
     PcIdleUntilKeyOrTick(static_cast<uint16_t>(ReadTickCounter() + 1));
   }
-  if (r.state != PcHelperState::Finished) {
-    *message = Why(r);
-    return false;
-  }
-  *output = std::move(r.output);
-  return true;
+  ServeKept(kept);
+  if (r.state != PcHelperState::Finished) return Result::Failed(Why(r));
+  return std::move(r.output);
 }

@@ -3,9 +3,14 @@
 // and what went wrong comes back as a sentence for the screen.
 #pragma once
 #include <string>
+#include <vector>
 
-// True with nec2c's output. False with the reason in *message: the host runs no programs,
+#include "pc/result.h"
+
+// nec2c's output, or a failure that says why there is none: the host runs no programs,
 // nec2c is not installed, it failed, it ran past the host's time limit, or Esc stopped it.
 // name: the deck's file name for a host that offers it instead ("veldran_helix.nec").
-bool SimulateDeck(const std::string& deck, const std::string& name, std::string* output,
-                  std::string* message);
+// parts: the same run split into decks a host may run side by side (their outputs joined in
+// order). Keys typed meanwhile are kept for the page, but Esc.
+Expected<std::string> SimulateDeck(const std::string& deck, const std::vector<std::string>& parts,
+                                   const std::string& name);

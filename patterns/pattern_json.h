@@ -6,4 +6,8 @@
 
 #include "patterns/report.h"
 
+// The file's first member, "format_version": a reader tells by it which members to expect.
+// It goes up when a member changes its meaning or goes away, not when one is added.
+constexpr int PatternFileFormatVersion = 1;
+
 std::string PatternJson(const PatternReport& report);

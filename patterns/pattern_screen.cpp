@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/colours.h"
+#include "patterns/pattern_plot.h"
 #include "patterns/pattern_text.h"
 #include "screen/box.h"
 #include "screen/colours.h"
@@ -39,14 +40,18 @@ int RowOf(int y) { return y / CellHeight; }
 // columns 5..50.
 constexpr int PatternLeft = 5 * CellWidth, PatternRight = 50 * CellWidth;
 constexpr int PatternTop = 4 * CellHeight + 8, PatternBottom = 20 * CellHeight + 8;
-constexpr double DbRange = 40, DbGridStep = 10;
 
-// The efficiency plot: 100 % to 0 in rows 23..27, F/D 0.25..1.00; row 29 keeps the clock.
+// The efficiency plot: 100 % to 0 in rows 23..27, F/D from 0.25 to the sweep's end (1.00 at
+// least) in grid steps of 0.25, or 0.5 when the sweep runs on past 1.75; row 29 keeps the
+// clock.
 constexpr int EfficiencyTop = 23 * CellHeight + 8, EfficiencyBottom = 27 * CellHeight + 8;
-constexpr double FdFrom = 0.25, FdTo = 1.00, FdGridStep = 0.25;
+constexpr double FdFrom = 0.25, FdLeastTo = 1.00, FdGridStep = 0.25, FdWideGridStep = 0.5,
+                 FdWideFrom = 1.75;
+// The widest sweep whose multiples of the design frequency are all labelled.
+constexpr double MostLabelledMultiples = 4;
 
 // The figures' box; its cleared margin takes the column before it, where the plots' texts end.
-constexpr BoxPlace FiguresBox = {53, 5, 78, 28};
+constexpr BoxPlace FiguresBox = {53, 5, 79, 28};
 constexpr uint8_t FiguresColumn = 54;
 constexpr int PlotTextEnd = FiguresBox.left - 1;
 
@@ -82,10 +87,10 @@ void DrawPatternPlot(const PatternReport& report) {
   const AngleAxis axis = PlotAngles(report);
   const double from = axis.from, to = axis.to, gridStep = axis.step;
   const int decimals = axis.decimals;
-  const Plot plot{PatternLeft, PatternRight, PatternTop, PatternBottom, from, to, 0, -DbRange};
-  for (double db = 0; db >= -DbRange; db -= DbGridStep) {
+  const Plot plot{PatternLeft, PatternRight, PatternTop, PatternBottom, from, to, 0, -PlotDbRange};
+  for (double db = 0; db >= -PlotDbRange; db -= PlotDbStep) {
     const int y = plot.Y(db);
-    if (db < 0 && db > -DbRange) DrawSegment(plot.left, y, plot.right, y, GridColour, 3);
+    if (db < 0 && db > -PlotDbRange) DrawSegment(plot.left, y, plot.right, y, GridColour, 3);
     TextColour = White;
     const std::string text = FixedText(db, 0);
     WriteText(static_cast<uint8_t>(4 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
@@ -120,13 +125,20 @@ void DrawPatternPlot(const PatternReport& report) {
   WriteText(col, 3, from < 0 ? "deg elevation" : "deg off axis");
   for (size_t i = 0; i < report.planes.size(); ++i) {
     const PatternPlane& plane = report.planes[i];
-    Curve(plot, plane.thetaDeg, plane.gainDbi, report.gainDbi,
-          PlaneColours[std::min(i, std::size(PlaneColours) - 1)]);
+    const uint8_t colour = PlaneColours[std::min(i, std::size(PlaneColours) - 1)];
+    for (const std::vector<PlotPoint>& run : PlaneRuns(report, plane, axis)) {
+      for (size_t k = 1; k < run.size(); ++k)
+        DrawSegment(plot.X(run[k - 1].x), plot.Y(run[k - 1].y), plot.X(run[k].x), plot.Y(run[k].y),
+                    colour);
+    }
   }
 }
 
 void DrawEfficiencyPlot(const FeedBlock& feed) {
-  const Plot plot{PatternLeft, PatternRight, EfficiencyTop, EfficiencyBottom, FdFrom, FdTo, 1, 0};
+  const double last = feed.efficiency.empty() ? FdLeastTo : feed.efficiency.back().fOverD;
+  const double step = last > FdWideFrom ? FdWideGridStep : FdGridStep;
+  const double fdTo = std::max(FdLeastTo, FdFrom + std::ceil((last - FdFrom) / step - 1e-6) * step);
+  const Plot plot{PatternLeft, PatternRight, EfficiencyTop, EfficiencyBottom, FdFrom, fdTo, 1, 0};
   for (double e = 0; e <= 1; e += 0.5) {
     const int y = plot.Y(e);
     if (e > 0 && e < 1) DrawSegment(plot.left, y, plot.right, y, GridColour, 3);
@@ -134,9 +146,9 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
     const std::string text = FixedText(e * 100, 0) + "%";
     WriteText(static_cast<uint8_t>(5 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
-  for (double fd = FdFrom; fd <= FdTo + 1e-9; fd += FdGridStep) {
+  for (double fd = FdFrom; fd <= fdTo + 1e-9; fd += step) {
     const int x = plot.X(fd);
-    if (fd > FdFrom && fd < FdTo) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
+    if (fd > FdFrom && fd < fdTo) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
     Label(x, RowOf(plot.bottom) + 1, FixedText(fd, 2));
   }
   Frame(plot);
@@ -150,8 +162,8 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
     total.push_back(row.total);
   }
   Curve(plot, fd, total, 0, EfficiencyColour);
-  if (feed.fOverDOfDish >= FdFrom && feed.fOverDOfDish <= FdTo) {
-    const int x = plot.X(feed.fOverDOfDish);
+  if (feed.dishPage.fOverD >= FdFrom && feed.dishPage.fOverD <= fdTo) {
+    const int x = plot.X(feed.dishPage.fOverD);
     DrawSegment(x, plot.top, x, plot.bottom, MarkColour);
   }
 }
@@ -172,11 +184,14 @@ void DrawVswrPlot(const VswrSweep& sweep, float designGhz) {
     const std::string text = FixedText(v, 0);
     WriteText(static_cast<uint8_t>(4 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
-  // Grid lines at whole multiples of the design frequency, labelled in GHz.
+  // Grid lines at whole multiples of the design frequency, labelled in GHz: every one on a
+  // sweep of a few, the design's and every third on a wider one.
+  const int labelStep = to > MostLabelledMultiples * designGhz ? 3 : 1;
   for (int k = 1; k * designGhz <= to + 1e-6; ++k) {
     const int x = plot.X(k * designGhz);
     if (k * designGhz > from) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
-    Label(x, RowOf(plot.bottom) + 1, FixedText(k * designGhz, designGhz < 1 ? 3 : 2));
+    if (k == 1 || k % labelStep == 0)
+      Label(x, RowOf(plot.bottom) + 1, FixedText(k * designGhz, designGhz < 1 ? 3 : 2));
   }
   Frame(plot);
   TextColour = White;
@@ -185,10 +200,13 @@ void DrawVswrPlot(const VswrSweep& sweep, float designGhz) {
   WriteText(6, static_cast<uint8_t>(RowOf(plot.top) - 1),
             "\xC4\xC4 SWR on " + FixedText(sweep.referenceOhm, 0) + " ohm");
   Curve(plot, sweep.frequencyGhz, sweep.vswr, 0, EfficiencyColour);
-  if (sweep.bandLowGhz && sweep.bandHighGhz) {
+  if (!sweep.bands.empty()) {
     TextColour = MarkColour;
-    WriteText(28, static_cast<uint8_t>(RowOf(plot.top) - 1), "\xB3 the 2:1 band");
-    for (float edge : {*sweep.bandLowGhz, *sweep.bandHighGhz}) {
+    WriteText(28, static_cast<uint8_t>(RowOf(plot.top) - 1),
+              sweep.bands.size() == 1 ? "\xB3 the 2:1 band" : "\xB3 the 2:1 bands");
+  }
+  for (const auto& [low, high] : sweep.bands) {
+    for (float edge : {low, high}) {
       const int x = plot.X(edge);
       DrawSegment(x, plot.top, x, plot.bottom, MarkColour);
     }

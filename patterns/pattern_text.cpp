@@ -19,6 +19,15 @@ std::string Degrees(const std::optional<float>& value) {
   return FixedText(*value, decimals) + " deg";
 }
 std::string Percent(float ratio) { return FixedText(ratio * 100, 1) + " %"; }
+std::string Millimetres(float mm) { return FixedText(mm, std::fabs(mm) < 100 ? 1 : 0) + " mm"; }
+std::string Tapers(const FeedOnDish& f) {
+  return FixedText(f.edgeTaperEDb, 1) + " " + FixedText(f.edgeTaperHDb, 1);
+}
+// What a total efficiency loses against another, in dB (negative).
+double LossDb(float total, float against) {
+  return 10 * std::log10(std::max(static_cast<double>(total), 1e-6) /
+                         std::max(static_cast<double>(against), 1e-6));
+}
 
 // The impedance, standing-wave ratio and axial ratio of a simulated feed.
 template <typename Line>
@@ -38,13 +47,18 @@ void AddFeedLines(const PatternReport& report, Line line) {
       }
     }
     line("SWR on " + FixedText(sweep.referenceOhm, 0) + " ohm", FixedText(sweep.vswr[design], 2));
-    if (sweep.bandLowGhz && sweep.bandHighGhz) {
-      line("2:1 band", FixedText(*sweep.bandLowGhz, 3) + "-" + FixedText(*sweep.bandHighGhz, 3));
+    for (const auto& [low, high] : sweep.bands) {
+      line("2:1 band", FixedText(low, 3) + "-" + FixedText(high, 3));
+    }
+    if (!sweep.bands.empty()) {
       line("", "GHz");
     } else if (sweep.frequencyGhz.size() > 1) {
       line("2:1 band", "none");
     }
   }
+  if (report.quarterWaveMatchOhm)
+    line("50 ohm: \xAC wave", FixedText(*report.quarterWaveMatchOhm, 0) + " ohm");
+  if (report.powerBalance) line("Power balance", FixedText(*report.powerBalance, 3));
   if (report.axialRatioDb) line("Axial ratio", FixedText(*report.axialRatioDb, 2) + " dB");
 }
 
@@ -67,34 +81,60 @@ std::vector<FigureLine> FigureLines(const PatternReport& report) {
     lines.push_back({label, value, false});
   };
   auto heading = [&](const std::string& label) { lines.push_back({label, "", true}); };
-  line("Peak gain", FixedText(report.gainDbi, 2) + " dBi");
+  line("Peak gain", FixedText(report.gainDbi, 2) + " " + report.gainUnit);
   if (report.principalFigures) {
+    if (!report.backLobePredicted) line("Back lobe", "not predicted");
+    const std::optional<PhaseCentreBlock>& centre =
+        report.feed ? report.feed->phaseCentre : std::nullopt;
     for (const PlaneFigures& f : report.figures) {
       heading(PlaneTitle(f.plane));
       line(" -3 dB width", Degrees(f.beamwidth3Db));
       line(" -10 dB width", Degrees(f.beamwidth10Db));
-      line(" 1st sidelobe", Db(f.firstSidelobeDb));
+      line(" peak sidelobe", Db(f.firstSidelobeDb));
+      if (centre && (f.plane == "E" || f.plane == "H"))
+        line(" phase centre", Millimetres(f.plane == "E" ? centre->eMm : centre->hMm));
     }
     if (report.frontToBackDb) line("Front/back", FixedText(*report.frontToBackDb, 1) + " dB");
   }
   if (report.feed) {
     const FeedBlock& feed = *report.feed;
-    heading("As a dish feed");
-    line(" dish F/D", FixedText(feed.fOverDOfDish, 2));
-    line(" edge taper E", FixedText(feed.edgeTaperEDb, 1) + " dB");
-    line(" edge taper H", FixedText(feed.edgeTaperHDb, 1) + " dB");
-    line(" best F/D", FixedText(feed.bestFOverD, 2));
-    for (const FeedEfficiencyRow& row : feed.efficiency)
-      if (std::fabs(row.fOverD - feed.bestFOverD) < 0.005f)
-        line("  efficiency", Percent(row.total));
+    heading("On a dish of F/D " + FixedText(feed.dishPage.fOverD, 2));
+    line(" taper E H", Tapers(feed.dishPage));
+    line(" efficiency", Percent(feed.dishPage.total));
+    line(feed.stillRising ? " F/D 3.00 rising" : " best F/D " + FixedText(feed.bestFOverD, 2),
+         Percent(feed.bestTotal));
+    if (feed.phaseCentre) {
+      const PhaseCentreBlock& c = *feed.phaseCentre;
+      heading("Mean centre " + Millimetres(c.meanMm));
+      line(" at the focus", Percent(c.totalCentreAtFocus));
+      line(" mouth at F", Percent(c.totalReferenceAtFocus) + " " +
+                              FixedText(LossDb(c.totalReferenceAtFocus, c.totalCentreAtFocus), 1) +
+                              " dB");
+    }
+    if (feed.design) {
+      heading("Design F/D " + FixedText(feed.design->fOverD, 2));
+      line(" taper E H", Tapers(*feed.design));
+      line(" efficiency", Percent(feed.design->total));
+    }
   }
   if (report.dish) {
     const DishBlock& dish = *report.dish;
-    heading("With a " + dish.feed + " feed");
-    line(" spillover", Percent(dish.spillover));
-    line(" illumination", Percent(dish.illumination));
+    heading(dish.feedDesignFOverD ? "W2IMU for F/D " + FixedText(*dish.feedDesignFOverD, 2)
+                                  : "With a " + dish.feed + " feed");
+    // Its gain is the peak gain above.
+    line(" spill/illum",
+         FixedText(dish.spillover * 100, 1) + " " + FixedText(dish.illumination * 100, 1) + " %");
     line(" efficiency", Percent(dish.total));
-    line(" gain", FixedText(dish.gainDbi, 2) + " dBi");
+    line(" with blockage", Percent(dish.totalWithBlockage));
+    // Each feed with its phase centre at the focus: the total and the gain, then where that
+    // centre lies and the edge tapers.
+    if (!dish.feeds.empty()) heading("Feeds (*scaled): % dBi");
+    for (const DishFeed& feed : dish.feeds) {
+      line(" " + feed.feed + (feed.scaled ? "*" : ""),
+           Percent(feed.total) + " " + FixedText(feed.gainDbi, 2));
+      line("  " + Millimetres(feed.phaseCentreMeanMm),
+           "taper " + FixedText(feed.edgeTaperEDb, 0) + "/" + FixedText(feed.edgeTaperHDb, 0));
+    }
   }
   AddFeedLines(report, line);
   for (const std::string& note : report.notes) line(note, "");

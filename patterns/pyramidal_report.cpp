@@ -8,22 +8,22 @@
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
-bool PyramidalHornReport(PatternReport* report, std::string*) {
-  const PyramidalHornResults& horn = LastPyramidalHornResults();
+std::optional<PageFeed> PyramidalPageFeed(const PyramidalHornResults& horn) {
+  // A page not yet computed holds zeros.
+  if (!(horn.frequencyGhz > 0)) return std::nullopt;
   const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
   const double w = horn.guideWidthMm, h = horn.guideHeightMm, axial = horn.axialLengthMm;
   const double hw = horn.apertureWidthMm, eh = horn.apertureHeightMm;
   if (!(lambda > 0) || !(axial > 0) || !(hw > w) || !(eh > h) ||
       !std::isfinite(lambda * hw * eh * axial))
-    return false;
+    return std::nullopt;
   const double apexH = axial * hw / (hw - w), apexE = axial * eh / (eh - h);
   const RectangularMouth mouth{hw / lambda, eh / lambda, hw * hw / (8 * lambda * apexH),
                                eh * eh / (8 * lambda * apexE)};
-  const PlaneGains gains = RectangularMouthPattern(mouth);
-  report->calculator = "pyramidal";
-  report->title = "Pyramidal horn";
-  report->frequencyGhz = horn.frequencyGhz;
-  SetAperturePlanes(gains, report);
-  report->feed = FeedFigures(gains);
-  return true;
+  return PageFeed{RectangularMouthPattern(mouth), horn.frequencyGhz};
+}
+
+bool PyramidalHornReport(const PyramidalHornResults& horn, float dishFdRatio,
+                         PatternReport* report) {
+  return SetFeedReport(PyramidalPageFeed(horn), dishFdRatio, std::nullopt, report);
 }

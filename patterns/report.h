@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a page's antenna radiates: the report the pattern screen shows and the pattern file
-// holds, built from the page's results by the calculator's entry in PatternKinds.
+// holds, built from the page's results (page_pattern.h).
 #pragma once
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "calculators/offset_dish.h"
 
 // One cut through the pattern: gain in dBi at angles in degrees, the angles rising. Horns,
 // dish and corner reflector have "E" and "H" (theta from the main beam's axis, 0..180); a
@@ -15,6 +17,9 @@ struct PatternPlane {
   std::string name;
   std::vector<float> thetaDeg, gainDbi;
   bool crossPolar = false;  // the polarisation the antenna does not radiate: no beam figures
+  // The co-polar field's phase about the report's phase reference, unwrapped, 0 on the axis;
+  // empty where the method gives none.
+  std::vector<float> phaseDeg;
 };
 
 // The figures of one plane, by the plane's name.
@@ -28,35 +33,72 @@ struct PlaneFigures {
 struct FeedEfficiencyRow {
   float fOverD, spillover, illumination, total;
 };
-struct FeedBlock {
-  float fOverDOfDish;  // the dish page's F/D
+// The figures of the feed on a dish of one F/D.
+struct FeedOnDish {
+  float fOverD;
   float edgeTaperEDb, edgeTaperHDb;
-  std::vector<FeedEfficiencyRow> efficiency;  // F/D 0.25..1.00 in steps of 0.01
-  float bestFOverD;
+  float total;
+};
+// The total efficiency with the feed's mean phase centre offsetMm from the focus (positive:
+// towards the dish).
+struct DefocusRow {
+  float offsetMm, total;
+};
+struct PhaseCentreBlock {
+  float eMm, hMm, meanMm;  // from the reference point, positive towards the beam
+  float totalCentreAtFocus, totalReferenceAtFocus;  // with the feed's phase, at the dish's F/D
+  std::vector<DefocusRow> defocus;
+};
+struct FeedBlock {
+  FeedOnDish dishPage;                        // at the dish page's F/D
+  std::optional<FeedOnDish> design;           // at the F/D the feed was designed for (W2IMU)
+  std::vector<FeedEfficiencyRow> efficiency;  // F/D 0.25..1.00 and on past the maximum
+  float bestFOverD = 0, bestTotal = 0;
+  bool stillRising = false;  // the sweep ends at 3.00 with the total still rising
+  std::optional<PhaseCentreBlock> phaseCentre;
+};
+
+// One feed that the program's pages hold, on the dish page's dish.
+struct DishFeed {
+  std::string feed;    // "W2IMU", "pyramidal", "conical"
+  float frequencyGhz;  // that the feed's page designed it for
+  bool scaled;         // designed for another frequency: taken in wavelengths
+  float total, gainDbi;
+  float edgeTaperEDb, edgeTaperHDb;
+  float phaseCentreEMm, phaseCentreHMm, phaseCentreMeanMm;  // scaled to the dish's wavelength
 };
 
 // The dish with the feed that suits it.
 struct DishBlock {
   std::string feed;  // "W2IMU"
+  // The F/D its W2IMU was designed for where the page's own lies outside what the W2IMU
+  // page takes.
+  std::optional<float> feedDesignFOverD;
   float spillover, illumination, total;
+  // The total without the centre of the dish that the feed's mouth (its diameter) shadows.
+  float totalWithBlockage, blockageDiameterMm;
   float gainDbi;                         // 10 log10(total (pi D / lambda)^2)
   std::optional<float> firstSidelobeDb;  // of the dish's own pattern
+  std::vector<DishFeed> feeds;           // every feed the pages hold, on this dish
 };
 
 // A frequency sweep of the standing-wave ratio against a reference resistance.
 struct VswrSweep {
   float referenceOhm;
   std::vector<float> frequencyGhz, vswr;
-  // The first band where it is 2:1 or better, which the screen marks (not in the file).
-  std::optional<float> bandLowGhz, bandHighGhz;
+  // Every band where it is 2:1 or better, low and high edge in GHz, which the screen marks;
+  // in the file where bandsInFile.
+  std::vector<std::pair<float, float>> bands;
+  bool bandsInFile = false;
 };
 
 struct PatternReport {
   std::string calculator;  // "dish", "w2imu", "pyramidal", "conical", "helix", ...
   std::string title;       // for the screen: "Pyramidal horn"
   float frequencyGhz = 0;
-  std::string method;  // "aperture integration", ...
-  float gainDbi = 0;   // the pattern's peak
+  std::string method;            // "aperture integration", ...
+  float gainDbi = 0;             // the pattern's peak
+  const char* gainUnit = "dBi";  // "dBic" for a circular gain
   std::vector<PatternPlane> planes;
   // The angles the screen's plot spans from the planes' first: 0 for all of them. A dish's
   // beam is a degree or two wide and would be lost in 180.
@@ -64,12 +106,23 @@ struct PatternReport {
   // Beamwidths, sidelobes and front-to-back: for every page but the discone's.
   bool principalFigures = true;
   std::vector<PlaneFigures> figures;
-  std::optional<float> frontToBackDb;  // peak minus the first plane's gain at its last angle
+  std::optional<float> frontToBackDb;  // peak minus the back gain
+  // The gain straight back where the first plane's last angle does not give it all (the
+  // helix's two circular senses together).
+  std::optional<float> backGainDbi;
+  // False where the method cannot predict the back lobe: aperture theory's Huygens factor
+  // is zero behind the mouth, and the floor there would read as a front-to-back ratio.
+  bool backLobePredicted = true;
+  std::string phaseReference;  // "mouth" where the planes carry phases
   std::optional<FeedBlock> feed;
   std::optional<DishBlock> dish;
   std::optional<float> impedanceRealOhm, impedanceImaginaryOhm;
   std::optional<VswrSweep> vswr;
   std::optional<float> axialRatioDb;
+  std::optional<float> powerBalance;         // a simulation's radiated over input power
+  std::optional<float> quarterWaveMatchOhm;  // the line that matches the feed to 50 ohm
+  // The offset dish's geometry and its feeds, with the aim sweep of the best.
+  std::optional<OffsetDishResults> offsetDish;
   // Lines the screen adds under the figures (not in the file).
   std::vector<std::string> notes;
   // The page's own figures for what was simulated, shown beside the simulated ones (not in

@@ -50,5 +50,5 @@ ScreenNotice::~ScreenNotice() {
 void ShowNoticeUntilKey(const std::string& first, const std::string& second) {
   const ScreenNotice notice(first, second);
   WaitForKey(0, 30);
-  ReadKey();
+  (void)ReadKey();  // any key goes on
 }

@@ -7,19 +7,18 @@
 #include "patterns/aperture_report_parts.h"
 #include "patterns/aperture_reports.h"
 
-bool W2imuReport(PatternReport* report, std::string*) {
-  const W2imuResults& horn = LastW2imuResults();
+std::optional<PageFeed> W2imuPageFeed(const W2imuResults& horn) {
+  // A page not yet computed holds zeros.
+  if (!(horn.frequencyGhz > 0)) return std::nullopt;
   const double lambda = MetresPerGigahertzWave * 1000 / horn.frequencyGhz;
   const double diameterA = horn.diameterAMm / lambda, diameterB = horn.diameterBMm / lambda;
   const double lengthB = horn.lengthBMm / lambda;
   if (!(lambda > 0) || !(diameterA > 0) || !(diameterB > diameterA) || !(lengthB > 0) ||
       !std::isfinite(diameterB * lengthB) || !(horn.flareAngleDeg > 0 && horn.flareAngleDeg < 90))
-    return false;
-  const PlaneGains gains = W2imuGains(diameterA, diameterB, lengthB, horn.flareAngleDeg);
-  report->calculator = "w2imu";
-  report->title = "W2IMU feed horn";
-  report->frequencyGhz = horn.frequencyGhz;
-  SetAperturePlanes(gains, report);
-  report->feed = FeedFigures(gains);
-  return true;
+    return std::nullopt;
+  return PageFeed{W2imuGains(diameterA, diameterB, lengthB, horn.flareAngleDeg), horn.frequencyGhz};
+}
+
+bool W2imuReport(const W2imuResults& horn, float dishFdRatio, PatternReport* report) {
+  return SetFeedReport(W2imuPageFeed(horn), dishFdRatio, horn.fdRatio, report);
 }

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The helix is right-handed, as its page says; the discone's and corner's dimensions are
+// The helix is wound the hand its page says; the discone's and corner's dimensions are
 // those of their rows.
 #include "patterns/wire_designs.h"
 
-#include "calc/params.h"
-#include "calculators/calculator.h"
-#include "calculators/corner.h"
-#include "calculators/discone.h"
-#include "calculators/helical.h"
 #include "nec/deck.h"
 #include "patterns/nec_simulation.h"
 
@@ -15,8 +10,35 @@ namespace {
 
 constexpr float MetresPerMm = 0.001f;
 
-HelixDesign PageHelix() {
-  const HelicalResults& r = LastHelicalResults();
+struct Job {
+  NecJob operator()(const HelixDesign& d) const { return HelixJob(d); }
+  NecJob operator()(const DisconeDesign& d) const { return DisconeJob(d); }
+  NecJob operator()(const CornerDesign& d) const { return CornerJob(d); }
+};
+
+struct Jobs {
+  std::vector<NecJob> operator()(const HelixDesign& d) const { return HelixJobs(d); }
+  std::vector<NecJob> operator()(const DisconeDesign& d) const { return DisconeJobs(d); }
+  std::vector<NecJob> operator()(const CornerDesign& d) const { return CornerJobs(d); }
+};
+
+// The page's wire antenna: none on the other pages.
+struct OfPage {
+  std::optional<WireDesign> operator()(const DishResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const W2imuResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const MeshResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const PyramidalHornResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const ConicalHornResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const HelicalResults& r) const { return HelixDesignOf(r); }
+  std::optional<WireDesign> operator()(const DisconeResults& r) const { return DisconeDesignOf(r); }
+  std::optional<WireDesign> operator()(const CornerResults& r) const { return CornerDesignOf(r); }
+  std::optional<WireDesign> operator()(const NoiseFigureResults&) const { return std::nullopt; }
+  std::optional<WireDesign> operator()(const OffsetDishResults&) const { return std::nullopt; }
+};
+
+}  // namespace
+
+HelixDesign HelixDesignOf(const HelicalResults& r) {
   return {r.frequencyGhz,
           (r.insideDiameterMm + r.conductorDiameterMm) * MetresPerMm,
           r.turnSpacingMm * MetresPerMm,
@@ -24,11 +46,10 @@ HelixDesign PageHelix() {
           r.conductorDiameterMm * MetresPerMm,
           r.groundPlaneDiameterMm * MetresPerMm,
           r.groundPlaneSpacingMm * MetresPerMm,
-          true};
+          r.rightHanded};
 }
 
-DisconeDesign PageDiscone() {
-  const DisconeResults& r = LastDisconeResults();
+DisconeDesign DisconeDesignOf(const DisconeResults& r) {
   return {r.frequencyGhz,
           r.heightHMm * MetresPerMm,
           r.gapSMm * MetresPerMm,
@@ -38,8 +59,7 @@ DisconeDesign PageDiscone() {
           r.coneDiameterBMm * MetresPerMm};
 }
 
-CornerDesign PageCorner() {
-  const CornerResults& r = LastCornerResults();
+CornerDesign CornerDesignOf(const CornerResults& r) {
   return {r.frequencyGhz,
           r.dipoleLengthDMm * MetresPerMm,
           r.spacingSMm * MetresPerMm,
@@ -48,54 +68,25 @@ CornerDesign PageCorner() {
           r.veeAngleDeg};
 }
 
-struct Model {
-  NecModel operator()(const HelixDesign& d) const { return HelixModel(d); }
-  NecModel operator()(const DisconeDesign& d) const { return DisconeModel(d); }
-  NecModel operator()(const CornerDesign& d) const { return CornerModel(d); }
-};
-
-struct Run {
-  NecRun operator()(const HelixDesign& d) const { return HelixRun(d); }
-  NecRun operator()(const DisconeDesign& d) const { return DisconeRun(d); }
-  NecRun operator()(const CornerDesign& d) const { return CornerRun(d); }
-};
-
-struct Name {
-  const char* operator()(const HelixDesign&) const { return "helix"; }
-  const char* operator()(const DisconeDesign&) const { return "discone"; }
-  const char* operator()(const CornerDesign&) const { return "corner"; }
-};
-
-}  // namespace
-
-std::optional<WireDesign> CurrentWireDesign() {
-  switch (CurrentCalc) {
-    case HelicalCalculator: return PageHelix();
-    case DisconeCalculator: return PageDiscone();
-    case CornerReflectorCalculator: return PageCorner();
-    default: return std::nullopt;
-  }
+std::optional<WireDesign> WireDesignOf(const PageDesign& design) {
+  return std::visit(OfPage{}, design.results);
 }
 
 std::string WireDeck(const WireDesign& design) {
-  return NecDeckText(std::visit(Model{}, design), std::visit(Run{}, design));
+  const NecJob job = std::visit(Job{}, design);
+  return NecDeckText(job.model, job.run);
 }
 
-const char* WireName(const WireDesign& design) { return std::visit(Name{}, design); }
+std::vector<std::string> WireDeckParts(const WireDesign& design) {
+  std::vector<std::string> decks;
+  for (const NecJob& job : std::visit(Jobs{}, design))
+    decks.push_back(NecDeckText(job.model, job.run));
+  return decks;
+}
 
-bool SimulateCurrentWireAntenna(WireDesign* design, NecReport* report, std::string* message) {
-  const std::optional<WireDesign> page = CurrentWireDesign();
-  if (!page) {
-    *message = "No simulation: this page has no wire antenna";
-    return false;
-  }
-  std::string output;
-  const std::string name = std::string("veldran_") + WireName(*page) + ".nec";
-  if (!SimulateDeck(WireDeck(*page), name, &output, message)) return false;
-  if (!WireReport(*page, output, report)) {
-    *message = "The simulation failed: nec2c's output could not be read";
-    return false;
-  }
-  *design = *page;
-  return true;
+Expected<NecReport> SimulateWireAntenna(const WireDesign& design, const std::string& deckName) {
+  const Expected<std::string> output =
+      SimulateDeck(WireDeck(design), WireDeckParts(design), deckName);
+  if (output.IsFailed()) return output.Status();
+  return WireReport(design, output.Value());
 }

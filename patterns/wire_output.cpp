@@ -7,14 +7,13 @@ namespace {
 
 struct Report {
   const std::string& output;
-  NecReport* report;
-  bool operator()(const HelixDesign& d) const { return HelixReport(d, output, report); }
-  bool operator()(const DisconeDesign& d) const { return DisconeReport(d, output, report); }
-  bool operator()(const CornerDesign& d) const { return CornerReport(d, output, report); }
+  Expected<NecReport> operator()(const HelixDesign& d) const { return HelixReport(d, output); }
+  Expected<NecReport> operator()(const DisconeDesign& d) const { return DisconeReport(d, output); }
+  Expected<NecReport> operator()(const CornerDesign& d) const { return CornerReport(d, output); }
 };
 
 }  // namespace
 
-bool WireReport(const WireDesign& design, const std::string& output, NecReport* report) {
-  return std::visit(Report{output, report}, design);
+Expected<NecReport> WireReport(const WireDesign& design, const std::string& output) {
+  return std::visit(Report{output}, design).Within("nec2c's output");
 }

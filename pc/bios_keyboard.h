@@ -6,13 +6,15 @@
 
 #include "pc/host_interface.h"
 
-uint16_t BiosReadKey();              // 10h: waits (idling the host) for a key and removes it
-bool BiosKeyWaiting(uint16_t* key);  // 11h: a key is waiting; it stays in the buffer
-uint16_t BiosShiftState();           // 12h: AL shift flags (bit 0 right Shift), AH extended flags
-bool BiosStoreKey(uint8_t character, uint8_t scan);  // 05h: false when the buffer is full
+[[nodiscard]] uint16_t BiosReadKey();  // 10h: waits (idling the host) for a key and removes it
+bool BiosKeyWaiting(uint16_t* key);    // 11h: a key is waiting; it stays in the buffer
+uint16_t BiosShiftState();             // 12h: AL shift flags (bit 0 right Shift), AH extended flags
+[[nodiscard]] bool BiosStoreKey(uint8_t character,
+                                uint8_t scan);  // 05h: false when the buffer is full
 
-// Sleeps until a key is waiting, the shift state changes, a break is requested, or the tick
-// counter reaches untilTick (whichever comes first); may also return early.
+// Sleeps until a key is waiting, the shift state changes, a break is requested, the host posts
+// a request (host_requests.h), or the tick counter reaches untilTick (whichever comes first);
+// may also return early.
 void PcIdleUntilKeyOrTick(uint16_t untilTick);
 
 // Host side: a key pressed, and the shift state that is held.

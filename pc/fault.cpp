@@ -108,7 +108,8 @@ void PcRaiseFault(int code) { RaiseFaultAt(code, CallerAddress()); }
 
 void PcActOnNotedFault() {
   TrappedFault fault;
-  TakeTrappedFault(&fault);
+  // PcCheckFpu calls this only with a fault noted, so there is always one to take.
+  (void)TakeTrappedFault(&fault);
   EndWithFault(fault.code, fault.segment, fault.offset);
 }
 

@@ -32,7 +32,7 @@ void TrapsArm(TrapSession* session);
 void TrapsDisarm(const TrapSession& session);
 // The first fault trapped since the run was armed or the last take (PcFaultNoted says
 // whether there is one); false if none.
-bool TakeTrappedFault(TrappedFault* fault);
+[[nodiscard]] bool TakeTrappedFault(TrappedFault* fault);
 // Masks the traps and returns those that were on; TrapsUnmask turns them on again with
 // the flags raised meanwhile dropped.
 int TrapsMask();

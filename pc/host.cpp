@@ -7,6 +7,7 @@
 #include "pc/dos.h"
 #include "pc/fault.h"
 #include "pc/helper.h"
+#include "pc/host_requests.h"
 #include "pc/speaker.h"
 #include "pc/timer.h"
 #include "pc/vga.h"
@@ -29,6 +30,7 @@ void PcReset(const PcConfig& config, PcHost* host) {
   SpeakerReset(host);
   FaultReset();
   HelperReset(host);
+  PcClearRequests();
 }
 
 PcHost* PcCurrentHost() { return CurrentHost; }

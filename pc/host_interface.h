@@ -37,6 +37,9 @@ struct PcHelperRequest {
   std::string outputName;
   std::string offeredName;  // the input's name for a user to run it himself (a host that runs
                             // no programs may offer it as a download)
+  // The same work split into inputs of their own, whose outputs joined in order are the
+  // whole's: a host may run one program for each, side by side, in place of the whole.
+  std::vector<std::string> partTexts;
 };
 
 enum class PcHelperState : uint8_t {

@@ -4,6 +4,7 @@
 
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
+#include "pc/host_requests.h"
 #include "pc/timer.h"
 
 namespace {
@@ -81,7 +82,11 @@ void PcIdleUntilKeyOrTick(uint16_t untilTick) {
   if (AttachedHost == nullptr) return;
   uint16_t start = ReadTickCounter();
   uint16_t shift = Shift;
-  while (Count == 0 && Shift == shift && !PcBreakRequested() && !TickReached(start, untilTick)) {
+  // A request posted meanwhile ends the wait as a key does, once: one left waiting (during a
+  // simulation, which serves none) does not keep the next wait from idling.
+  const unsigned long requests = PcRequestsPosted();
+  while (Count == 0 && Shift == shift && !PcBreakRequested() && !TickReached(start, untilTick) &&
+         PcRequestsPosted() == requests) {
     PcTrapsOff off;
     AttachedHost->Idle(true, untilTick);
   }

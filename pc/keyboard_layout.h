@@ -14,10 +14,11 @@
 // a code, the keypad with Ctrl (Ctrl+KP7, Ctrl+KPEnter, ...) and its grey keys with Alt
 // (Alt+KP/, Alt+KP*, Alt+KP-, Alt+KP+, Alt+KPEnter), and a single printable character (the
 // key that types it). Names are matched without regard to case, except a single character.
-bool PcKeyByName(const std::string& name, uint8_t* character, uint8_t* scan);
+[[nodiscard]] bool PcKeyByName(const std::string& name, uint8_t* character, uint8_t* scan);
 // The key that types a printable ASCII character ('a' and 'A' share the scan code).
-bool PcKeyForCharacter(char c, uint8_t* character, uint8_t* scan);
+[[nodiscard]] bool PcKeyForCharacter(char c, uint8_t* character, uint8_t* scan);
 // The numeric keypad: KP0..KP9, KP., KP+, KP-, KP*, KP/, KPEnter. With Num Lock on the
 // digit keys type their digit; with it off they are cursor keys with character 0 and the
 // keypad's scan code (KP5 then gives character 0, scan 4Ch).
-bool PcKeypadKey(const std::string& name, bool numLock, uint8_t* character, uint8_t* scan);
+[[nodiscard]] bool PcKeypadKey(const std::string& name, bool numLock, uint8_t* character,
+                               uint8_t* scan);

@@ -17,11 +17,9 @@ int SampleCount() { return static_cast<int>(std::lround(180 / ApertureStepDeg)) 
 
 double ThetaRad(int i) { return i * ApertureStepDeg * Radian; }
 
-// The Huygens element's power factor ((1 + cos theta) / 2)^2.
-double Obliquity(double theta) {
-  const double f = (1 + std::cos(theta)) / 2;
-  return f * f;
-}
+// The Huygens element's field factor (1 + cos theta) / 2, and its power factor.
+double ObliquityField(double theta) { return (1 + std::cos(theta)) / 2; }
+double Obliquity(double theta) { return ObliquityField(theta) * ObliquityField(theta); }
 
 // Simpson's rule over [0, length] with an even number of intervals at least `least`.
 template <typename F>
@@ -37,14 +35,21 @@ Complex Simpson(double length, int least, F f) {
 // the most rapidly turning term at grazing angles.
 int Intervals(double size) { return 16 + static_cast<int>(std::ceil(10 * size)); }
 
-// Integral over -w/2..w/2 of amplitude(x) exp(-j 2 pi p (2x/w)^2) exp(j 2 pi u x), for a
+// The lag in cycles at x from the centre of a mouth w wide, along the exact path from the
+// apex that the phase error names (its axial distance L = w^2 / (8 p)):
+// sqrt(L^2 + x^2) - L, written so that it holds for a mouth in phase (p = 0).
+double ApexPathLag(double x, double w, double phaseError) {
+  const double curvature = 8 * phaseError / (w * w);  // 1 / L
+  return x * x * curvature / (std::sqrt(1 + curvature * curvature * x * x) + 1);
+}
+
+// Integral over -w/2..w/2 of amplitude(x) exp(-j 2 pi lag(x)) exp(j 2 pi u x), for a
 // field even in x: twice the cosine transform over the half.
 template <typename Amplitude>
 Complex StripTransform(double w, double phaseError, double u, Amplitude amplitude) {
   return 2.0 * Simpson(w / 2, Intervals(w), [&](double x) {
-           const double q = 2 * x / w;
            return amplitude(x) * std::cos(2 * Pi * u * x) *
-                  std::polar(1.0, -2 * Pi * phaseError * q * q);
+                  std::polar(1.0, -2 * Pi * ApexPathLag(x, w, phaseError));
          });
 }
 
@@ -72,18 +77,32 @@ Table Tabulate(double w, double phaseError, Amplitude amplitude) {
   return t;
 }
 
-// Turns relative powers in the two planes into gains, given the power radiated over the
-// whole sphere in the same units (times 4 pi).
-PlaneGains Normalised(std::vector<double> e, std::vector<double> h, double sphere) {
+// The phase of a plane's field, unwrapped (each step taken as the smallest turn that
+// gives it), relative to the axis.
+std::vector<double> PhaseOnAxisZero(const std::vector<Complex>& field) {
+  std::vector<double> phase;
+  double previous = 0, unwrapped = 0;
+  for (size_t i = 0; i < field.size(); ++i) {
+    const double raw = std::arg(field[i]);
+    if (i > 0) unwrapped += std::remainder(raw - previous, 2 * Pi);
+    previous = raw;
+    phase.push_back(unwrapped);
+  }
+  return phase;
+}
+
+// Turns the planes' far fields into gains and phases, given the power radiated over the
+// whole sphere in the fields' units squared (times 4 pi).
+PlaneGains Normalised(const std::vector<Complex>& e, const std::vector<Complex>& h, double sphere) {
   PlaneGains g;
   const int n = SampleCount();
   for (int i = 0; i < n; ++i) {
     g.thetaDeg.push_back(i * ApertureStepDeg);
-    e[static_cast<size_t>(i)] *= 4 * Pi / sphere;
-    h[static_cast<size_t>(i)] *= 4 * Pi / sphere;
+    g.e.push_back(std::norm(e[static_cast<size_t>(i)]) * 4 * Pi / sphere);
+    g.h.push_back(std::norm(h[static_cast<size_t>(i)]) * 4 * Pi / sphere);
   }
-  g.e = std::move(e);
-  g.h = std::move(h);
+  g.phaseE = PhaseOnAxisZero(e);
+  g.phaseH = PhaseOnAxisZero(h);
   return g;
 }
 
@@ -96,12 +115,12 @@ PlaneGains RectangularMouthPattern(const RectangularMouth& mouth) {
   const Table along = Tabulate(b, mouth.phaseErrorE, [](double) { return 1.0; });
 
   const int n = SampleCount();
-  std::vector<double> e(static_cast<size_t>(n)), h(static_cast<size_t>(n));
-  const double onAxisH = std::norm(across.At(0)), onAxisE = std::norm(along.At(0));
+  std::vector<Complex> e(static_cast<size_t>(n)), h(static_cast<size_t>(n));
+  const Complex onAxisH = across.At(0), onAxisE = along.At(0);
   for (int i = 0; i < n; ++i) {
     const double theta = ThetaRad(i), s = std::sin(theta);
-    e[static_cast<size_t>(i)] = Obliquity(theta) * onAxisH * std::norm(along.At(s));
-    h[static_cast<size_t>(i)] = Obliquity(theta) * std::norm(across.At(s)) * onAxisE;
+    e[static_cast<size_t>(i)] = ObliquityField(theta) * onAxisH * along.At(s);
+    h[static_cast<size_t>(i)] = ObliquityField(theta) * across.At(s) * onAxisE;
   }
   // The sphere: Simpson's rule in theta (the integrand's slope at the axis would cost the
   // trapezoidal rule a term in the square of the step), the midpoint rule in phi over one
@@ -120,7 +139,7 @@ PlaneGains RectangularMouthPattern(const RectangularMouth& mouth) {
     sphere += (i % 2 == 1 ? 4 : 2) * Obliquity(theta) * ring * s;
   }
   sphere *= 4 * dTheta / 3 * dPhi;
-  return Normalised(std::move(e), std::move(h), sphere);
+  return Normalised(e, h, sphere);
 }
 
 PlaneGains RoundMouthPattern(const RoundMouth& mouth) {
@@ -138,7 +157,8 @@ PlaneGains RoundMouthPattern(const RoundMouth& mouth) {
   for (int i = 0; i < points; ++i) {
     const double rho = r * i / (points - 1), q = rho / r;
     const BesselJ012 te = Bessel012(Te11Zero * q), tmj = Bessel012(Tm11Zero * q);
-    const Complex phase = std::polar(1.0, -2 * Pi * mouth.phaseError * q * q);
+    const Complex phase =
+        std::polar(1.0, -2 * Pi * ApexPathLag(rho, mouth.diameter, mouth.phaseError));
     rings.push_back({rho, (0.5 * te.j0 + tm * (0.5 * tmj.j0)) * phase,
                      (0.5 * te.j2 - tm * (0.5 * tmj.j2)) * phase});
   }
@@ -146,7 +166,7 @@ PlaneGains RoundMouthPattern(const RoundMouth& mouth) {
   // w = 2 pi rho sin theta: the E plane is A - B, the H plane A + B, and the power over a
   // ring of the sphere is pi (|E|^2 + |H|^2).
   const int n = SampleCount();
-  std::vector<double> e(static_cast<size_t>(n)), h(static_cast<size_t>(n));
+  std::vector<Complex> e(static_cast<size_t>(n)), h(static_cast<size_t>(n));
   double sphere = 0;
   const double step = r / (points - 1);
   for (int i = 0; i < n; ++i) {
@@ -161,14 +181,15 @@ PlaneGains RoundMouthPattern(const RoundMouth& mouth) {
     }
     a *= 2 * Pi * step / 3;
     b *= 2 * Pi * step / 3;
-    e[static_cast<size_t>(i)] = Obliquity(theta) * std::norm(a - b);
-    h[static_cast<size_t>(i)] = Obliquity(theta) * std::norm(a + b);
+    e[static_cast<size_t>(i)] = ObliquityField(theta) * (a - b);
+    h[static_cast<size_t>(i)] = ObliquityField(theta) * (a + b);
   }
   // The sphere by Simpson's rule over the samples (both ends are zero in sin theta).
   const double dTheta = ApertureStepDeg * Radian;
   for (int i = 1; i < n - 1; ++i)
-    sphere += (i % 2 == 1 ? 4 : 2) * (e[static_cast<size_t>(i)] + h[static_cast<size_t>(i)]) *
+    sphere += (i % 2 == 1 ? 4 : 2) *
+              (std::norm(e[static_cast<size_t>(i)]) + std::norm(h[static_cast<size_t>(i)])) *
               std::sin(ThetaRad(i));
   sphere *= Pi * dTheta / 3;
-  return Normalised(std::move(e), std::move(h), sphere);
+  return Normalised(e, h, sphere);
 }

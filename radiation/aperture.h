@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The far fields of horn apertures, found by integrating the aperture field numerically,
 // with the Huygens element factor (1 + cos theta) / 2 of a mouth whose magnetic field is that
-// of a plane wave. Lengths are in wavelengths; a phase error is the quadratic phase at the
-// mouth's edge relative to its centre, in wavelengths (a flare of axial length L from its
-// apex to a mouth of width w has w^2 / (8 L)).
+// of a plane wave. Lengths are in wavelengths. A flare's phase error names its apex: a flare
+// whose apex lies L behind a mouth w wide along the axis has the phase error w^2 / (8 L)
+// (the quadratic term of the path at the mouth's edge, in wavelengths); the mouth's field
+// lags by the exact path from the apex, sqrt(L^2 + x^2) - L, which the quadratic term
+// overstates at the edge of a short, wide flare.
 //
 // The integrations run in double: their error is that of the quadrature, not the arithmetic,
 // and in the browser the extended type is emulated in software.
@@ -12,9 +14,12 @@
 
 // Gain over isotropic (a power ratio) in the two principal planes, at the angles thetaDeg
 // from the axis of the main beam, 0 to 180 degrees. The gain is the directivity found by
-// integrating the pattern over the whole sphere.
+// integrating the pattern over the whole sphere. The phases are those of each plane's
+// co-polar far field in radians about the centre of the mouth, unwrapped and 0 on the axis;
+// empty for a pattern known by its gains alone (taken as in phase).
 struct PlaneGains {
   std::vector<double> thetaDeg, e, h;
+  std::vector<double> phaseE, phaseH;
 };
 
 // The sampling of the horns' patterns.

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Radian = Pi / 180;
+// The fine angle steps cover the first dozen lobes of the far field, v = k R sin theta.
+constexpr double FineLimit = 24 * Pi;
 
 double FeedGainAt(const PlaneGains& feed, bool ePlane, double thetaRad) {
   const std::vector<double>& g = ePlane ? feed.e : feed.h;
@@ -80,29 +82,24 @@ double Transform(const std::vector<double>& p, double v) {
   return 2 * sum / m;
 }
 
-double Obliquity(double theta) {
+}  // namespace
+
+double MouthObliquity(double theta) {
   const double f = (1 + std::cos(theta)) / 2;
   return f * f;
 }
-
-}  // namespace
 
 double MouthAmplitude(const PlaneGains& feed, bool ePlane, double fOverD, double t) {
   const double psi = 2 * std::atan(t / (4 * fOverD));
   return std::sqrt(FeedGainAt(feed, ePlane, psi)) * (1 + std::cos(psi)) / 2;
 }
 
-PlaneGains DishPattern(const MouthIllumination& illumination, double diameterWavelengths,
-                       double peakGain) {
-  const RadialTable fe = Tabulate(illumination, true), fh = Tabulate(illumination, false);
-  const double kr = Pi * diameterWavelengths;
-
-  // The angles: v = k R sin theta in steps of pi / 32 over the first dozen lobes, then every
-  // half degree. The fine steps widen as theta grows (d theta = dv / (k R cos theta)); on a
+std::vector<double> DishPatternAngles(double kr) {
+  // The fine steps widen as theta grows (d theta = dv / (k R cos theta)); on a
   // small dish they would pass half a degree well before the dozen lobes are done, so the fine
   // steps end where the next would be wider than the coarse ones.
   std::vector<double> theta{0};
-  constexpr double FineLimit = 24 * Pi, FineStep = Pi / 32, CoarseStep = 0.5 * Radian;
+  constexpr double FineStep = Pi / 32, CoarseStep = 0.5 * Radian;
   for (double v = FineStep; v <= std::min(FineLimit, kr); v += FineStep) {
     const double next = std::asin(std::min(1.0, v / kr));
     if (next - theta.back() > CoarseStep) break;
@@ -110,6 +107,14 @@ PlaneGains DishPattern(const MouthIllumination& illumination, double diameterWav
   }
   for (int i = static_cast<int>(theta.back() / CoarseStep) + 1; i <= 360; ++i)
     theta.push_back(i * CoarseStep);
+  return theta;
+}
+
+PlaneGains DishPattern(const MouthIllumination& illumination, double diameterWavelengths,
+                       double peakGain) {
+  const RadialTable fe = Tabulate(illumination, true), fh = Tabulate(illumination, false);
+  const double kr = Pi * diameterWavelengths;
+  const std::vector<double> theta = DishPatternAngles(kr);
 
   // The midpoint rule keeps its error below half a percent while v / samples stays below
   // MostTurnPerSample. Near the axis 256 samples serve; far out as many as the highest v
@@ -144,8 +149,8 @@ PlaneGains DishPattern(const MouthIllumination& illumination, double diameterWav
     }
     e /= onAxisE, h /= onAxisH;
     g.thetaDeg.push_back(t / Radian);
-    g.e.push_back(peakGain * Obliquity(t) * e * e);
-    g.h.push_back(peakGain * Obliquity(t) * h * h);
+    g.e.push_back(peakGain * MouthObliquity(t) * e * e);
+    g.h.push_back(peakGain * MouthObliquity(t) * h * h);
   }
   return g;
 }

@@ -3,6 +3,8 @@
 // mouth as a plane wave, each ray weakened by the space loss of its path from the focus.
 #pragma once
 
+#include <vector>
+
 #include "radiation/aperture.h"
 
 // The field over the dish's mouth at radius fraction t (0 at the centre, 1 at the rim) from
@@ -17,6 +19,13 @@ struct MouthIllumination {
   const PlaneGains* feed = nullptr;  // the feed's patterns, or null for a uniform mouth
   double fOverD = 0.5;
 };
+
+// The angles (radians, 0 to pi) a mouth kr = pi D / lambda across is sampled at: v = kr sin
+// theta in steps of pi / 32 over the first dozen lobes, then every half degree.
+std::vector<double> DishPatternAngles(double kr);
+
+// The far field's obliquity ((1 + cos theta) / 2)^2 of a mouth lit by a plane wave, in power.
+double MouthObliquity(double theta);
 
 // The dish's E- and H-plane gains for a dish diameterWavelengths across with peak gain
 // `peakGain` (a power ratio), with the Huygens element factor, from 0 to 180 degrees. The

@@ -58,3 +58,16 @@ std::optional<double> FirstSidelobeDb(const std::vector<float>& gainDbi) {
   }
   return best;
 }
+
+std::optional<double> FirstSidelobeEndDeg(const std::vector<float>& thetaDeg,
+                                          const std::vector<float>& gainDbi) {
+  const size_t n = std::min(thetaDeg.size(), gainDbi.size());
+  size_t i = n == 0 ? 0 : PeakIndex(gainDbi);
+  // Down the main lobe, up the sidelobe, down to its end.
+  while (i + 1 < n && gainDbi[i + 1] <= gainDbi[i]) ++i;
+  if (i + 1 >= n) return std::nullopt;
+  while (i + 1 < n && gainDbi[i + 1] >= gainDbi[i]) ++i;
+  while (i + 1 < n && gainDbi[i + 1] <= gainDbi[i]) ++i;
+  if (i + 1 >= n) return std::nullopt;
+  return thetaDeg[i];
+}

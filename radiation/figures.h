@@ -17,5 +17,11 @@ std::optional<double> BeamWidthDeg(const std::vector<float>& thetaDeg,
 // none rises above -60 dB.
 std::optional<double> FirstSidelobeDb(const std::vector<float>& gainDbi);
 
+// The angle where the first sidelobe beyond the main lobe ends: the first minimum after the
+// first maximum outside the main lobe (for the Airy pattern its second null). Empty where the
+// plane has no such lobe.
+std::optional<double> FirstSidelobeEndDeg(const std::vector<float>& thetaDeg,
+                                          const std::vector<float>& gainDbi);
+
 // Only sidelobes above this are reported.
 constexpr double LowestSidelobeDb = -60;

@@ -5,6 +5,6 @@
 
 extern uint8_t LastScan;
 
-uint8_t ReadKey();
+[[nodiscard]] uint8_t ReadKey();
 
 void ResetKeyboard();

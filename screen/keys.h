@@ -19,6 +19,7 @@ enum ScanCode : uint8_t {
   ScanF1 = 0x3B,
   ScanF3 = 0x3D,
   ScanF4 = 0x3E,
+  ScanF6 = 0x40,
   ScanF7 = 0x41,
   ScanF8 = 0x42,
   ScanF9 = 0x43,

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The key wait: a blinking cursor (3 ticks on, 3 off), the clock refreshed each time the
 // cursor goes off, and, for waits below the visible screen, the right-Shift key turned into
-// a keystroke. Between passes the PC idles until a key or the next blink change.
+// a keystroke. Between passes the program serves what the host asked for (host_requests.h)
+// and the PC idles until a key, a request or the next blink change.
 #include "screen/keywait.h"
 
 #include <string>
 
 #include "pc/bios_keyboard.h"
 #include "pc/bios_video.h"
+#include "pc/host_requests.h"
 #include "pc/timer.h"
 #include "pc/vga.h"
 #include "screen/clock.h"
@@ -71,10 +73,13 @@ void WaitForKey(uint8_t col, uint8_t row) {
       CursorShown = false;
     }
     if (row >= 30 && !waiting && ShiftKeyHeld()) {
-      BiosStoreKey(KeyRightShift, 0);
+      // A full buffer holds keys enough for the caller to read.
+      (void)BiosStoreKey(KeyRightShift, 0);
       return;
     }
     if (waiting) return;
+    // Between keys, what the host asked for; then the wait looks again.
+    if (PcServeRequests()) continue;
     PcIdleUntilKeyOrTick(NextBlinkTick(LastTick));
   }
 }

@@ -9,7 +9,7 @@ extern uint16_t LastTick;
 extern bool InsertMode;
 
 // Waits for a key with the cursor in cell (col, row); the key stays for ReadKey. Rows from
-// 30 on are below the visible screen.
+// 30 on are below the visible screen. The host's requests are served meanwhile.
 void WaitForKey(uint8_t col, uint8_t row);
 
 void ResetKeyWait();

@@ -24,6 +24,8 @@ VELDRAN_PACKAGES=(
   # reflector pages); the tests check the models with it.
   nec2c
   clang-format
+  # The second compiler the tests build with (and the fuzz targets').
+  clang
 )
 # The page in a web browser (scripts/web) and its browser tests.
 VELDRAN_WEB_PACKAGES=(
@@ -46,6 +48,7 @@ VELDRAN_TEST_PACKAGES=(
   libbenchmark-dev
   poppler-utils
   clang-format
+  clang
 )
 
 # What scripts/package and the package stage of scripts/test need besides the build.

@@ -19,7 +19,10 @@ SANITIZE="-fsanitize=address,undefined -fno-sanitize=integer-divide-by-zero"
 SANITIZE+=" -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 # The tests need no window program (they link the window host's display-free logic alone).
+# Warnings stay warnings here: the release and clang stages hold them as errors, and gcc 12's
+# flow warnings see false overlaps in the sanitizers' instrumented string copies (-Wrestrict).
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDRAN_WINDOW=OFF \
+  -DVELDRAN_WERROR=OFF \
   -DCMAKE_CXX_FLAGS="$SANITIZE" \
   -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE"
 cmake --build "$BUILD"

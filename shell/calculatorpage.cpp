@@ -7,13 +7,14 @@
 
 #include "calc/colours.h"
 #include "calc/fieldedit.h"
+#include "calc/fieldkeys.h"
 #include "calc/format.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
 #include "files/export.h"
-#include "patterns/pattern_kinds.h"
 #include "patterns/pattern_screen.h"
+#include "patterns/receive_screen.h"
 #include "patterns/screen_notice.h"
 #include "screen/colours.h"
 #include "screen/keyboard.h"
@@ -22,24 +23,9 @@
 #include "screen/text.h"
 #include "shell/globalkeys.h"
 #include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 
 namespace {
-
-bool EditsField(uint8_t ch) {
-  return ch == ' ' || ch == '.' || ch == '-' || (ch >= '0' && ch <= '9');
-}
-
-void MoveField(bool up) {
-  if (FieldEdited) Recalculate();
-  if (FrequencyOnlyInput) return;
-  TextColour = BoxXorMagenta;
-  CursorColumn = 69;
-  WriteText(ValueColumn, static_cast<uint8_t>(CurrentRow), FieldText[CurrentRow]);
-  CurrentRow = static_cast<int16_t>(CurrentRow + (up ? -1 : 1));
-  if (CurrentRow < FirstFieldRow) CurrentRow = LastFieldRow;
-  if (CurrentRow > LastFieldRow) CurrentRow = FirstFieldRow;
-  DrawText(ValueColumn, CurrentRow, FieldText[CurrentRow]);
-}
 
 void SavePageFile() {
   const Calculator& calc = CurrentCalculator();
@@ -48,9 +34,24 @@ void SavePageFile() {
   SaveDataFile(calc.fileKind);
 }
 
+// The receiving station's screen of the noise-figure page, which has no antenna; the page is
+// drawn anew when it returns.
+void ShowReceiveSystem() {
+  if (FieldEdited) Recalculate();
+  const uint8_t ending = RunReceiveSystemScreen();
+  FirstDraw = true;
+  LimitsShownRow = 0;
+  // The screen ends only with Esc, F4 (0) or Alt+X, which is a global key.
+  if (ending != 0) (void)ActOnGlobalKey(ending);
+}
+
 // The pattern screen of a page with an antenna; the page is drawn anew when it returns.
 void ShowPattern() {
-  if (PatternKinds[CurrentCalc].build == nullptr) return;
+  if (CurrentCalc == NoiseFigureCalculator) {
+    ShowReceiveSystem();
+    return;
+  }
+  if (!CurrentPageHasAntenna()) return;
   if (FieldEdited) Recalculate();
   PatternReport report;
   std::string message;
@@ -61,7 +62,8 @@ void ShowPattern() {
   const uint8_t ending = RunPatternScreen(report);
   FirstDraw = true;
   LimitsShownRow = 0;
-  if (ending != 0) ActOnGlobalKey(ending);
+  // The screen ends only with Esc, F4 (0) or Alt+X, which is a global key.
+  if (ending != 0) (void)ActOnGlobalKey(ending);
 }
 
 void ActOnExtendedKey(uint8_t scan) {
@@ -69,15 +71,8 @@ void ActOnExtendedKey(uint8_t scan) {
   switch (scan) {
     case ScanF3: SavePageFile(); break;
     case ScanF4: ShowPattern(); break;
-    case ScanHome: FieldHome(); break;
-    case ScanEnd: FieldEnd(); break;
-    case ScanLeft: FieldLeft(); break;
-    case ScanRight: FieldRight(); break;
-    case ScanInsert: FieldInsert(); break;
-    case ScanDelete: FieldDelete(); break;
-    case ScanUp: MoveField(true); break;
-    case ScanDown: MoveField(false); break;
     default: {
+      if (ActOnFieldKey(0, scan, Recalculate)) break;
       const Calculator& calc = CurrentCalculator();
       if (calc.actOnKey != nullptr) calc.actOnKey(0, scan);
       break;
@@ -88,17 +83,15 @@ void ActOnExtendedKey(uint8_t scan) {
 void ActOnKey(uint8_t ch) {
   if (IsExtendedKey(ch)) {
     ActOnExtendedKey(LastScan);
-  } else if (EditsField(ch)) {
-    TypeFieldCharacter(ch);
-  } else if (ch == KeyEnter) {
-    if (FieldEdited) Recalculate();
-  } else if (ch == KeyBackspace) {
-    FieldBackspace();
-  } else if (ch == 'B') {
-    BeepOn = !BeepOn;
-  } else if (const Calculator& calc = CurrentCalculator(); calc.actOnKey != nullptr) {
-    calc.actOnKey(ch, 0);
+    return;
   }
+  if (ActOnFieldKey(ch, 0, Recalculate)) return;
+  if (ch == 'B') {
+    BeepOn = !BeepOn;
+    return;
+  }
+  const Calculator& calc = CurrentCalculator();
+  if (calc.actOnKey != nullptr) calc.actOnKey(ch, 0);
 }
 
 }  // namespace
@@ -106,7 +99,7 @@ void ActOnKey(uint8_t ch) {
 void DrawWholePage() {
   SetColours(0, 3);
   const Calculator& calc = CurrentCalculator();
-  DrawBigText(calc.titleColumn, calc.titleRow, CalculatorOf(MenuChoice).title);
+  DrawBigText(calc.titleColumn, calc.titleRow, calc.title);
   Recalculate();
   FirstDraw = false;
 }
@@ -122,6 +115,12 @@ void RunCalculatorPage() {
     const uint8_t ch = ReadKey();
     ShowFileStatus(static_cast<uint8_t>(PromptRow));
     ActOnKey(ch);
-    if (ch == KeyEsc) return;
+    if (ch != KeyEsc) continue;
+    // Esc on a screen of another page goes back to that page, dropping a pending edit as
+    // leaving a page for the menu does.
+    const CalculatorId back = CurrentCalculator().returnsTo;
+    if (back == CalculatorId{}) return;
+    FieldEdited = false;
+    OpenPage(back);
   }
 }

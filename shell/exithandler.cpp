@@ -49,7 +49,7 @@ void ShowReport() {
   HaltReason = code;
   WriteText(26, 6, ExitMessages[code]);
   WriteText(34, 14, "Press a key");
-  ReadKey();
+  (void)ReadKey();  // any key goes on
 }
 
 }  // namespace

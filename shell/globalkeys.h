@@ -5,4 +5,4 @@
 
 // Help, saving and loading the configuration, the colours and quitting, by the scan code of
 // an extended key; false for any other key.
-bool ActOnGlobalKey(uint8_t scan);
+[[nodiscard]] bool ActOnGlobalKey(uint8_t scan);

@@ -52,7 +52,7 @@ void DrawMainScreen() {
   DrawBox(MainMenuBox, BoxStyle::MainScreen);
   TextColour = Yellow;
   WriteText(25, 22, MenuPrompt);
-  for (int16_t c = FirstCalculator; c <= LastCalculator; ++c) {
+  for (int16_t c = FirstCalculator; c <= LastMenuCalculator; ++c) {
     const int16_t row = static_cast<int16_t>(c + MenuRowOffset);
     DrawText(24, row, std::string(1, static_cast<char>('0' + c)));
     DrawText(MenuColumn, row, MenuTitle(c));
@@ -66,8 +66,8 @@ void DrawMainScreen() {
 void MoveChoice(int step) {
   DrawText(MenuColumn, static_cast<int16_t>(MenuChoice + MenuRowOffset), MenuTitle(MenuChoice));
   MenuChoice = static_cast<int16_t>(MenuChoice + step);
-  if (MenuChoice < FirstCalculator) MenuChoice = LastCalculator;
-  if (MenuChoice > LastCalculator) MenuChoice = FirstCalculator;
+  if (MenuChoice < FirstCalculator) MenuChoice = LastMenuCalculator;
+  if (MenuChoice > LastMenuCalculator) MenuChoice = FirstCalculator;
   HighlightChoice();
 }
 
@@ -80,7 +80,7 @@ void ActOnExtendedKey(uint8_t scan) {
 void ActOnKey(uint8_t ch) {
   if (ch == KeyEnter) {
     CurrentCalc = MenuChoice;
-  } else if (ch >= '0' + FirstCalculator && ch <= '0' + LastCalculator) {
+  } else if (ch >= '0' + FirstCalculator && ch <= '0' + LastMenuCalculator) {
     CurrentCalc = static_cast<int16_t>(ch - '0');
     MenuChoice = CurrentCalc;
   } else if (IsExtendedKey(ch)) {
@@ -89,13 +89,7 @@ void ActOnKey(uint8_t ch) {
 }
 
 void EnterCalculatorPage() {
-  SelectCalculator(CurrentCalc);
-  const Calculator& calc = CurrentCalculator();
-  CurrentRow = calc.openingRow;
-  FirstFieldRow = calc.inputs.firstRow;
-  FirstDraw = true;
-  LimitsShownRow = 0;
-  CursorColumn = 69;
+  OpenPage(CurrentCalc);
   RunCalculatorPage();
   FieldEdited = false;
   FirstDraw = true;

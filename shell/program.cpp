@@ -11,16 +11,19 @@
 #include "calculators/horns.h"
 #include "calculators/mesh.h"
 #include "calculators/noisefigure.h"
+#include "calculators/offset_dish.h"
 #include "calculators/w2imu.h"
 #include "calculators/waveguides.h"
 #include "files/datafile.h"
 #include "files/export.h"
 #include "help/helpviewer.h"
+#include "patterns/receive_screen.h"
 #include "screen/keyboard.h"
 #include "screen/keywait.h"
 #include "screen/palette.h"
 #include "screen/text.h"
 #include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 #include "shell/startup.h"
 
 void ResetProgram() {
@@ -32,6 +35,7 @@ void ResetProgram() {
   ResetParams();
   ResetFieldEdit();
   ResetPage();
+  ResetPageSnapshot();
   ResetMainMenu();
   ResetExport();
   ResetHelpViewer();
@@ -44,6 +48,8 @@ void ResetProgram() {
   ResetDiscone();
   ResetCorner();
   ResetNoiseFigure();
+  ResetOffsetDish();
+  ResetReceiveSystemScreen();
   ResetDataFile();
   ResetStartUp();
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "calc/page.h"
+#include "calculators/offset_dish.h"
 #include "files/config.h"
 #include "help/helpdoc.h"
+#include "patterns/offset_dish_feeds.h"
 #include "pc/bios_video.h"
 #include "pc/dos.h"
 #include "pc/fault.h"
@@ -63,6 +65,7 @@ void StartUp() {
   AssembleHelp();
   SetPaletteRegister(OrangeRegister, OrangeEgaColour);
   LoadConfig();
+  SetOffsetFeedsFinder(FindOffsetDishFeeds);
   FirstDraw = true;
   RunMainMenu();
 }

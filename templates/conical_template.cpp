@@ -5,9 +5,9 @@
 #include "calculators/horns.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
+#include "templates/phase_centre_note.h"
 
-bool ConicalHornDrawing(Drawing* drawing) {
-  const ConicalHornResults& horn = LastConicalHornResults();
+bool ConicalHornDrawing(const ConicalHornResults& horn, Drawing* drawing) {
   const float mouth = horn.diameterMm, angle = horn.developedAngleDeg;
   const float s1 = horn.slantS1Mm, s2 = horn.slantS2Mm;
   const float guide = horn.guideDiameterMm;
@@ -26,7 +26,7 @@ bool ConicalHornDrawing(Drawing* drawing) {
                      "Required gain = " + Fixed(horn.requiredGainDbi, 2) + " dBi",
                      "Waveguide diameter = " + Fixed(guide, 2) + " mm"};
   drawing->dimensions = {LengthLine("S2 (apex to mouth)", s2),
-                         LengthLine("S2 - S1 (apex to throat)", inner),
+                         LengthLine("S2 - S1 (apex to throat)", s2 - s1),
                          AngleLine("Developed angle", angle),
                          LengthLine("S1 (throat to mouth)", s1),
                          LengthLine("Mouth diameter", mouth),
@@ -35,9 +35,11 @@ bool ConicalHornDrawing(Drawing* drawing) {
                          LengthLine("Tab width", tab)};
   drawing->notes = {"Roll the sector until the cut edge meets the fold",
                     "line and solder it onto the tab.", SheetNote(drawing->sheetMm)};
+  for (const std::string& line : PhaseCentreNote(ConicalPageFeed(horn)))
+    drawing->notes.push_back(line);
   if (drawing->sheetMm > 0) {
-    drawing->dimensions.push_back(LengthLine("Sector outer radius (mid-sheet)", outer));
-    drawing->dimensions.push_back(LengthLine("Sector inner radius (mid-sheet)", inner));
+    drawing->developed = {LengthLine("Sector outer radius (mid-sheet)", outer),
+                          LengthLine("Sector inner radius (mid-sheet)", inner)};
   }
 
   Part wall{"Horn wall (rolls into the cone)", {}};

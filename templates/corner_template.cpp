@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/maths.h"
 #include "calculators/corner.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -11,12 +12,9 @@ namespace {
 
 using Ext = long double;
 
-constexpr Ext DegreesPerRadian = 57.295779513082320877L;
-
 }  // namespace
 
-bool CornerDrawing(Drawing* drawing) {
-  const CornerResults& corner = LastCornerResults();
+bool CornerDrawing(const CornerResults& corner, Drawing* drawing) {
   const float d = corner.dipoleLengthDMm, h = corner.heightHMm, s = corner.spacingSMm;
   const float l = corner.lengthLMm, w = corner.widthWMm, vee = corner.veeAngleDeg;
   if (!UsableLengths({d, h, s, l, w, vee}) || vee >= 180) return false;
@@ -43,19 +41,31 @@ bool CornerDrawing(Drawing* drawing) {
 
   // The Vee seen from above the dipole's end: apex at (0, 0), the panels L long, opening
   // downwards by the Vee angle; the dipole S from the apex on the bisector.
-  const Ext half = vee / 2.0L / DegreesPerRadian;
+  const Ext half = vee / 2.0L / ExactDegreesPerRadian;
   const Point left{static_cast<float>(-l * std::sin(half)), static_cast<float>(l * std::cos(half))};
   const Point right{-left.x, left.y};
   Part gauge{"Vee gauge with the dipole's place", {}};
   gauge.shapes.push_back(Polygon{{{0, 0}, right, left}, true, Stroke::Cut});
-  AddCentreMark(&gauge, {0, s}, std::min(4.0f, s / 4));
-  gauge.shapes.push_back(Line{{0, 0}, {0, left.y}, Stroke::Dimension});
+  // The bisector, on which the dipole sits, is a line to draw on the gauge.
+  const float arm = std::min(4.0f, s / 4);
+  AddCentreMark(&gauge, {0, s}, arm);
+  gauge.shapes.push_back(Line{{0, 0}, {0, left.y}, Stroke::Mark});
   AddDimension(&gauge, Dimension{{0, 0}, {0, s}, -4, LengthLine("S", s)});
   AddDimension(&gauge, Dimension{{left.x, left.y}, {right.x, right.y}, -3, LengthLine("H", h)});
-  AddLabel(&gauge, {0, left.y * 0.8f}, AngleLine("A", vee), std::clamp(l / 20, 1.5f, 3.5f));
+  const float size = std::clamp(l / 20, 1.5f, 3.5f);
+  const std::string dipoleText = "Dipole here";
+  const float dipoleWidth = TextLabel(Text{{}, dipoleText, size}).Width();
+  AddLabel(&gauge, {arm + 1.5f + dipoleWidth / 2, s + arm + size}, dipoleText, size);
+  // The angle beside the bisector near the apex, where the Vee is wide enough for it.
+  const std::string angleText = AngleLine("A", vee);
+  const float angleWidth = TextLabel(Text{{}, angleText, size}).Width();
+  const float angleY = static_cast<float>((angleWidth + 4) / std::tan(half)) + size;
+  AddLabel(&gauge, {angleWidth / 2 + 2, std::min(angleY, left.y * 0.8f)}, angleText, size);
   drawing->parts.push_back(gauge);
 
+  // A rod, not cut from the sheet: drawn for its length.
   Part dipole{"Dipole (tip to tip)", {}};
+  dipole.reference = true;
   dipole.shapes.push_back(Line{{0, 0}, {d, 0}, Stroke::Mark});
   AddCentreMark(&dipole, {d / 2, 0}, 3);
   AddDimension(&dipole, Dimension{{0, 0}, {d, 0}, 4, LengthLine("D", d)});

@@ -7,8 +7,7 @@
 #include "templates/drawings.h"
 #include "templates/parts.h"
 
-bool DisconeDrawing(Drawing* drawing) {
-  const DisconeResults& discone = LastDisconeResults();
+bool DisconeDrawing(const DisconeResults& discone, Drawing* drawing) {
   const float h = discone.heightHMm, s = discone.gapSMm, l = discone.slantLMm;
   const float w = discone.widthWMm, a = discone.discDiameterAMm, b = discone.coneDiameterBMm;
   if (!UsableLengths({h, s, l, w, a, b}) || b <= w) return false;
@@ -29,17 +28,14 @@ bool DisconeDrawing(Drawing* drawing) {
 
   drawing->title = "Discone " + Fixed(discone.frequencyGhz, 3) + " GHz";
   drawing->inputs = {"Frequency = " + Fixed(discone.frequencyGhz, 3) + " GHz"};
-  drawing->dimensions = {LengthLine("H (cone base to disc)", h),
-                         LengthLine("Rolled cone height", coneHeight),
-                         LengthLine("S (disc to cone gap)", s),
-                         LengthLine("L (cone slant length)", l),
-                         LengthLine("W (cone top diameter)", w),
-                         LengthLine("A (disc diameter)", a),
-                         LengthLine("B (cone base diameter)", b),
-                         LengthLine("Cone sector outer radius", outer),
-                         LengthLine("Cone sector inner radius", inner),
-                         AngleLine("Cone sector angle", angle),
-                         LengthLine("Tab width", tab)};
+  drawing->dimensions = {
+      LengthLine("H (cone base to disc)", h),  LengthLine("Rolled cone height", coneHeight),
+      LengthLine("S (disc to cone gap)", s),   LengthLine("L (cone slant length)", l),
+      LengthLine("W (cone top diameter)", w),  LengthLine("A (disc diameter)", a),
+      LengthLine("B (cone base diameter)", b), LengthLine("Tab width", tab)};
+  drawing->developed = {LengthLine("Cone sector outer radius", outer),
+                        LengthLine("Cone sector inner radius", inner),
+                        AngleLine("Cone sector angle", angle)};
   drawing->notes = {"Roll the sector into the cone and solder the seam",
                     "on the tab; the disc sits S above its top.",
                     "The rolled cone stands " + LengthLine("", coneHeight).substr(3) + " high:",

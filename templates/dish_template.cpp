@@ -39,8 +39,7 @@ float ArcFromVertex(float x, float focal) {
 
 }  // namespace
 
-bool DishDrawing(Drawing* drawing) {
-  const DishResults& dish = LastDishResults();
+bool DishDrawing(const DishResults& dish, Drawing* drawing) {
   const float focal = static_cast<float>(static_cast<Ext>(dish.focalDistanceM) * 1000.0L);
   const float depth = static_cast<float>(static_cast<Ext>(dish.depthM) * 1000.0L);
   const float diameter = static_cast<float>(static_cast<Ext>(dish.diameterM) * 1000.0L);
@@ -69,7 +68,12 @@ bool DishDrawing(Drawing* drawing) {
   }
   if (radii.back() != rim)
     drawing->dimensions.push_back("  (the curve table stops before the rim)");
-  drawing->notes = {"Cut along the curve; the straight edges are the", "axis and the rim plane."};
+  drawing->notes = {"Cut along the curve; the straight edges are the",
+                    "axis and the rim plane. In the curve table:",
+                    "V X: radius from the axis along the vertex plane;",
+                    "V R: length along the curve from the vertex V;",
+                    "XX: height above the vertex plane;",
+                    "RR: depth below the rim plane."};
 
   Part gauge{"Rib gauge", {}};
   Polygon outline{{}, true, Stroke::Cut};
@@ -84,16 +88,16 @@ bool DishDrawing(Drawing* drawing) {
     gauge.shapes.push_back(Line{{x, y - PointTick}, {x, y + PointTick}, Stroke::Mark});
   }
   // The focus lies on the axis beyond the rim plane for every F/D the page allows (above
-  // 0.25): an arrow inside the gauge, beside the axis, points to it.
-  const float arrowX = std::min(8.0f, rim / 12);
-  const float arrowTop = std::min(3.0f, depth / 10), arrowBottom = depth / 2;
+  // 0.25): an arrow along the axis from the vertex points to it past the rim plane.
+  const float arrowTop = std::min(3.0f, depth / 10);
   const float head = std::min(2.0f, depth / 12);
-  gauge.shapes.push_back(Line{{arrowX, arrowBottom}, {arrowX, arrowTop}, Stroke::Mark});
-  gauge.shapes.push_back(
-      Line{{arrowX - head / 2, arrowTop + head}, {arrowX, arrowTop}, Stroke::Mark});
-  gauge.shapes.push_back(
-      Line{{arrowX + head / 2, arrowTop + head}, {arrowX, arrowTop}, Stroke::Mark});
-  const std::string focusText = LengthLine("F", focal) + " to the focus";
+  gauge.shapes.push_back(Line{{0, depth}, {0, arrowTop}, Stroke::Mark});
+  gauge.shapes.push_back(Line{{-head / 2, arrowTop + head}, {0, arrowTop}, Stroke::Mark});
+  gauge.shapes.push_back(Line{{head / 2, arrowTop + head}, {0, arrowTop}, Stroke::Mark});
+  const float arrowX = head / 2;  // the label starts beyond the head
+  // The point the feed's phase centre goes to.
+  const std::string focusText =
+      LengthLine("F", focal) + " to the focus, for the feed's phase centre";
   // As large as fits between the arrow and the curve at the text's foot, 3.5 mm at most.
   const float foot = arrowTop + 2 * head + 3.5f;
   const float room =
@@ -107,7 +111,7 @@ bool DishDrawing(Drawing* drawing) {
   AddDimension(&gauge, Dimension{{0, depth}, {0, rimY}, 4, LengthLine("Depth", depth)});
   AddDimension(&gauge, Dimension{{rim, rimY}, {0, rimY}, -6, LengthLine("Radius", rim)});
   AddLabel(&gauge, {rim * 0.25f, rimY + std::min(12.0f, depth / 3)}, "Rib gauge",
-           std::clamp(depth / 12, 1.5f, 3.5f));
+           std::clamp(depth / 12, 1.5f, 3.5f), rim * 0.25f);
   drawing->parts.push_back(gauge);
   return true;
 }

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/maths.h"
+
 namespace {
 
 using Ext = long double;
 
-constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 // Glyphs of the sheet's sans-serif face are on average this wide per unit of capital height.
 constexpr float TextWidthPerSize = 0.9f;  // digits and capitals run wider, spaces narrower
 constexpr float TextDescentPerSize = 0.3f;
@@ -37,8 +38,9 @@ struct Bounds {
 };
 
 Point OnArc(const Arc& arc, Ext degrees) {
-  return {static_cast<float>(arc.centre.x + arc.radius * std::cos(degrees / DegreesPerRadian)),
-          static_cast<float>(arc.centre.y + arc.radius * std::sin(degrees / DegreesPerRadian))};
+  return {
+      static_cast<float>(arc.centre.x + arc.radius * std::cos(degrees / ExactDegreesPerRadian)),
+      static_cast<float>(arc.centre.y + arc.radius * std::sin(degrees / ExactDegreesPerRadian))};
 }
 
 void AddArc(const Arc& arc, Bounds* bounds) {
@@ -81,7 +83,8 @@ bool SegmentMeetsRectangle(Point p, Point q, Ext left, Ext top, Ext right, Ext b
 
 void AddChords(const Arc& arc, std::vector<Segment>* segments) {
   const Ext r = std::max<Ext>(arc.radius, ChordSagitta);
-  const Ext step = 2.0L * std::acos(std::max<Ext>(0, 1.0L - ChordSagitta / r)) * DegreesPerRadian;
+  const Ext step =
+      2.0L * std::acos(std::max<Ext>(0, 1.0L - ChordSagitta / r)) * ExactDegreesPerRadian;
   const int chords = std::clamp(
       static_cast<int>(std::ceil((arc.to - arc.from) / std::max<Ext>(step, 1e-3L))), 1, MostChords);
   Point last = OnArc(arc, arc.from);
@@ -141,7 +144,7 @@ float Label::Width() const { return TextWidthPerSize * size * static_cast<float>
 float Label::Height() const { return size * (1 + TextDescentPerSize); }
 
 std::vector<Point> Label::Corners() const {
-  const Ext radians = degrees / DegreesPerRadian;
+  const Ext radians = degrees / ExactDegreesPerRadian;
   const Ext ux = std::cos(radians), uy = std::sin(radians);  // along the base line
   const Ext vx = -uy, vy = ux;                               // from the top down
   const Ext w = Width() / 2.0L, h = Height() / 2.0L;
@@ -152,7 +155,7 @@ std::vector<Point> Label::Corners() const {
 }
 
 Point Label::BaseCentre() const {
-  const Ext radians = degrees / DegreesPerRadian;
+  const Ext radians = degrees / ExactDegreesPerRadian;
   const Ext down = Height() / 2.0L - TextDescentPerSize * size;
   return Plus(centre, -std::sin(radians) * down, std::cos(radians) * down);
 }
@@ -172,7 +175,7 @@ Label DimensionLabel(const Dimension& dim) {
   const Ext length = std::max<Ext>(std::hypot(dx, dy), 1e-9L);
   const Ext nx = dy / length, ny = -dx / length;  // to the left of a -> b on the page
   Label label{{}, 0, dim.label, DimensionTextSize, {}};
-  Ext degrees = std::atan2(dy, dx) * DegreesPerRadian;
+  Ext degrees = std::atan2(dy, dx) * ExactDegreesPerRadian;
   if (degrees > 90 || degrees <= -90) degrees += degrees > 0 ? -180 : 180;
   label.degrees = static_cast<float>(degrees);
   const Ext side = dim.offset >= 0 ? 1 : -1;
@@ -204,7 +207,7 @@ std::vector<Line> DimensionLines(const Dimension& dim) {
 }
 
 Label Placed(const Label& label, float degrees, float scale, Point offset) {
-  const Ext radians = degrees / DegreesPerRadian;
+  const Ext radians = degrees / ExactDegreesPerRadian;
   const Ext c = std::cos(radians), s = std::sin(radians);
   Label placed = label;
   placed.centre = {
@@ -234,7 +237,7 @@ std::vector<Label> PartLabels(const Part& part) {
 std::vector<Segment> OutlineSegments(const Part& part) { return Strokes(part, true); }
 
 bool SegmentMeetsLabel(Segment segment, const Label& label) {
-  const Ext radians = label.degrees / DegreesPerRadian;
+  const Ext radians = label.degrees / ExactDegreesPerRadian;
   const Ext c = std::cos(radians), s = std::sin(radians);
   auto local = [&](Point p) {
     const Ext x = static_cast<Ext>(p.x) - label.centre.x,

@@ -52,6 +52,8 @@ using Shape = std::variant<Line, Arc, Polygon, Text, Dimension>;
 struct Part {
   std::string name;
   std::vector<Shape> shapes;
+  // Not cut from the sheet: drawn for its size only (a rod, a wire).
+  bool reference = false;
 };
 
 // A table of figures printed with the lists: a header over right-aligned columns.
@@ -65,7 +67,10 @@ struct Drawing {
   float sheetMm = 0;                    // the sheet's thickness the rolled parts are developed for
   std::string title;                    // "Conical horn 10.000 GHz 20.00 dBi"
   std::vector<std::string> inputs;      // "Design frequency = 10.000 GHz", ...
-  std::vector<std::string> dimensions;  // "S2 = 197.0 mm", one to a line
+  std::vector<std::string> dimensions;  // "S2 = 197.0 mm", one to a line: inside sizes
+  // The flat parts' sizes as cut, developed for the sheet's thickness (at its middle, or
+  // widened where a wall reaches across another's edge): listed apart from the inside sizes.
+  std::vector<std::string> developed;
   Table table;
   std::vector<std::string> notes;  // tabs and how to assemble
   std::vector<Part> parts;

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/maths.h"
+
 namespace {
 
 using Ext = long double;
 
-constexpr Ext DegreesPerRadian = 57.295779513082320877L;
-constexpr Ext Pi = 3.141592653589793238463L;
 constexpr float LargestTab = 10;
 constexpr float SmallestTab = 3;
 constexpr Ext TabChamfer = 0.5L;  // a tab's ends slope in by this fraction of its width
@@ -17,8 +17,8 @@ constexpr Ext TabChamfer = 0.5L;  // a tab's ends slope in by this fraction of i
 Point At(Ext x, Ext y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 Point Polar(Ext radius, Ext degrees) {
-  return At(radius * std::cos(degrees / DegreesPerRadian),
-            radius * std::sin(degrees / DegreesPerRadian));
+  return At(radius * std::cos(degrees / ExactDegreesPerRadian),
+            radius * std::sin(degrees / ExactDegreesPerRadian));
 }
 
 // A tab beyond the edge a -> b, on its left on the page; the edge itself becomes a fold.

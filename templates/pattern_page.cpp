@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "patterns/pattern_plot.h"
 #include "patterns/pattern_text.h"
-#include "templates/sheet.h"
+#include "templates/page_plan.h"
+#include "templates/sheet_lists.h"
 
 namespace {
 
-constexpr float TitleSize = 6, TextSize = 3, LabelSize = 2.5f;
+constexpr float TextSize = 3, LabelSize = 2.5f;
 constexpr float LinePitch = 4.5f;
-constexpr double DbRange = 40, DbStep = 10;
 constexpr float PlotLeft = PageMargin + 12;  // room for the dB labels
 constexpr float PatternTop = 30, PatternHeight = 100, EfficiencyHeight = 60;
 
@@ -49,29 +50,13 @@ void FrameAndGrid(const Axes& a, double xStep, int xDecimals, double yStep,
                    true, Frame);
 }
 
-// A curve as runs of points: where it stays below the plot, it is left out rather than drawn
-// along the bottom edge.
-std::vector<std::vector<Point>> Curve(const Axes& a, const std::vector<float>& x,
-                                      const std::vector<float>& y, double offset) {
-  const double floor = std::min(a.yTop, a.yBottom);
-  std::vector<std::vector<Point>> runs(1);
-  for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
-    if (x[i] > a.xTo + 1e-9) break;
-    const bool below = y[i] - offset < floor;
-    const bool belowBefore = i > 0 && y[i - 1] - offset < floor;
-    const bool belowAfter = i + 1 < y.size() && y[i + 1] - offset < floor;
-    if (below && (i == 0 || belowBefore) && (i + 1 == y.size() || belowAfter)) {
-      if (!runs.back().empty()) runs.emplace_back();
-      continue;
-    }
-    runs.back().push_back(a.At(x[i], y[i] - offset));
+void StrokeRuns(const Axes& a, const PlotRuns& runs, const Pen& pen, Canvas* canvas) {
+  for (const std::vector<PlotPoint>& run : runs) {
+    if (run.size() < 2) continue;
+    std::vector<Point> points;
+    for (const PlotPoint& p : run) points.push_back(a.At(p.x, p.y));
+    canvas->Polyline(points, false, pen);
   }
-  return runs;
-}
-
-void StrokeRuns(const std::vector<std::vector<Point>>& runs, const Pen& pen, Canvas* canvas) {
-  for (const std::vector<Point>& run : runs)
-    if (run.size() > 1) canvas->Polyline(run, false, pen);
 }
 
 void KeyItem(Point at, const std::string& text, const Pen& pen, Canvas* canvas) {
@@ -96,8 +81,8 @@ void DrawPatternPage(const PatternReport& report, const std::string& title, Pape
                      angles.from,
                      angles.to,
                      0,
-                     -DbRange};
-  FrameAndGrid(pattern, angles.step, angles.decimals, DbStep, " dB", 1, canvas);
+                     -PlotDbRange};
+  FrameAndGrid(pattern, angles.step, angles.decimals, PlotDbStep, " dB", 1, canvas);
   canvas->Write({(pattern.box.left + pattern.box.right) / 2, pattern.box.bottom + 9},
                 angles.from < 0 ? "degrees of elevation" : "degrees off the axis", LabelSize,
                 Anchor::Centre, 0);
@@ -106,7 +91,7 @@ void DrawPatternPage(const PatternReport& report, const std::string& title, Pape
     const PatternPlane& plane = report.planes[i];
     const Pen& pen = PlanePens[std::min(i, std::size(PlanePens) - 1)];
     canvas->Clip(pattern.box);
-    StrokeRuns(Curve(pattern, plane.thetaDeg, plane.gainDbi, report.gainDbi), pen, canvas);
+    StrokeRuns(pattern, PlaneRuns(report, plane, angles), pen, canvas);
     canvas->Unclip();
     KeyItem({keyX, pattern.box.top - 3}, PlaneTitle(plane.name), pen, canvas);
     keyX += 40;
@@ -122,10 +107,15 @@ void DrawPatternPage(const PatternReport& report, const std::string& title, Pape
       fd.push_back(row.fOverD);
       total.push_back(row.total);
     }
-    StrokeRuns(Curve(efficiency, fd, total, 0), EfficiencyPen, canvas);
-    if (feed.fOverDOfDish >= 0.25f && feed.fOverDOfDish <= 1.0f) {
-      canvas->Polyline({efficiency.At(feed.fOverDOfDish, 1), efficiency.At(feed.fOverDOfDish, 0)},
-                       false, MarkPen);
+    // The sweep can run on past 1.00, where the plot ends.
+    canvas->Clip(efficiency.box);
+    StrokeRuns(efficiency, CurveRuns(fd, total, 0, efficiency.xTo, efficiency.yBottom),
+               EfficiencyPen, canvas);
+    canvas->Unclip();
+    if (feed.dishPage.fOverD >= 0.25f && feed.dishPage.fOverD <= 1.0f) {
+      canvas->Polyline(
+          {efficiency.At(feed.dishPage.fOverD, 1), efficiency.At(feed.dishPage.fOverD, 0)}, false,
+          MarkPen);
     }
     KeyItem({efficiency.box.left, top - 3}, "dish efficiency with this feed", EfficiencyPen,
             canvas);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The pyramidal horn: its four flat panels, two broad walls and two narrow walls, which are
-// soldered together along their slanted edges.
+// soldered together along their slanted edges. The broad walls stand between the narrow
+// walls, whose tabs fold over the broad walls' outsides: with sheet t thick the narrow walls
+// reach across the broad walls' edges, so they are cut 2t wider than the inside height.
 #include <algorithm>
+#include <cmath>
 
 #include "calculators/horns.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
+#include "templates/phase_centre_note.h"
 
 namespace {
 
@@ -32,14 +36,22 @@ Part Panel(const std::string& name, const std::string& throatName, float throat,
 
 }  // namespace
 
-bool PyramidalHornDrawing(Drawing* drawing) {
-  const PyramidalHornResults& horn = LastPyramidalHornResults();
+// How much wider a trapezoid grows when both its slanted edges move out by `offset` at right
+// angles to themselves: 2 offset / cos of the edge's slope to the height.
+float WidenedBy(float top, float bottom, float height, float offset) {
+  const long double spread = (static_cast<long double>(bottom) - top) / 2.0L;
+  return static_cast<float>(2.0L * offset * std::hypot(spread, height) / height);
+}
+
+bool PyramidalHornDrawing(const PyramidalHornResults& horn, Drawing* drawing) {
   const float w = horn.guideWidthMm, h = horn.guideHeightMm;
   const float hw = horn.apertureWidthMm, eh = horn.apertureHeightMm, cl = horn.cornerLengthMm;
   const float s1 = horn.slantS1Mm, s2 = horn.slantS2Mm;
   if (!UsableLengths({w, h, hw, eh, cl, s1, s2, horn.axialLengthMm}) || hw <= w || eh <= h)
     return false;
   const float tab = TabWidth(std::max(s1, s2));
+  const float t = drawing->sheetMm;
+  const float wider = t > 0 ? WidenedBy(h, eh, s2, t) : 0;
 
   drawing->title = "Pyramidal horn " + Fixed(horn.frequencyGhz, 3) + " GHz " +
                    Fixed(horn.requiredGainDbi, 2) + " dBi";
@@ -56,16 +68,27 @@ bool PyramidalHornDrawing(Drawing* drawing) {
                          LengthLine("CL (corner length)", cl),
                          LengthLine("Axial length", horn.axialLengthMm),
                          LengthLine("Tab width", tab)};
-  drawing->notes = {"The tabs of the narrow walls fold in and are",
-                    "soldered to the broad walls' slanted edges."};
+  drawing->notes = {"The broad walls stand between the narrow walls;",
+                    "the narrow walls' tabs fold over the broad walls'",
+                    "outsides and are soldered there."};
+  if (t > 0) {
+    drawing->developed = {LengthLine("Narrow walls at the throat (H + 2t)", h + wider),
+                          LengthLine("Narrow walls at the mouth (EH + 2t)", eh + wider)};
+    drawing->notes.push_back("The narrow walls reach across the broad walls'");
+    drawing->notes.push_back("edges: they are cut 2t wider, their fold lines");
+    drawing->notes.push_back("on the broad walls' outer faces.");
+  }
+  for (const std::string& line : PhaseCentreNote(PyramidalPageFeed(horn)))
+    drawing->notes.push_back(line);
 
   for (int i = 0; i < 2; ++i) {
     drawing->parts.push_back(
         Panel("Broad wall " + std::to_string(i + 1), "W", w, "HW", hw, "S1", s1, cl, 0));
   }
+  const std::string throatName = t > 0 ? "H + 2t" : "H", mouthName = t > 0 ? "EH + 2t" : "EH";
   for (int i = 0; i < 2; ++i) {
-    drawing->parts.push_back(
-        Panel("Narrow wall " + std::to_string(i + 1), "H", h, "EH", eh, "S2", s2, cl, tab));
+    drawing->parts.push_back(Panel("Narrow wall " + std::to_string(i + 1), throatName, h + wider,
+                                   mouthName, eh + wider, "S2", s2, cl, tab));
   }
   return true;
 }

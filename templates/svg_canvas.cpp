@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "calc/maths.h"
+
 namespace {
 
 using Ext = long double;
-
-constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 
 std::string Num(Ext value) {
   char text[48];
@@ -103,8 +103,8 @@ void SvgCanvas::ArcStroke(Point centre, float radius, float from, float to, cons
   }
   auto at = [&](Ext degrees) {
     std::string p;
-    Put(&p, {Num(centre.x + radius * std::cos(degrees / DegreesPerRadian)), ",",
-             Num(centre.y + radius * std::sin(degrees / DegreesPerRadian))});
+    Put(&p, {Num(centre.x + radius * std::cos(degrees / ExactDegreesPerRadian)), ",",
+             Num(centre.y + radius * std::sin(degrees / ExactDegreesPerRadian))});
     return p;
   };
   const bool large = to - from > 180;

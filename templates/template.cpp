@@ -2,25 +2,41 @@
 #include "templates/template.h"
 
 #include <cmath>
+#include <optional>
+#include <variant>
 
-#include "calc/params.h"
-#include "patterns/pattern_kinds.h"
+#include "calculators/calculator.h"
 #include "templates/drawings.h"
 #include "templates/sheet.h"
 #include "templates/svg_canvas.h"
 
-const TemplateKind TemplateKinds[LastCalculator + 1] = {
-    {nullptr, ""},
-    {DishDrawing, "dish"},
-    {W2imuDrawing, "W2IMU feed horn"},
-    {nullptr, "mesh leakage"},
-    {PyramidalHornDrawing, "pyramidal horn"},
-    {ConicalHornDrawing, "conical horn"},
-    {HelixDrawing, "helix"},
-    {DisconeDrawing, "discone"},
-    {CornerDrawing, "corner reflector"},
-    {nullptr, "noise figure"},
+namespace {
+
+// Fills *drawing: true when made, false when a result is not a usable length, nothing for a
+// page without a part to build.
+struct Draw {
+  Drawing* drawing;
+  std::optional<bool> operator()(const DishResults& r) const { return DishDrawing(r, drawing); }
+  std::optional<bool> operator()(const W2imuResults& r) const { return W2imuDrawing(r, drawing); }
+  std::optional<bool> operator()(const MeshResults&) const { return std::nullopt; }
+  std::optional<bool> operator()(const PyramidalHornResults& r) const {
+    return PyramidalHornDrawing(r, drawing);
+  }
+  std::optional<bool> operator()(const ConicalHornResults& r) const {
+    return ConicalHornDrawing(r, drawing);
+  }
+  std::optional<bool> operator()(const HelicalResults& r) const { return HelixDrawing(r, drawing); }
+  std::optional<bool> operator()(const DisconeResults& r) const {
+    return DisconeDrawing(r, drawing);
+  }
+  std::optional<bool> operator()(const CornerResults& r) const { return CornerDrawing(r, drawing); }
+  std::optional<bool> operator()(const NoiseFigureResults&) const { return std::nullopt; }
+  std::optional<bool> operator()(const OffsetDishResults& r) const {
+    return OffsetDishDrawing(r, drawing);
+  }
 };
+
+}  // namespace
 
 bool UsableLengths(std::initializer_list<float> values) {
   for (float v : values) {
@@ -29,30 +45,23 @@ bool UsableLengths(std::initializer_list<float> values) {
   return true;
 }
 
-TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float sheetMm) {
-  if (!IsCalculator(CurrentCalc)) {
-    *message = "no template: not on a calculator page";
-    return TemplateStatus::NotOnPage;
-  }
-  const TemplateKind& kind = TemplateKinds[CurrentCalc];
-  if (kind.build == nullptr) {
-    *message = std::string("no template: the ") + kind.name + " page has no part to build";
-    return TemplateStatus::NothingToBuild;
-  }
+TemplateStatus TemplateOf(const PageDesign& design, const PatternReport* pattern, float sheetMm,
+                          Drawing* drawing, std::string* message) {
+  const std::string page = std::string("the ") + CalculatorOf(design).names.kind + " page";
   *drawing = Drawing{};
   drawing->sheetMm = sheetMm;
-  if (!kind.build(drawing)) {
+  const std::optional<bool> made = std::visit(Draw{drawing}, design.results);
+  if (!made) {
     *drawing = Drawing{};
-    *message =
-        std::string("no template: the ") + kind.name + " page's results are not usable lengths";
+    *message = "no template: " + page + " has no part to build";
+    return TemplateStatus::NothingToBuild;
+  }
+  if (!*made) {
+    *drawing = Drawing{};
+    *message = "no template: " + page + "'s results are not usable lengths";
     return TemplateStatus::NotFinite;
   }
-  PatternReport pattern;
-  std::string unused;
-  const PatternKind& patternKind = PatternKinds[CurrentCalc];
-  if (patternKind.build != nullptr && !patternKind.simulated &&
-      CurrentPattern(&pattern, &unused) == PatternStatus::Made)
-    drawing->pattern = std::move(pattern);
+  if (pattern != nullptr) drawing->pattern = *pattern;
   return TemplateStatus::Made;
 }
 

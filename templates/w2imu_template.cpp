@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/maths.h"
 #include "calculators/w2imu.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
+#include "templates/phase_centre_note.h"
 
 namespace {
 
 using Ext = long double;
-
-constexpr Ext Pi = 3.141592653589793238463L;
-constexpr Ext DegreesPerRadian = 57.295779513082320877L;
 
 Part Wrap(const std::string& name, const std::string& diameterName, float diameter,
           const std::string& lengthName, float length, float tab, float sheetMm) {
@@ -32,8 +31,7 @@ Part Wrap(const std::string& name, const std::string& diameterName, float diamet
 
 }  // namespace
 
-bool W2imuDrawing(Drawing* drawing) {
-  const W2imuResults& horn = LastW2imuResults();
+bool W2imuDrawing(const W2imuResults& horn, Drawing* drawing) {
   const float angle = horn.flareAngleDeg, diameterB = horn.diameterBMm, lengthB = horn.lengthBMm,
               diameterA = horn.diameterAMm, lengthA = horn.lengthAMm;
   const float probeLength = horn.probeLengthMm, probePosition = horn.probePositionMm;
@@ -41,7 +39,7 @@ bool W2imuDrawing(Drawing* drawing) {
       diameterB <= diameterA || angle >= 90) {
     return false;
   }
-  const Ext sine = std::sin(angle / DegreesPerRadian);
+  const Ext sine = std::sin(angle / ExactDegreesPerRadian);
   const float sheet = drawing->sheetMm;
   const float outer = MidSectorRadius(static_cast<float>(diameterB / 2.0L / sine),
                                       static_cast<float>(sine), sheet),
@@ -64,12 +62,14 @@ bool W2imuDrawing(Drawing* drawing) {
                          LengthLine("Probe length", probeLength),
                          LengthLine("Probe position (from end cap)", probePosition),
                          LengthLine("Step slant length", slant),
-                         LengthLine("Step sector outer radius", outer),
-                         LengthLine("Step sector inner radius", inner),
-                         AngleLine("Step sector angle", developed),
                          LengthLine("Tab width", tab)};
+  drawing->developed = {LengthLine("Step sector outer radius", outer),
+                        LengthLine("Step sector inner radius", inner),
+                        AngleLine("Step sector angle", developed)};
   drawing->notes = {"The top edge of section A's wrap is the end cap's",
                     "end; the cross marks the probe's hole.", SheetNote(sheet)};
+  for (const std::string& line : PhaseCentreNote(W2imuPageFeed(horn)))
+    drawing->notes.push_back(line);
 
   Part sectionA = Wrap("Section A wrap", "Diameter A", diameterA, "Length A", lengthA, tab, sheet);
   const float probeX = MidCircumference(diameterA, sheet) / 2;

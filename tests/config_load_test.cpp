@@ -18,6 +18,7 @@
 #include "screen/palette.h"
 #include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ int IntegerCopy(int line) {
   }
 }
 
+// "Line 11 reads 1.5 " -> Line11Reads1p5
+const auto LoadedLineName = NamedBy([](const LoadedLine& c) {
+  return "line " + std::to_string(c.line) + " reads " + (*c.text != 0 ? c.text : "nothing");
+});
+
 class LoadedLineTest : public ::testing::TestWithParam<LoadedLine> {
  protected:
   static void SetUpTestSuite() { RunHeadless({}); }
@@ -87,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  0},  // nothing after the sixth character
                       LoadedLine{33, "123456789", 123456.0f, 0}, LoadedLine{33, "1e3", 1000.0f, 0},
                       LoadedLine{11, "", 1.296f, 0}, LoadedLine{11, "abc", 1.296f, 0},
-                      LoadedLine{11, "1,296", 1.296f, 0}, LoadedLine{11, "1.2.3", 1.296f, 0}));
+                      LoadedLine{11, "1,296", 1.296f, 0}, LoadedLine{11, "1.2.3", 1.296f, 0}),
+    LoadedLineName);
 
 INSTANTIATE_TEST_SUITE_P(
     IntegerCopies, LoadedLineTest,
@@ -97,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadedLine{2, "1", 1.0f, 1}, LoadedLine{3, "16.4", 16.4f, 16},
                       LoadedLine{3, "24.5", 24.5f, 24},
                       LoadedLine{4, "17", 17.0f, 1},  // colour steps are taken and 15
-                      LoadedLine{5, "-1", -1.0f, 15}, LoadedLine{5, "15.5", 15.5f, 0}));
+                      LoadedLine{5, "-1", -1.0f, 15}, LoadedLine{5, "15.5", 15.5f, 0}),
+    LoadedLineName);
 
 // Values that would make a page divide by zero, overflow, search without end or show NaN
 // are ignored like a line that is no number; the option values must name a real choice.
@@ -111,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadedLine{14, "0.15", 0.5f, 0}, LoadedLine{16, "-250", 250.0f, 0},
                       LoadedLine{17, "0.5", 0.55f, 0}, LoadedLine{22, "31", 20.0f, 0},
                       LoadedLine{31, "18.5", 14.55f, 0}, LoadedLine{35, "1000", 20.0f, 0},
-                      LoadedLine{38, "1e3", 3.0f, 0}, LoadedLine{39, "0", 0.144f, 0}));
+                      LoadedLine{38, "1e3", 3.0f, 0}, LoadedLine{39, "0", 0.144f, 0}),
+    LoadedLineName);
 
 // What the program can store itself loads back, also beyond a field's typed limits.
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadedLine{21, "0.647", 0.647f, 0},  // set by the waveguide check
                       LoadedLine{23, "357.0", 357.0f, 0},
                       LoadedLine{29, "4.827", 4.827f, 0},  // turns for 11 dBi
-                      LoadedLine{31, "17.87", 17.87f, 0}));
+                      LoadedLine{31, "17.87", 17.87f, 0}),
+    LoadedLineName);
 
 // A range's end written as text loads though its Single lies a hair beyond the number
 // (0.1f and 0.2f and 0.001f above, 0.77f and 17.9f below); a hair further it is refused.
@@ -132,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadedLine{14, "0.200", 0.2f, 0}, LoadedLine{20, "0.001", 0.001f, 0},
                       LoadedLine{17, " 0.770", 0.77f, 0}, LoadedLine{31, "17.90", 17.9f, 0},
                       LoadedLine{11, "0.0999", 1.296f, 0}, LoadedLine{17, "0.7701", 0.55f, 0},
-                      LoadedLine{31, "17.901", 14.55f, 0}));
+                      LoadedLine{31, "17.901", 14.55f, 0}),
+    LoadedLineName);
 
 // A focal distance or a depth that does not fit the diameter is derived from the F/D ratio
 // as the dish page does it.

@@ -75,6 +75,8 @@ const LineRange Lines[] = {
     {32, 10, 999999}, {33, 3, 799999.2},      // at most 0.8 x the hottest
     {34, 0.01, 60}, {35, 1, 100}, {36, 0, 30}, {37, -273, 1000}, {38, 0, 30},
     {39, 0.1, 3}, {40, 0.1, 3},
+    {41, 1, 50}, {42, 100, 3000}, {43, 100, 4000},
+    {44, 0.078125, 721.15},  // W^2 / (32 H) at 100 x 4000 mm, W^2 / (4.16 H) at 3000 x 3000
 };
 // clang-format on
 
@@ -146,19 +148,19 @@ TEST_P(SavedLineTest, LoadsBackAndIsWrittenAgainAlike) {
     }
     const std::string written = SavedConfig();
     const std::vector<std::string> lines = DosLines(written);
-    ASSERT_EQ(lines.size(), 40u);
+    ASSERT_EQ(lines.size(), size_t{LastParam});
 
     for (float& stored : ParamValue) stored = -12345.0f;  // what an ignored line would leave
     LoadConfig();
     ASSERT_EQ(FileStatus, FileLoaded);
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= LastParam; ++i) {
       int16_t code = 0;
       const float shown = static_cast<float>(TextToReal(lines[i - 1].substr(0, 6), &code));
       ASSERT_EQ(code, 0) << lines[i - 1];
       // The F/D and the helix turns may come back sharper, from the focal distance or
       // the gain saved with them; they write the same lines.
       if (i == DishFdRatioParam || i == HelixTurnsParam) {
-        EXPECT_EQ(FormatValue(ParamValue[i], 1), lines[i - 1]);
+        EXPECT_EQ(FormatValue(ParamValue[i], BoxFormat), lines[i - 1]);
       } else {
         EXPECT_EQ(ParamValue[i], shown) << "line " << i << " [" << lines[i - 1] << "]";
       }

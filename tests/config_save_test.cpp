@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Writing VELDRAN_.CFG: forty lines of seven characters, and every value written comes
+// Writing VELDRAN_.CFG: a line of seven characters for each value, and every value written comes
 // back by a load as the number the line shows.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(ConfigSave, TheDefaultsMakeFortyLinesOfSevenCharacters) {
+TEST(ConfigSave, TheDefaultsMakeALineOfSevenCharactersEach) {
   RunHeadless({"Alt+F2"});
   EXPECT_EQ(ReadBytes(LastRunDir() + "/VELDRAN_.CFG"), CrLfLines(DefaultConfigLines));
 }
@@ -57,21 +57,21 @@ TEST(ConfigSave, EverythingThePagesStoreLoadsBack) {
        "Down", "Down",       "Down",       "type:0.002", "Enter",      "Esc",    // the shallowest
        "8",    "F7",         "F8",         "Esc",        "F11",        "F9",    "Alt+F2"});
   const std::vector<std::string> lines = DosLines(ReadBytes(LastRunDir() + "/VELDRAN_.CFG"));
-  ASSERT_EQ(lines.size(), 40u);
+  ASSERT_EQ(lines.size(), size_t{LastParam});
   EXPECT_LT(ParamValue[HelixTurnsParam], 5.0f);
   EXPECT_LT(ParamValue[PyramidalFrequencyParam], 0.75f);
   EXPECT_GT(ParamValue[PyramidalWidthParam], 315.0f);
-  for (int i = 1; i <= 40; ++i) ParamValue[i] = -12345.0f;
+  for (int i = 1; i <= LastParam; ++i) ParamValue[i] = -12345.0f;
   LoadConfig();
   ASSERT_EQ(FileStatus, 1);
-  for (int i = 1; i <= 40; ++i) {
+  for (int i = 1; i <= LastParam; ++i) {
     int16_t code = 0;
     const float written = float(TextToReal(lines[i - 1].substr(0, 6), &code));
     ASSERT_EQ(code, 0) << lines[i - 1];
     // The F/D and the helix turns may come back sharper, from the depth or the gain saved
     // with them; they write the same lines.
     if (i == DishFdRatioParam || i == HelixTurnsParam) {
-      EXPECT_EQ(FormatValue(ParamValue[i], 1), lines[i - 1]);
+      EXPECT_EQ(FormatValue(ParamValue[i], BoxFormat), lines[i - 1]);
     } else {
       EXPECT_EQ(ParamValue[i], written) << "line " << i << " [" << lines[i - 1] << "]";
     }

@@ -20,12 +20,8 @@ float ShownNumber(const std::string& dump, int row) {
   return std::strtof(DumpCells(dump, row, 68, 7).c_str(), nullptr);
 }
 
-TEST(CornerSimulation, NecIsInstalled) {
-  ASSERT_EQ(std::system("command -v nec2c >/dev/null 2>&1"), 0)
-      << "nec2c is missing; scripts/deps.sh installs it";
-}
-
 TEST(CornerSimulation, ShownGainIsThatOfTheDrawnDesign) {
+  SKIP_WITHOUT_NEC2C();
   // clang-format off
   const struct {
     const char* name;

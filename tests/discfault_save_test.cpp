@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/params.h"
 #include "files/export.h"
+#include "help/helpdoc.h"
 #include "tests/discfault_run.h"
 #include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -88,8 +91,8 @@ std::string Saved(const SavePath& path) { return std::string(path.written) + Fil
 
 // What a whole file of the kind looks like, as far as the kind alone says.
 bool LooksWhole(uint8_t kind, const std::string& bytes) {
-  if (kind == 8) return bytes.size() == 328 * 79;
-  if (kind == 9) return bytes.size() == 40 * 9;
+  if (kind == 8) return bytes.size() == HelpDocumentLines * 79;
+  if (kind == 9) return bytes.size() == LastParam * 9u;
   return bytes.compare(0, std::string(DataHeader).size(), DataHeader) == 0 && bytes.size() > 200 &&
          bytes.compare(bytes.size() - 2, 2, "\r\n") == 0;
 }
@@ -98,7 +101,8 @@ bool LooksWhole(uint8_t kind, const std::string& bytes) {
 // writes is the reference for the saves made after a failure.
 std::string WholeFile(const SavePath& path) {
   const std::string dir = DirectoryWith(EarlierFiles());
-  DiscSetup setup{dir, (MinFreeClusters[path.kind] + 1) * 4LL, std::nullopt};
+  DiscSetup setup{dir, (FactsOf(static_cast<FileKind>(path.kind)).minFreeClusters + 1) * 4LL,
+                  std::nullopt};
   const DiscRun run = RunWithDiscFaults(setup, Keys(path, std::nullopt, 1));
   EXPECT_FALSE(run.failure) << path.name << ": " << run.failure->check << " "
                             << run.failure->detail;
@@ -164,7 +168,8 @@ class DiscFaultSave : public testing::TestWithParam<SavePath> {};
 TEST_P(DiscFaultSave, FreeSpaceExactlyAtTheLimitIsDiscFull) {
   const SavePath& path = GetParam();
   WholeFile(path);  // one allocation unit more saves
-  const DiscSetup full{DirectoryWith(EarlierFiles()), MinFreeClusters[path.kind] * 4LL,
+  const DiscSetup full{DirectoryWith(EarlierFiles()),
+                       FactsOf(static_cast<FileKind>(path.kind)).minFreeClusters * 4LL,
                        std::nullopt};
   const DiscRun run = RunWithDiscFaults(full, Keys(path, std::nullopt, 1));
   ASSERT_FALSE(run.failure) << path.name << ": " << Describe(run);
@@ -260,20 +265,7 @@ TEST_P(DiscFaultSave, AWriteFailingAtAnyLineLosesNothing) {
       << path.name << ": fewer writes than lines";
 }
 
-std::string PathName(const testing::TestParamInfo<SavePath>& info) {
-  std::string name;
-  bool upper = true;
-  for (const char* c = info.param.name; *c != 0; ++c) {
-    if (*c == ' ' || *c == '-') {
-      upper = true;
-    } else if (std::isalnum(static_cast<unsigned char>(*c))) {
-      name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-      upper = false;
-    }
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EverySave, DiscFaultSave, testing::ValuesIn(SavePaths), PathName);
+INSTANTIATE_TEST_SUITE_P(EverySave, DiscFaultSave, testing::ValuesIn(SavePaths),
+                         NamedBy([](const SavePath& p) { return p.name; }));
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "calc/params.h"
+#include "calculators/helical.h"
+#include "patterns/wire_designs.h"
 #include "pc/render.h"
 #include "pc/vga.h"
 #include "tests/support/field_entry.h"
@@ -122,6 +124,31 @@ TEST(HelicalSketch, HelixColours) {
     EXPECT_EQ(VgaPixel(px.x, px.y), px.colour) << "(" << px.x << ", " << px.y << ")";
   }
   EXPECT_EQ(Vga.palette[4], 0x26);
+}
+
+// H winds the helix the other hand: the caption, the drawn helix (a mirror image: the steps
+// through the axis swap front and back), the results and the wire model follow; H again
+// turns it back.
+TEST(HelicalPage, HTurnsTheWindingsHandOver) {
+  struct Case {
+    std::vector<std::string> keys;
+    bool right;
+    const char* caption;
+    int upThroughAxis, downThroughAxis;  // colours at (125, 162) and (90, 163)
+  } cases[] = {{{"6"}, true, "Right hand circular polarised.", 7, 4},
+               {{"6", "H"}, false, "Left hand circular polarised. ", 4, 7},
+               {{"6", "h", "H"}, true, "Right hand circular polarised.", 7, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    HeadlessResult r = RunHeadless(c.keys);
+    EXPECT_EQ(DumpCells(r.dumps["final"], 4, 10, 30), c.caption);
+    EXPECT_EQ(VgaPixel(125, 162), c.upThroughAxis);
+    EXPECT_EQ(VgaPixel(90, 163), c.downThroughAxis);
+    EXPECT_EQ(LastHelicalResults().rightHanded, c.right);
+    EXPECT_EQ(HelixDesignOf(LastHelicalResults()).rightHanded, c.right);
+    // The figures do not depend on the hand.
+    EXPECT_EQ(DumpCells(r.dumps["final"], 18, 26, 10), " 240.7 mm ");
+  }
 }
 
 }  // namespace

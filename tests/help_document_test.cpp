@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The help document: the stored lines, their assembly with paragraph blanks and section
-// headings into 328 lines, and the file VELDRAN.DOC written from the viewer.
+// headings into its lines, and the file VELDRAN.DOC written from the viewer.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,11 +14,11 @@
 namespace {
 
 // Where the sections begin in the document.
-const std::vector<int> HeadingLines = {14,  31,  60,  75,  87,  123, 156,
-                                       177, 192, 219, 237, 266, 317, 327};
+const std::vector<int> HeadingLines = {14,  31,  60,  89,  101, 137, 170,
+                                       191, 206, 233, 251, 280, 350, 360};
 
 TEST(HelpText, EveryStoredLineIsSeventySevenPrintableCharacters) {
-  for (int i = 0; i < 292; ++i) {
+  for (int i = 0; i < HelpStoredLines; ++i) {
     const std::string line = HelpText[i];
     EXPECT_EQ(line.size(), 77u) << i;
     for (char c : line) EXPECT_TRUE(c >= ' ' && c <= '~') << i << ": " << line;
@@ -50,7 +50,8 @@ TEST(HelpText, HeadingsAreSeventeenCharacters) {
 TEST(HelpAssembly, HeadingsAndBlanksStandWhereTheSectionsBegin) {
   AssembleHelp();
   const std::string blank(77, ' ');
-  for (int line = 0; line < 328; ++line) EXPECT_EQ(HelpLines[line].size(), 77u) << line;
+  for (int line = 0; line < HelpDocumentLines; ++line)
+    EXPECT_EQ(HelpLines[line].size(), 77u) << line;
   for (int k = 0; k < 14; ++k) {
     const int at = HeadingLines[size_t(k)];
     EXPECT_EQ(HelpLines[at], std::string(HelpHeadings[k]) + std::string(60, ' ')) << at;
@@ -65,27 +66,27 @@ TEST(HelpAssembly, HeadingsAndBlanksStandWhereTheSectionsBegin) {
 TEST(HelpAssembly, TheStoredLinesFollowInOrderWithTheirParagraphBlanks) {
   AssembleHelp();
   const std::set<int> headings(HeadingLines.begin(), HeadingLines.end());
-  const std::set<int> paragraphEnds = {0, 35, 42, 80, 95, 114, 145, 256};
+  const std::set<int> paragraphEnds = {0, 35, 42, 94, 109, 128, 159, 270, 297};
   const std::string blank(77, ' ');
   int stored = 0;
-  for (int line = 0; line < 328; ++line) {
+  for (int line = 0; line < HelpDocumentLines; ++line) {
     if (headings.count(line) || HelpLines[line] == blank) continue;
-    ASSERT_LT(stored, 292);
+    ASSERT_LT(stored, HelpStoredLines);
     EXPECT_EQ(HelpLines[line], HelpText[stored]) << line;
-    const bool blankFollows = line + 1 < 328 && HelpLines[line + 1] == blank;
-    const bool headingNext = line + 2 < 328 && headings.count(line + 2);
+    const bool blankFollows = line + 1 < HelpDocumentLines && HelpLines[line + 1] == blank;
+    const bool headingNext = line + 2 < HelpDocumentLines && headings.count(line + 2);
     EXPECT_EQ(blankFollows, paragraphEnds.count(stored) == 1 || headingNext)
         << "stored line " << stored;
     ++stored;
   }
-  EXPECT_EQ(stored, 292);
+  EXPECT_EQ(stored, HelpStoredLines);
 }
 
 // S or W, in either case, writes the document: every line with its trailing blanks.
 TEST(HelpFile, EachWriteKeyWritesTheWholeDocument) {
   for (const char* key : {"type:s", "type:S", "type:w", "type:W"}) {
     HeadlessResult run = RunHeadless({"F1", "End", key, "dump:written"});
-    std::vector<std::string> lines(HelpLines, HelpLines + 328);
+    std::vector<std::string> lines(HelpLines, HelpLines + HelpDocumentLines);
     EXPECT_EQ(ReadBytes(LastRunDir() + "/VELDRAN.DOC"), CrLfLines(lines)) << key;
     EXPECT_EQ(DirNames(LastRunDir()), std::vector<std::string>{"VELDRAN.DOC"});
     // The viewer stays where it was and says how the write went.

@@ -59,17 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, PagingTest,
     ::testing::Values(Paging{"Opened", {}, 0}, Paging{"Space", {"Space"}, 27},
                       Paging{"ElevenSpaces", Repeated("Space", 11), 297},
-                      Paging{"TwelveSpacesStopAtTheEnd", Repeated("Space", 12), 300},
-                      Paging{"ThirteenSpacesStartAgain", Repeated("Space", 13), 0},
+                      Paging{"TwelveSpaces", Repeated("Space", 12), 324},
+                      Paging{"ThirteenSpacesStopAtTheEnd", Repeated("Space", 13), HelpLastTopLine},
+                      Paging{"FourteenSpacesStartAgain", Repeated("Space", 14), 0},
                       Paging{"SpaceNearTheEndStops", Then({"End", "Up", "Up", "Up"}, {"Space"}),
-                             300},
-                      Paging{"PgDn", {"PgDn"}, 27}, Paging{"PgDnAtTheEnd", {"End", "PgDn"}, 300},
-                      Paging{"PgUpAtTheEnd", {"End", "PgUp"}, 273},
+                             HelpLastTopLine},
+                      Paging{"PgDn", {"PgDn"}, 27},
+                      Paging{"PgDnAtTheEnd", {"End", "PgDn"}, HelpLastTopLine},
+                      Paging{"PgUpAtTheEnd", {"End", "PgUp"}, HelpLastTopLine - 27},
                       Paging{"PgUpNearTheStart", Then(Repeated("Down", 20), {"PgUp"}), 0},
-                      Paging{"End", {"End"}, 300}, Paging{"Home", {"End", "Home"}, 0},
+                      Paging{"End", {"End"}, HelpLastTopLine}, Paging{"Home", {"End", "Home"}, 0},
                       Paging{"UpAtTheStart", {"Up"}, 0}, Paging{"Down", Repeated("Down", 3), 3},
-                      Paging{"DownAtTheEnd", {"End", "Down"}, 300},
-                      Paging{"UpFromTheEnd", {"End", "Up"}, 299},
+                      Paging{"DownAtTheEnd", {"End", "Down"}, HelpLastTopLine},
+                      Paging{"UpFromTheEnd", {"End", "Up"}, HelpLastTopLine - 1},
                       Paging{"SpaceAfterDown", Then(Repeated("Down", 5), {"Space"}), 32}),
     [](const ::testing::TestParamInfo<Paging>& info) { return std::string(info.param.name); });
 
@@ -77,7 +79,7 @@ TEST(HelpViewer, OpensAgainWhereItWasLeft) {
   HeadlessResult run = RunHeadless(
       {"F1", "Space", "Esc", "F1", "dump:menu", "Esc", "6", "F1", "End", "Esc", "F1", "dump:page"});
   ExpectShowsFrom(run.dumps["menu"], 27, "from the menu");
-  ExpectShowsFrom(run.dumps["page"], 300, "from a page");
+  ExpectShowsFrom(run.dumps["page"], HelpLastTopLine, "from a page");
 }
 
 // Every key but the paging and writing keys closes the viewer; the main screen is back.

@@ -54,7 +54,7 @@ class HelperProcessTest : public ::testing::Test {
     EXPECT_TRUE(Empty(here_)) << "the current directory was written to";
   }
   PcHelperRequest Request(const std::string& program) {
-    return {program, {"-ideck.nec", "-odeck.out"}, "deck.nec", "the deck\n", "deck.out"};
+    return {program, {"-ideck.nec", "-odeck.out"}, "deck.nec", "the deck\n", "deck.out", "", {}};
   }
 
   std::string bin_, temp_, here_, oldTemp_;

@@ -299,7 +299,7 @@ void WriteConfig(const std::string& dir, const std::map<int, float>& lines) {
   std::ofstream out(dir + "/VELDRAN_.CFG", std::ios::binary);
   for (int i = 1; i <= 40; ++i) {
     const auto line = lines.find(i);
-    out << FormatValue(line == lines.end() ? ParamValue[i] : line->second, 1) << "\r\n";
+    out << FormatValue(line == lines.end() ? ParamValue[i] : line->second, BoxFormat) << "\r\n";
   }
 }
 

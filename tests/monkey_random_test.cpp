@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/monkey/monkey_run.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST_P(RandomKeys, KeepTheProgramWorking) {
   EXPECT_EQ(static_cast<long>(run.keys.size()), count) << "seed " << seed;
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomKeys, testing::Range(1u, 9u));
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomKeys, testing::Range(1u, 9u),
+                         NamedBy([](uint32_t seed) { return "seed " + std::to_string(seed); }));
 
 }  // namespace

@@ -12,8 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "patterns/wire_designs.h"
+#include "shell/page_snapshot.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/nec_run.h"
 
 namespace {
 
@@ -47,9 +48,22 @@ std::string RealNec(const std::string& path) {
   return "nec2c-not-found";
 }
 
+// The corner reflector's simulation with the search path given fails with the message, and
+// soon.
+void ExpectSimulationFails(const std::string& searchPath, const std::string& message) {
+  RunHeadless({"--sim-limit", "1", "8"});
+  const SearchPath fake(searchPath);
+  const std::optional<WireDesign> design = CurrentWireDesign();
+  ASSERT_TRUE(design.has_value());
+  const auto start = std::chrono::steady_clock::now();
+  const Expected<NecReport> simulated = SimulateWireAntenna(*design, "veldran_corner.nec");
+  EXPECT_TRUE(simulated.IsFailed());
+  EXPECT_EQ(simulated.Message(), message);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST(NecFaults, EachFailureIsAMessage) {
   const std::string path = std::getenv("PATH");
-  const std::string real = RealNec(path);
   const struct {
     const char* name;
     std::string searchPath;
@@ -61,23 +75,23 @@ TEST(NecFaults, EachFailureIsAMessage) {
       {"hangs", FakeNec("exec sleep 1000") + ":" + path,
        "The simulation took too long: nec2c ran longer than 1 s"},
       {"prints garbage", FakeNec("echo 'FREQUENCY : what' > deck.out") + ":" + path,
-       "The simulation failed: nec2c's output could not be read"},
-      {"prints half an output",
-       FakeNec(real + " \"$@\" && head -c 3000 deck.out > half && mv half deck.out") + ":" + path,
-       "The simulation failed: nec2c's output could not be read"},
+       "nec2c's output: line 1: no number after FREQUENCY"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    RunHeadless({"--sim-limit", "1", "8"});
-    const SearchPath fake(c.searchPath);
-    WireDesign design;
-    NecReport report;
-    std::string message;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(SimulateCurrentWireAntenna(&design, &report, &message));
-    EXPECT_EQ(message, c.message);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ExpectSimulationFails(c.searchPath, c.message);
   }
+}
+
+TEST(NecFaults, HalfAnOutputSaysWhatIsMissing) {
+  SKIP_WITHOUT_NEC2C();
+  const std::string path = std::getenv("PATH");
+  // Cut off long before its end, where nec2c prints the average over the whole sphere that
+  // the corner reflector's run asks for.
+  ExpectSimulationFails(
+      FakeNec(RealNec(path) + " \"$@\" && head -c 3000 deck.out > half && mv half deck.out") + ":" +
+          path,
+      "nec2c's output: no average power gain where the run asks for one");
 }
 
 TEST(NecFaults, F4SaysWhyAndTheFileIsNotWritten) {

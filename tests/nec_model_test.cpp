@@ -3,6 +3,7 @@
 // parts of a far field, the standing-wave ratio, and what the output reader refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -88,42 +89,62 @@ std::string DipoleOutput(const NecRun& run) {
   return RunNecText(dipole, run);
 }
 
-TEST(NecModel, OutputThatIsNotTheRunsIsRefused) {
+TEST(NecModel, OutputThatIsNotTheRunsIsRefusedSayingWhy) {
+  SKIP_WITHOUT_NEC2C();
   const NecRun run = {1000.0f, 900.0f, 100.0f, 2, {{0.0f, 10.0f, 19, 0.0f, 0.0f, 1}}};
   const std::string good = DipoleOutput(run);
-  NecOutput out;
-  ASSERT_TRUE(ParseNecOutput(good, run, &out));
-  EXPECT_EQ(out.impedances.size(), 3u);
-  EXPECT_EQ(out.pattern.size(), 19u);
+  {
+    const Expected<NecOutput> out = ParseNecOutput(good, run);
+    ASSERT_TRUE(out.IsOk()) << out.Message();
+    EXPECT_EQ(out->impedances.size(), 3u);
+    EXPECT_EQ(out->pattern.size(), 19u);
+  }
 
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = good;
     const size_t at = text.rfind(from);
     return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
   };
+  // The number of the line on which the last `from` stands.
+  auto lineOf = [&](const std::string& from) {
+    const size_t at = good.rfind(from);
+    return std::to_string(1 + std::count(good.begin(), good.begin() + at, '\n'));
+  };
   const NecRun longer = {1000.0f, 900.0f, 100.0f, 3, run.cuts};
   const NecRun finer = {1000.0f, 900.0f, 100.0f, 2, {{0.0f, 5.0f, 37, 0.0f, 0.0f, 1}}};
+  // The cut's points are theta 0, 10, ..., 180: theta 90 is the tenth. A line that is no
+  // point ends the patterns, so a number no float holds or a field of negative strength
+  // leaves them short.
   const struct {
     const char* name;
     std::string text;
     const NecRun& run;
+    std::string message;  // what the failure says, or the start of it
   } cases[] = {
-      {"empty", "", run},
-      {"not an output", "usage: nec2c [-i<input-file-name>]\n", run},
-      {"cut off in the pattern", good.substr(0, good.rfind("  90.00 ")), run},
-      {"cut off before the pattern", good.substr(0, good.find("RADIATION PATTERNS")), run},
-      {"a number that is not one", replaced("1.0000E+03 MHz", "nan MHz"), run},
-      {"a pattern angle that is not asked for", replaced("  90.00 ", "  91.00 "), run},
-      {"a phase that no float holds", replaced("0.0000E+00      0.00", "0.0000E+00      1e39"),
-       run},
+      {"empty", "", run, "0 input impedances where the run asks for 3"},
+      {"not an output", "usage: nec2c [-i<input-file-name>]\n", run,
+       "0 input impedances where the run asks for 3"},
+      {"cut off in the pattern", good.substr(0, good.rfind("  90.00 ")), run,
+       "the patterns end after 9 points"},
+      {"cut off before the pattern", good.substr(0, good.find("RADIATION PATTERNS")), run,
+       "the patterns end after 0 points"},
+      {"a number that is not one", replaced("1.0000E+03 MHz", "nan MHz"), run,
+       "line " + lineOf("1.0000E+03 MHz") + ": no number after FREQUENCY"},
+      {"a pattern angle that is not asked for", replaced("  90.00 ", "  91.00 "), run,
+       "pattern point 10 at theta 91 phi 0 where the run asks for theta 90 phi 0"},
+      {"a phase that no float holds", replaced("0.0000E+00      0.00", "0.0000E+00      1e39"), run,
+       "the patterns end after "},
       {"a field of negative strength", replaced("0.0000E+00      0.00", "-1.000E+00      0.00"),
-       run},
-      {"a frequency fewer", good, longer},
-      {"other angles", good, finer},
+       run, "the patterns end after "},
+      {"a frequency fewer", good, longer, "3 input impedances where the run asks for 4"},
+      {"other angles", good, finer,
+       "pattern point 2 at theta 10 phi 0 where the run asks for theta 5 phi 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(ParseNecOutput(c.text, c.run, &out));
+    const Expected<NecOutput> out = ParseNecOutput(c.text, c.run);
+    EXPECT_TRUE(out.IsFailed());
+    EXPECT_EQ(out.Message().substr(0, c.message.size()), c.message);
   }
 }
 

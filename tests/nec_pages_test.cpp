@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculator.h"
 #include "hosts/common/helper_process.h"
 #include "hosts/common/nec_writer.h"
 #include "hosts/common/template_writer.h"
 #include "nec/request.h"
-#include "patterns/wire_designs.h"
+#include "shell/page_snapshot.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/nec_run.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ double CheckedPeak(const Json& plane, double first, double last) {
 }
 
 TEST(NecPages, HelixPatternFile) {
+  SKIP_WITHOUT_NEC2C();
   // The page's 12 turns of C = 1.143 wavelengths at a 12.8 degree pitch over a ground plane:
   // an axial beam of right-hand circular polarisation, 11 to 15 dBic as NEC-2 models of
   // helices of 10 to 15 turns give, within the 1 to 2 dB that the page's gain formula reads
@@ -78,17 +81,24 @@ TEST(NecPages, HelixPatternFile) {
   EXPECT_LE(r, 200.0);
   EXPECT_LT(std::fabs(x), r / 2);
   EXPECT_EQ(j["vswr"]["reference_ohm"], 50.0);
-  ASSERT_EQ(j["vswr"]["frequency_ghz"].size(), 1u);
+  // The axial-mode band, 0.75 to 1.3 times the design frequency in steps of 0.05.
+  ASSERT_EQ(j["vswr"]["frequency_ghz"].size(), 12u);
+  EXPECT_NEAR(j["vswr"]["frequency_ghz"][5].get<double>(), 0.435, 1e-4);
   // A resistance R above the line's 50 ohm gives a ratio of at least R / 50; a reactance only
   // adds to it.
-  EXPECT_GE(j["vswr"]["vswr"][0].get<double>(), r / 50 - 0.01);
+  EXPECT_GE(j["vswr"]["vswr"][5].get<double>(), r / 50 - 0.01);
+  EXPECT_NEAR(j["quarter_wave_transformer_ohm"].get<double>(), std::sqrt(50 * r), 0.01);
+  // Lossless: what it radiates is what goes in, within the method's error.
+  EXPECT_NEAR(j["power_balance"].get<double>(), 1.0, 0.05);
   EXPECT_TRUE(j.contains("beamwidth_3db_deg"));
   EXPECT_FALSE(j["beamwidth_3db_deg"].contains("LHCP"));
 }
 
 TEST(NecPages, DisconePatternFile) {
-  // An omnidirectional antenna whose beam lies near the horizon; its sweep from 0.8 to 4 times
-  // the design frequency, 2:1 from near 1.2 times it. No beam figures.
+  SKIP_WITHOUT_NEC2C();
+  // An omnidirectional antenna whose beam lies near the horizon; its sweep from 0.8 to 10
+  // times the design frequency, 2:1 from near 1.2 times it, and each band below 2:1 within
+  // the sweep and apart from the others. No beam figures.
   const Json j = PatternOf({"7"});
   EXPECT_EQ(j["calculator"], "discone");
   EXPECT_EQ(j["method"], "NEC-2 (nec2c)");
@@ -107,15 +117,26 @@ TEST(NecPages, DisconePatternFile) {
   }
   const Json& sweep = j["vswr"];
   EXPECT_EQ(sweep["reference_ohm"], 50.0);
-  ASSERT_EQ(sweep["frequency_ghz"].size(), 33u);
+  ASSERT_EQ(sweep["frequency_ghz"].size(), 47u);
   EXPECT_NEAR(sweep["frequency_ghz"].front().get<double>(), 0.8 * 0.144, 1e-4);
-  EXPECT_NEAR(sweep["frequency_ghz"].back().get<double>(), 4.0 * 0.144, 1e-4);
+  EXPECT_NEAR(sweep["frequency_ghz"].back().get<double>(), 10.0 * 0.144, 1e-4);
   EXPECT_GT(sweep["vswr"][0].get<double>(), 2.0) << "below the band";
-  EXPECT_LT(sweep["vswr"][5].get<double>(), 2.0) << "1.3 times the design frequency";
+  EXPECT_LT(sweep["vswr"][2].get<double>(), 2.0) << "1.2 times the design frequency";
+  const Json& bands = j["bands_below_2"];
+  ASSERT_FALSE(bands.empty());
+  double last = 0.8 * 0.144 - 1e-6;
+  for (const Json& band : bands) {
+    EXPECT_GT(band[0].get<double>(), last);
+    EXPECT_GT(band[1].get<double>(), band[0].get<double>());
+    EXPECT_LE(band[1].get<double>(), 10.0 * 0.144 + 1e-4);
+    last = band[1];
+  }
+  EXPECT_LE(bands[0][0].get<double>(), 1.2 * 0.144);
   EXPECT_TRUE(j.contains("impedance_ohm"));
 }
 
 TEST(NecPages, CornerPatternFile) {
+  SKIP_WITHOUT_NEC2C();
   // The default 90 degree short design: a beam along the axis, shown by the page as 9 dBi,
   // with the reflector's shadow behind (front to back over 10 dB) and a null along the
   // dipole in the E plane.
@@ -132,11 +153,15 @@ TEST(NecPages, CornerPatternFile) {
       << "both planes start on the beam";
   EXPECT_LT(j["planes"][0]["gain_dbi"][90].get<double>(), e - 30) << "along the dipole";
   EXPECT_GT(j["front_to_back_db"].get<double>(), 10.0);
-  ASSERT_EQ(j["vswr"]["frequency_ghz"].size(), 1u);
+  // 0.9 to 1.1 times the design frequency in steps of 0.02.
+  ASSERT_EQ(j["vswr"]["frequency_ghz"].size(), 11u);
+  EXPECT_NEAR(j["vswr"]["frequency_ghz"].front().get<double>(), 0.9 * 0.432, 1e-4);
+  EXPECT_NEAR(j["power_balance"].get<double>(), 1.0, 0.02);
   EXPECT_FALSE(j.contains("axial_ratio_db"));
 }
 
 TEST(NecPages, F4ShowsTheSimulationAndGoesBackToThePage) {
+  SKIP_WITHOUT_NEC2C();
   const HeadlessResult r =
       RunHeadless({"8", "dump:before", "F4", "dump:pattern", "Esc", "dump:after"});
   EXPECT_NE(DumpRow(r.dumps.at("pattern"), 3).find("E plane"), std::string::npos);
@@ -145,16 +170,18 @@ TEST(NecPages, F4ShowsTheSimulationAndGoesBackToThePage) {
 }
 
 TEST(NecPages, TheDisconesSweepIsLabelledWholeLeftOfTheFigures) {
-  // The sweep's grid lines stand at 1 to 4 times the page's 0.144 GHz; the last one is the
-  // plot's right edge, under which a centred label would run into the figures' box.
+  SKIP_WITHOUT_NEC2C();
+  // The sweep's grid lines stand at 1 to 10 times the page's 0.144 GHz, labelled at 1, 3, 6
+  // and 9 times it so that the labels stand apart.
   const HeadlessResult r = RunHeadless({"7", "F4", "dump:pattern"});
   // Columns 0..52: the plot's and the box's blank margin.
   const std::string labels = DumpRow(r.dumps.at("pattern"), 28).substr(0, 53);
-  for (const char* label : {"0.144", "0.288", "0.432", "0.576"})
+  for (const char* label : {"0.144", "0.432", "0.864", "1.296"})
     EXPECT_NE(labels.find(std::string(" ") + label + " "), std::string::npos) << labels;
 }
 
 TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
+  SKIP_WITHOUT_NEC2C();
   const struct {
     const char* page;
     const char* calculator;
@@ -167,13 +194,13 @@ TEST(NecPages, TheDeckOfEachWirePageRunsInNec2c) {
     // The page is still the one in use: its design tells what the deck's run must print.
     const std::optional<WireDesign> design = CurrentWireDesign();
     ASSERT_TRUE(design.has_value());
-    EXPECT_STREQ(WireName(*design), c.calculator);
+    EXPECT_STREQ(CurrentCalculator().names.pattern, c.calculator);
     HelperProcess process(DefaultHelperTimeLimit);
     PcHelperResult run = process.Start(NecRequest(deck, "test.nec"));
     if (run.state == PcHelperState::Running) run = process.WaitForEnd();
     ASSERT_EQ(run.state, PcHelperState::Finished) << run.detail;
-    NecReport report;
-    EXPECT_TRUE(WireReport(*design, run.output, &report));
+    const Expected<NecReport> report = WireReport(*design, run.output);
+    EXPECT_TRUE(report.IsOk()) << report.Message();
   }
 }
 

@@ -35,6 +35,7 @@ NecModel Dipole(long double lengthWavelengths) {
 const NecPatternCut DipoleEPlane = {0.0f, 2.0f, 91, 0.0f, 0.0f, 1};
 
 TEST(NecPhysics, HalfWaveDipoleGainAndResonantResistance) {
+  SKIP_WITHOUT_NEC2C();
   // A thin half-wave dipole: 2.15 dBi broadside (1.64 as a ratio). Cut to resonance, a little
   // shorter than half a wave, its input is about 73 ohm and purely resistive; at exactly half
   // a wave the thin dipole's reactance is about +42 ohm, so the sweep below crosses zero.
@@ -74,6 +75,7 @@ HelixDesign ClassicHelix(bool rightHanded) {
 }
 
 TEST(NecPhysics, ClassicHelixOnAGroundPlane) {
+  SKIP_WITHOUT_NEC2C();
   // Published NEC-2 models of this helix give 11 to 13 dBic on the axis and a mostly
   // resistive input of 100 to 200 ohm (depending on the feed wire); wound right-handed it
   // radiates right-hand circular polarisation.
@@ -106,12 +108,13 @@ DisconeDesign PageDiscone(float ghz) {
 }
 
 TEST(NecPhysics, DisconeBandBeginsAboveTheDesignFrequency) {
+  SKIP_WITHOUT_NEC2C();
   // A discone whose cone slant is about a quarter wavelength at the design frequency
   // matches 50 ohm within 2:1 from about 1.2 times that frequency upwards, over a band of
   // about 3:1.
   const DisconeDesign discone = PageDiscone(0.144f);
   const NecRun run = DisconeRun(discone);
-  const NecOutput out = RunNec(DisconeModel(discone), run);
+  const NecOutput out = RunNec(DisconeJob(discone).model, run);
   float lowest = 0.0f, highest = 0.0f;
   for (int i = 0; i < run.sweepCount; ++i) {
     const NecImpedance& z = out.impedances[i];
@@ -126,6 +129,7 @@ TEST(NecPhysics, DisconeBandBeginsAboveTheDesignFrequency) {
 }
 
 TEST(NecPhysics, HalvingTheSegmentsLeavesTheGain) {
+  SKIP_WITHOUT_NEC2C();
   // The page's default helix (0.435 GHz, 12 turns of a 10 mm conductor) and the default
   // corner reflector (90 degrees, short), cut to a tenth and to a twentieth of a wavelength.
   const float helixWave = static_cast<float>(NecWavelengthM(0.435f));
@@ -152,8 +156,9 @@ TEST(NecPhysics, HalvingTheSegmentsLeavesTheGain) {
       {"corner", CornerModel(corner), CornerModel(corner, NecMaxSegmentWavelengths / 2),
        CornerRun(corner)},
   };
-  for (const Case& k : cases) {
+  for (Case k : cases) {
     SCOPED_TRACE(k.name);
+    k.run.sweepCount = 0;  // the design frequency alone
     EXPECT_NEAR(PeakGainDbi(RunNec(k.coarse, k.run)), PeakGainDbi(RunNec(k.fine, k.run)), 0.2);
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "patterns/nec_simulation.h"
 #include "pc/bios_keyboard.h"
@@ -35,7 +36,7 @@ class EndlessRunHost : public FakeHost {
   int polls = 0, stops = 0;
 };
 
-TEST(NecSimulation, EscStopsARunAndOtherKeysAreDropped) {
+TEST(NecSimulation, EscStopsARunAndTheKeysBeforeItWaitForThePage) {
   EndlessRunHost host;
   host.keys = {'1', '2', KeyEsc};
   PcReset(PcConfig{}, &host);
@@ -45,17 +46,53 @@ TEST(NecSimulation, EscStopsARunAndOtherKeysAreDropped) {
   WriteText(10, 14, "the page under the notice");
   const auto before = std::make_unique<VgaState>(Vga);
 
-  std::string output, message;
-  EXPECT_FALSE(SimulateDeck("the deck", "veldran_helix.nec", &output, &message));
-  EXPECT_EQ(message, "Simulation stopped");
+  const Expected<std::string> output =
+      SimulateDeck("the deck", {"part 1", "part 2"}, "veldran_helix.nec");
+  EXPECT_TRUE(output.IsFailed());
+  EXPECT_EQ(output.Message(), "Simulation stopped");
   EXPECT_EQ(host.stops, 1);
   EXPECT_GE(host.polls, 3) << "polled while the keys came";
   EXPECT_EQ(host.started.program, "nec2c");
   EXPECT_EQ(host.started.inputText, "the deck");
   EXPECT_EQ(host.started.offeredName, "veldran_helix.nec");
+  EXPECT_EQ(host.started.partTexts, (std::vector<std::string>{"part 1", "part 2"}));
   EXPECT_EQ(std::memcmp(Vga.planes, before->planes, sizeof Vga.planes), 0);
+  for (char typed : {'1', '2'}) {
+    uint16_t key = 0;
+    ASSERT_TRUE(BiosKeyWaiting(&key));
+    EXPECT_EQ(BiosReadKey() & 0xFF, typed) << "kept in the order typed";
+  }
   uint16_t key;
-  EXPECT_FALSE(BiosKeyWaiting(&key)) << "no key left for the page";
+  EXPECT_FALSE(BiosKeyWaiting(&key)) << "Esc itself is not left for the page";
+}
+
+// A run that ends after a few polls with an output.
+class ShortRunHost : public FakeHost {
+ public:
+  PcHelperResult StartHelper(const PcHelperRequest&) override {
+    return {PcHelperState::Running, "", ""};
+  }
+  PcHelperResult PollHelper() override {
+    if (++polls < 4) return {PcHelperState::Running, "", ""};
+    return {PcHelperState::Finished, "the output", ""};
+  }
+  int polls = 0;
+};
+
+TEST(NecSimulation, AKeyTypedDuringARunTakesEffectAfterIt) {
+  ShortRunHost host;
+  host.keys = {'x'};
+  PcReset(PcConfig{}, &host);
+  ResetText();
+  LoadFont();
+  BiosSetVideoMode(0x12);
+  const Expected<std::string> output = SimulateDeck("the deck", {}, "veldran_corner.nec");
+  ASSERT_FALSE(output.IsFailed()) << output.Message();
+  EXPECT_EQ(output.Value(), "the output");
+  EXPECT_GE(host.polls, 4);
+  uint16_t key = 0;
+  ASSERT_TRUE(BiosKeyWaiting(&key)) << "the key waits for the page";
+  EXPECT_EQ(key & 0xFF, 'x');
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "calc/params.h"
 #include "calculators/calculator.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -19,15 +20,16 @@ class ParamsTest : public ::testing::Test {
 // Every input row of every page addresses a value and a limit slot inside the tables, and
 // the page's frequency is one of its own fields.
 TEST_F(ParamsTest, PageRowsAddressTheirOwnFields) {
-  for (int c = 1; c <= 9; ++c) {
+  for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, int{OffsetDishCalculator}}) {
     bool onlyFirstRow = c == 7 || c == 8;
     int lastRow = onlyFirstRow ? CalculatorOf(c).inputs.firstRow : 26;
     bool frequencyFound = false;
     for (int row = CalculatorOf(c).inputs.firstRow; row <= lastRow; ++row) {
       int j = CalculatorOf(c).inputs.valueBase + row;
       int k = CalculatorOf(c).inputs.limitBase + row;
-      EXPECT_TRUE(j >= 11 && j <= 40) << "page " << c << " row " << row << " value " << j;
-      EXPECT_TRUE(k >= 11 && k <= 37) << "page " << c << " row " << row << " limit " << k;
+      EXPECT_TRUE(j >= 11 && j <= LastParam) << "page " << c << " row " << row << " value " << j;
+      EXPECT_TRUE(k >= 11 && k <= OffsetDepthLimit)
+          << "page " << c << " row " << row << " limit " << k;
       frequencyFound = frequencyFound || j == CalculatorOf(c).frequencyIndex;
     }
     EXPECT_TRUE(frequencyFound || c == 9) << "page " << c;
@@ -53,7 +55,7 @@ TEST_F(ParamsTest, DefaultsLieWithinTheirLimits) {
 }
 
 TEST_F(ParamsTest, ResetRestoresTheLoadedTables) {
-  float values[41], mins[38], maxs[38];
+  float values[std::size(ParamValue)], mins[std::size(ParamMin)], maxs[std::size(ParamMax)];
   std::copy(std::begin(ParamValue), std::end(ParamValue), values);
   std::copy(std::begin(ParamMin), std::end(ParamMin), mins);
   std::copy(std::begin(ParamMax), std::end(ParamMax), maxs);
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"min above max: a low value ends at max", 3, 25, 1.0f, 5.0f, 3.0f, 3.0f},
         LimitCase{"min above max: a middle value ends at max", 3, 25, 4.0f, 5.0f, 3.0f, 3.0f},
         LimitCase{"negative limits", 9, 25, -300.0f, -273.0f, 1000.0f, -273.0f},
-        LimitCase{"limits of another page's row", 6, 25, 80.0f, 0.1f, 50.0f, 50.0f}));
+        LimitCase{"limits of another page's row", 6, 25, 80.0f, 0.1f, 50.0f, 50.0f}),
+    NamedBy([](const LimitCase& c) { return c.what; }));
 
 TEST_F(ParamsTest, DishTooSmallComparesTheValueBeforeClamping) {
   SelectCalculator(1);
@@ -168,9 +171,9 @@ TEST_F(ParamsTest, ConicalHornResetsTheGuideToItsDefaultDiameter) {
 }
 
 TEST_F(ParamsTest, NoPageMeansNoChange) {
-  float values[41];
+  float values[std::size(ParamValue)];
   std::copy(std::begin(ParamValue), std::end(ParamValue), values);
-  for (int16_t calc : {int16_t(0), int16_t(10), int16_t(11)}) {
+  for (int16_t calc : {int16_t(0), int16_t(MainScreen), int16_t(LastCalculator + 1)}) {
     SelectCalculator(calc);
     SetFieldLimits(22, 500.0f, 600.0f);
   }

@@ -15,8 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr double Pi = 3.14159265358979323846;
-
 Json PatternOf(const std::string& page) {
   const HeadlessResult r = RunHeadless({page, "pattern:p"});
   EXPECT_EQ(r.exitStatus, 0) << r.errors;
@@ -51,7 +49,8 @@ void ExpectPrincipalPlanes(const Json& j) {
     EXPECT_TRUE(j[member].contains("H")) << member;
   }
   EXPECT_LT(j["beamwidth_3db_deg"]["E"].get<double>(), j["beamwidth_10db_deg"]["E"].get<double>());
-  EXPECT_GT(j["front_to_back_db"].get<double>(), 0);
+  // Aperture theory has no back lobe: the ratio is not predicted, rather than its floor.
+  EXPECT_TRUE(j["front_to_back_db"].is_null());
   for (const char* absent : {"impedance_ohm", "vswr", "axial_ratio_db"})
     EXPECT_FALSE(j.contains(absent)) << absent;
 }
@@ -62,7 +61,9 @@ void ExpectFeed(const Json& j) {
   const Json& feed = j["feed"];
   EXPECT_EQ(feed["f_over_d_of_dish"], 0.5);  // the dish page's default
   const Json& rows = feed["efficiency"];
-  ASSERT_EQ(rows.size(), 76u);
+  // From 0.25 to 1.00 at least, and on past the maximum (at most to 3.00).
+  ASSERT_GE(rows.size(), 76u);
+  ASSERT_LE(rows.size(), 276u);
   double best = 0, bestFd = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Json& row = rows[i];
@@ -74,7 +75,40 @@ void ExpectFeed(const Json& j) {
     EXPECT_NEAR(total, spill * light, 2e-4);
     if (total > best) best = total, bestFd = row["f_over_d"];
   }
-  EXPECT_EQ(feed["best_f_over_d"].get<double>(), bestFd);
+  // The best F/D's total is the largest (two rows can tie in the file's four decimals).
+  const size_t bestRow =
+      static_cast<size_t>(std::lround((feed["best_f_over_d"].get<double>() - 0.25) / 0.01));
+  ASSERT_LT(bestRow, rows.size());
+  EXPECT_EQ(rows[bestRow]["total"].get<double>(), best);
+  EXPECT_NEAR(feed["best_f_over_d"].get<double>(), bestFd, 0.015);
+  // Past 1.00 the sweep ends once it has passed its maximum.
+  if (rows.size() > 76u && rows.size() < 276u) {
+    EXPECT_LE(rows.back()["total"].get<double>(), best);
+    EXPECT_GT(bestFd, 0.99);
+  }
+  // The phases about the mouth, 0 on the axis, and the phase centres behind the mouth (a
+  // flare's apex lies behind it) or near it (a W2IMU's mouth carries no phase error).
+  EXPECT_EQ(j["phase_reference"], "mouth");
+  for (const Json& plane : j["planes"]) {
+    ASSERT_EQ(plane["phase_deg"].size(), plane["theta_deg"].size());
+    EXPECT_EQ(plane["phase_deg"][0], 0.0);
+  }
+  const Json& centre = feed["phase_centre_mm"];
+  EXPECT_NEAR(centre["mean"].get<double>(),
+              (centre["E"].get<double>() + centre["H"].get<double>()) / 2, 0.006);
+  // From -lambda to +lambda about the phase centre in 81 steps (lambda in mm from the page's
+  // frequency).
+  const double lambdaMm = 299.793 / j["frequency_ghz"].get<double>();
+  const Json& defocus = feed["defocus"];
+  ASSERT_GE(defocus.size(), 41u);
+  EXPECT_NEAR(defocus.front()["offset_mm"].get<double>(), -lambdaMm, 0.01);
+  EXPECT_NEAR(defocus.back()["offset_mm"].get<double>(), lambdaMm, 0.01);
+  double defocusBest = 0;
+  for (const Json& row : defocus) defocusBest = std::max(defocusBest, row["total"].get<double>());
+  // The mouth at the focus is never better than the best place within a wavelength of the
+  // phase centre, and with its phases the feed does no better than in phase.
+  EXPECT_LE(feed["efficiency_mouth_at_focus"].get<double>(), defocusBest + 1e-4);
+  EXPECT_LE(defocusBest, rows[25]["total"].get<double>() + 1e-4);  // F/D 0.50
   // A feed lights the rim less than its centre: both tapers are losses.
   EXPECT_LT(feed["edge_taper_db"]["E"].get<double>(), 0);
   EXPECT_LT(feed["edge_taper_db"]["H"].get<double>(), 0);
@@ -82,6 +116,16 @@ void ExpectFeed(const Json& j) {
 
 // The horn pages' own gain estimates (the page's closed forms for optimum horns: 20.00 and
 // 20.08 dBi at the defaults) and the pattern's integral must agree to a few tenths of a dB.
+// A reader tells the file's members by its first one.
+TEST(PatternPages, EachFileFirstSaysItsFormat) {
+  for (const char* page : {"1", "2", "4", "5"}) {
+    SCOPED_TRACE(page);
+    const HeadlessResult r = RunHeadless({page, "pattern:p"});
+    const std::string text = ReadWholeFile(r.outDir + "/p.json");
+    EXPECT_EQ(text.rfind("{\"format_version\":1,\"calculator\":", 0), 0u) << text.substr(0, 60);
+  }
+}
+
 TEST(PatternPages, TheHornsGainsAgreeWithTheirPages) {
   struct Case {
     const char* page;
@@ -97,6 +141,10 @@ TEST(PatternPages, TheHornsGainsAgreeWithTheirPages) {
     EXPECT_NEAR(j["gain_dbi"].get<double>(), c.pageGainDbi, 0.3);
     ExpectPrincipalPlanes(j);
     ExpectFeed(j);
+    // A flare's mouth lags at its edges: its phase centre lies behind the mouth, towards
+    // the apex.
+    EXPECT_LT(j["feed"]["phase_centre_mm"]["E"].get<double>(), 0);
+    EXPECT_LT(j["feed"]["phase_centre_mm"]["H"].get<double>(), 0);
   }
 }
 
@@ -110,6 +158,36 @@ TEST(PatternPages, TheW2imuFeedSuitsItsDesignFOverD) {
   // taper), and its best F/D lies within a few hundredths of the design's.
   const Json& rows = j["feed"]["efficiency"];
   EXPECT_GT(rows[30]["total"].get<double>(), 0.55);  // F/D 0.55
+  EXPECT_EQ(j["feed"]["design_f_over_d"], 0.55);
+}
+
+// Every horn the pages hold on the dish of the dish page (10 m at 1.296 GHz, F/D 0.50): the
+// horns designed at 10 GHz taken in wavelengths, their phase centres scaled by 10 / 1.296.
+TEST(PatternPages, TheDishListsEveryFeedThePagesHold) {
+  const HeadlessResult r = RunHeadless(
+      {"4", "pattern:pyramidal", "Esc", "5", "pattern:conical", "Esc", "1", "pattern:dish"});
+  ASSERT_EQ(r.exitStatus, 0) << r.errors;
+  const Json dish = Json::parse(ReadWholeFile(r.outDir + "/dish.json"))["dish"];
+  const Json& feeds = dish["feeds"];
+  ASSERT_EQ(feeds.size(), 3u);
+  const char* names[] = {"W2IMU", "pyramidal", "conical"};
+  for (size_t i = 0; i < feeds.size(); ++i) {
+    const Json& feed = feeds[i];
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(feed["feed"], names[i]);
+    EXPECT_EQ(feed["scaled"], i > 0);
+    EXPECT_EQ(feed["frequency_ghz"], i > 0 ? 10.0 : 1.296);
+    const double total = feed["total"];
+    EXPECT_GT(total, 0);
+    EXPECT_LE(total, 1);
+    EXPECT_NEAR(feed["gain_dbi"].get<double>(), 42.659 + 10 * std::log10(total), 0.01);
+    if (i == 0) continue;
+    const Json own = Json::parse(ReadWholeFile(r.outDir + "/" + names[i] + ".json"))["feed"];
+    for (const char* plane : {"E", "H", "mean"})
+      EXPECT_NEAR(feed["phase_centre_mm"][plane].get<double>(),
+                  own["phase_centre_mm"][plane].get<double>() * 10 / 1.296, 0.1)
+          << plane;
+  }
 }
 
 // D = 10 m at 1.296 GHz: lambda = 0.299793 / 1.296 = 0.231322 m, (pi D / lambda)^2 =
@@ -133,8 +211,9 @@ TEST(PatternPages, TheDishHasTheGainOfItsW2imuFeedsEfficiency) {
                                                 j["first_sidelobe_db"]["H"].get<double>()));
 }
 
+// The mesh page has no antenna; the noise-figure page's file is the receiving station's.
 TEST(PatternPages, PagesWithoutAnAntennaWriteNoFile) {
-  for (const char* page : {"3", "9"}) {
+  for (const char* page : {"3"}) {
     SCOPED_TRACE(page);
     const HeadlessResult r = RunHeadless({page, "pattern:p", "dump:after"});
     EXPECT_EQ(r.exitStatus, 1);
@@ -152,8 +231,8 @@ TEST(PatternPages, PagesWithoutAnAntennaWriteNoFile) {
 TEST(PatternTemplate, TheLastPageShowsThePatternAndItsFigures) {
   struct Case {
     const char* page;
-    const char* expected;  // a text only this page's kind of antenna prints
-  } cases[] = {{"1", "With a W2IMU feed"},
+    const char* expected;                    // a text only this page's kind of antenna prints
+  } cases[] = {{"1", "W2IMU for F/D 0.52"},  // the dish's 0.50 is below the W2IMU page's
                {"2", "F/D of the dish"},
                {"4", "F/D of the dish"},
                {"5", "F/D of the dish"}};
@@ -201,3 +280,23 @@ TEST(PatternScreen, F4ShowsThePatternAndEscOrF4GoBackToThePageAsItWas) {
 }
 
 }  // namespace
+
+// The horns' sheets say where their phase centre lies, as the pattern file has it; the
+// dish's sketch says it goes to the focus, F = 0.5 x 10 m = 5000 mm from the vertex.
+TEST(PatternTemplate, TheSheetsSayWhereThePhaseCentreGoes) {
+  for (const char* page : {"2", "4", "5"}) {
+    SCOPED_TRACE(page);
+    const HeadlessResult r = RunHeadless({page, "template:t", "pattern:p"});
+    ASSERT_EQ(r.exitStatus, 0) << r.errors;
+    const double mean =
+        Json::parse(ReadWholeFile(r.outDir + "/p.json"))["feed"]["phase_centre_mm"]["mean"];
+    char note[96];
+    std::snprintf(note, sizeof note, "Phase centre %.1f mm %s the mouth: put this", std::fabs(mean),
+                  mean < 0 ? "inside" : "in front of");
+    EXPECT_NE(PdfText(r.outDir + "/t.pdf").find(note), std::string::npos) << note;
+  }
+  const HeadlessResult r = RunHeadless({"1", "template:t"});
+  ASSERT_EQ(r.exitStatus, 0) << r.errors;
+  EXPECT_NE(PdfText(r.outDir + "/t.pdf").find("F = 5000.0 mm to the focus, for the feed's phase"),
+            std::string::npos);
+}

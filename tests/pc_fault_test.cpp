@@ -284,7 +284,7 @@ TEST(Faults, FaultEndsTheRunBeforeAnythingIsShownOrHeard) {
     const char* then;
     void (*body)();
   } cases[] = {
-      {"a key read", [] { DivideFloats(); BiosReadKey(); }},
+      {"a key read", [] { DivideFloats(); (void)BiosReadKey(); }},
       {"a tick wait", [] { DivideFloats(); PcIdleUntilTick(static_cast<uint16_t>(host.ticks + 5)); }},
       {"a DOS call", [] { uint8_t a, b; DivideFloats(); DosGetVersion(&a, &b); }},
       {"ending the run", [] { DivideFloats(); PcEndRun(3); }},
@@ -330,7 +330,7 @@ TEST_F(BreakTest, BreakEndsTheRunAtTheNextKeyboardOrDosCall) {
   } cases[] = {
       {"key check", [] { BiosKeyWaiting(nullptr); }},
       {"shift state", [] { BiosShiftState(); }},
-      {"key read", [] { BiosReadKey(); }},
+      {"key read", [] { (void)BiosReadKey(); }},
       {"DOS version", [] { uint8_t a, b; DosGetVersion(&a, &b); }},
       {"DOS time", [] { uint8_t a, b, c, d; DosGetTime(&a, &b, &c, &d); }},
   };
@@ -362,7 +362,7 @@ TEST_F(BreakTest, BreakWhileWaitingForAKey) {
     void Idle(bool, uint16_t) override { PcPressBreak(); }
   } breaking;
   PcReset(PcConfig{}, &breaking);
-  PcRunResult r = PcRunGuarded([] { BiosReadKey(); });
+  PcRunResult r = PcRunGuarded([] { (void)BiosReadKey(); });
   EXPECT_EQ(r.code, 255);
 }
 

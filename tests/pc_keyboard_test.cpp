@@ -104,13 +104,13 @@ TEST_F(KeyboardTest, ReadIdlesTheHostUntilAKeyArrives) {
 TEST_F(KeyboardTest, ShiftHeldUntilTheNextKeyIsRead) {
   PcHoldShiftUntilKeyRead(0x0001);
   EXPECT_EQ(BiosShiftState(), 0x0001);
-  BiosStoreKey(0x1F, 0);
+  EXPECT_TRUE(BiosStoreKey(0x1F, 0));
   EXPECT_EQ(BiosShiftState(), 0x0001);
-  BiosReadKey();
+  EXPECT_EQ(BiosReadKey(), 0x001F);
   EXPECT_EQ(BiosShiftState(), 0);
   PcSetShiftState(0x0400);  // held by the host: stays
   PcPressKey('a', 0x1E);
-  BiosReadKey();
+  EXPECT_EQ(BiosReadKey(), 0x1E61);
   EXPECT_EQ(BiosShiftState(), 0x0400);
 }
 

@@ -78,17 +78,19 @@ TEST(RadiationHorns, TheTextbooksOptimumHornHasItsDesignGain) {
 // From the Fresnel integrals' table (C(1) = 0.779893, S(1) = 0.438259, C(2) = 0.488253,
 // S(2) = 0.343416, C(3) = 0.605721, S(3) = 0.496313): on the axis 4 (C(1)^2 + S(1)^2) =
 // 3.20122; at v0 = 1, C(2)^2 + S(2)^2 = 0.356325, -9.535 dB; at v0 = 2,
-// (C(3) - C(1))^2 + (S(3) - S(1))^2 = 0.033706, -19.776 dB. The Huygens factor at 6 degrees
-// adds 20 log10((1 + cos 6) / 2) = -0.0238 dB. The mouth's height puts v0 at 6 degrees.
+// (C(3) - C(1))^2 + (S(3) - S(1))^2 = 0.033706, -19.776 dB. The Huygens factor at 2 degrees
+// adds 20 log10((1 + cos 2) / 2) = -0.0026 dB. The mouth's height puts v0 at 2 degrees: a
+// mouth 29 to 57 wavelengths high, where the exact path from the apex differs from its
+// quadratic term by at most b^4 / (128 L^3) = 4 t^3 / b^2, under 1e-4 of a cycle.
 TEST(RadiationHorns, TheEPlaneFollowsTheUniversalPatternOfItsPhaseError) {
   struct Case {
     double v0, expectedDb;
-  } cases[] = {{1, -9.535 - 0.0238}, {2, -19.776 - 0.0238}};
+  } cases[] = {{1, -9.535 - 0.0026}, {2, -19.776 - 0.0026}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v0);
-    const double height = c.v0 / std::sin(6 * Pi / 180);
+    const double height = c.v0 / std::sin(2 * Pi / 180);
     const PlaneGains g = RectangularMouthPattern({2, height, 0, 0.25});
-    EXPECT_NEAR(Db(g.e[SampleAt(6)] / g.e[0]), c.expectedDb, 0.01);
+    EXPECT_NEAR(Db(g.e[SampleAt(2)] / g.e[0]), c.expectedDb, 0.01);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 #include "radiation/dish_pattern.h"
 #include "radiation/feed.h"
@@ -82,7 +83,7 @@ TEST(RadiationFeed, TheEdgeTaperAddsTheSpaceLoss) {
 // An isotropic feed lights the mouth only through the space loss: at F/D 0.25 the rim is at
 // 90 degrees from the axis, (1 + cos 90) / 2 = 0.5 of the centre's field.
 TEST(RadiationDish, TheMouthIsLitThroughTheSpaceLoss) {
-  PlaneGains isotropic{{0, 180}, {1, 1}, {1, 1}};
+  PlaneGains isotropic{{0, 180}, {1, 1}, {1, 1}, {}, {}};
   EXPECT_NEAR(MouthAmplitude(isotropic, true, 0.25, 0), 1, 1e-12);
   EXPECT_NEAR(MouthAmplitude(isotropic, true, 0.25, 1), 0.5, 1e-12);
 }
@@ -105,6 +106,11 @@ TEST(RadiationDish, AUniformMouthHasTheAiryPattern) {
     ASSERT_TRUE(lobe);
     EXPECT_NEAR(*lobe, -17.57, 0.05);
     EXPECT_EQ(FirstSidelobeDb(h), lobe);
+    // The first sidelobe ends at the second null, J1's second zero v = 7.0156.
+    const std::optional<double> end = FirstSidelobeEndDeg(theta, e);
+    ASSERT_TRUE(end);
+    const double null = std::asin(7.0156 / (Pi * across)) * 180 / Pi;
+    EXPECT_NEAR(*end, null, 0.01 * null);
   }
 }
 
@@ -150,3 +156,116 @@ TEST(RadiationDish, TheAnglesRunFromTheAxisToTheBackInHalfDegreesAtMost) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sine and cosine integrals by their power series (to x = 4 pi the terms' cancellation
+// costs fewer than six of double's sixteen digits).
+double SineIntegral(double x) {
+  double sum = 0, term = x;  // x^(2n+1) / (2n+1)!, alternating
+  for (int n = 0; n < 60; ++n) {
+    sum += term / (2 * n + 1);
+    term *= -x * x / ((2 * n + 2) * (2 * n + 3));
+  }
+  return sum;
+}
+double CosineIntegral(double x) {
+  constexpr double EulerGamma = 0.57721566490153286;
+  double sum = EulerGamma + std::log(x), term = 1;  // x^(2n) / (2n)!, alternating
+  for (int n = 1; n < 60; ++n) {
+    term *= -x * x / ((2 * n - 1) * (2 * n));
+    sum += term / (2 * n);
+  }
+  return sum;
+}
+
+// The cos^2 feed (A = sqrt 6 cos theta) displaced d wavelengths towards the dish carries the
+// phase beta cos(theta), beta = 2 pi d. With c = cos theta, tan(theta/2) dtheta = -dc / (1 + c):
+//   I = int_c0^1 c e^(j beta c) / (1 + c) dc
+//     = (e^(j beta) - e^(j beta c0)) / (j beta)
+//       - e^(-j beta) [Ci(2 beta) - Ci(beta (1 + c0)) + j (Si(2 beta) - Si(beta (1 + c0)))]
+// and total = 6 cot^2(theta0/2) |I|^2 (even in d: I(-beta) is I(beta)'s conjugate).
+double DisplacedCosineTotal(double d, double fOverD) {
+  using Complex = std::complex<double>;
+  const double theta0 = DishHalfAngleRad(fOverD), c0 = std::cos(theta0);
+  const double beta = 2 * Pi * std::fabs(d), cot = 1 / std::tan(theta0 / 2);
+  Complex integral;
+  if (beta == 0) {
+    integral = (1 - c0) - std::log(2 / (1 + c0));
+  } else {
+    const Complex j(0, 1);
+    const double low = beta * (1 + c0);
+    integral = (std::exp(j * beta) - std::exp(j * beta * c0)) / (j * beta) -
+               std::exp(-j * beta) * Complex(CosineIntegral(2 * beta) - CosineIntegral(low),
+                                             SineIntegral(2 * beta) - SineIntegral(low));
+  }
+  return 6 * cot * cot * std::norm(integral);
+}
+
+}  // namespace
+
+TEST(RadiationFeed, ADisplacedFeedLosesWhatTheClosedFormSays) {
+  // At d = 0 the closed form is the in-phase total above.
+  EXPECT_NEAR(DisplacedCosineTotal(0, 0.5), 0.75067, 1e-5);
+  const PlaneGains feed = CosineFeed(2);
+  for (double fOverD : {0.35, 0.5}) {
+    const std::vector<DefocusPoint> curve = DefocusCurve(feed, fOverD, 0);
+    ASSERT_EQ(curve.size(), 2u * DefocusStepsPerWavelength + 1);
+    EXPECT_EQ(curve.front().offset, -1);
+    EXPECT_EQ(curve.back().offset, 1);
+    for (const DefocusPoint& p : curve) {
+      SCOPED_TRACE(testing::Message() << "F/D " << fOverD << " d " << p.offset);
+      EXPECT_NEAR(p.total, DisplacedCosineTotal(p.offset, fOverD), 1e-3);
+    }
+  }
+  // A feed whose phase centre lies 2 wavelengths behind its reference point: the curve is
+  // about its phase centre, and with the reference point at the focus the centre is 2
+  // wavelengths further from the dish.
+  PlaneGains behind = feed;
+  for (double theta : behind.thetaDeg) {
+    const double shift = 2 * Pi * -2 * (std::cos(theta * Pi / 180) - 1);
+    behind.phaseE.push_back(shift);
+    behind.phaseH.push_back(shift);
+  }
+  const std::vector<DefocusPoint> curve = DefocusCurve(behind, 0.5, -2);
+  for (size_t i = 0; i < curve.size(); i += 10)
+    EXPECT_NEAR(curve[i].total, DisplacedCosineTotal(curve[i].offset, 0.5), 1e-3);
+  EXPECT_NEAR(TotalWithPhase(behind, 0.5, 0), DisplacedCosineTotal(-2, 0.5), 1e-3);
+  EXPECT_NEAR(TotalWithPhase(behind, 0.5, 2), DisplacedCosineTotal(0, 0.5), 1e-3);
+}
+
+// cos^n feeds narrow as n grows, and their best F/D moves out: for n = 60 it lies past
+// 1.00 (the rim at -10 dB, cos^60 theta = 0.1 at 15.9 degrees, is F/D 1.8), and the sweep
+// stops once past it; for n = 400 (-10 dB at 6.2 degrees, F/D 4.6) it is still rising at 3.00.
+TEST(RadiationFeed, TheSweepRunsPastTheMaximumOrSaysItIsStillRising) {
+  const std::vector<FeedEfficiency> narrow = FeedEfficiencySweep(CosineFeed(60));
+  EXPECT_GT(BestFOverD(narrow), 1.0);
+  EXPECT_LT(narrow.back().fOverD, 3.0);
+  EXPECT_LT(narrow.back().total, narrow[narrow.size() - 2].total);
+  EXPECT_FALSE(SweepStillRising(narrow));
+  const std::vector<FeedEfficiency> pencil = FeedEfficiencySweep(CosineFeed(400));
+  EXPECT_NEAR(pencil.back().fOverD, 3.0, 1e-9);
+  EXPECT_TRUE(SweepStillRising(pencil));
+  EXPECT_FALSE(SweepStillRising(FeedEfficiencySweep(CosineFeed(2))));
+}
+
+// The cos^2 feed with the centre of the dish in its shadow: with c = cos theta the field
+// integral runs from c0 to cb = cos(theta_b) instead of 1,
+//   int_c0^cb c / (1 + c) dc = (cb - c0) - ln((1 + cb) / (1 + c0)),
+// with theta_b = 2 atan(b / (4 F/D)) for a shadow b of the dish's diameter. A tenth of the
+// diameter at F/D 0.5: tan(theta_b / 2) = 0.05, cb = (1 - 0.0025) / (1 + 0.0025) = 0.995012.
+TEST(RadiationFeed, ABlockedCentreTakesItsShareOfTheField) {
+  struct Case {
+    double fraction, fOverD;
+  } cases[] = {{0.1, 0.5}, {0.3, 0.4}, {0, 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fraction);
+    const double theta0 = DishHalfAngleRad(c.fOverD), c0 = std::cos(theta0);
+    const double tb = c.fraction / (4 * c.fOverD), cb = (1 - tb * tb) / (1 + tb * tb);
+    const double inner = (cb - c0) - std::log((1 + cb) / (1 + c0));
+    const double cot = 1 / std::tan(theta0 / 2);
+    EXPECT_NEAR(BlockedTotal(CosineFeed(2), c.fOverD, c.fraction), 6 * cot * cot * inner * inner,
+                1e-3);
+  }
+  EXPECT_EQ(BlockedTotal(CosineFeed(2), 0.5, 1.2), 0);  // the shadow covers the dish
+}

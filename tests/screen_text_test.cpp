@@ -10,6 +10,7 @@
 #include "screen/keyboard.h"
 #include "screen/text.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -58,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(ProgramAttributes, AttributeTest,
                                            AttributeCase{0x8C, 15, 3}, AttributeCase{0x94, 7, 3},
                                            AttributeCase{0x96, 5, 3}, AttributeCase{0x97, 4, 3},
                                            AttributeCase{0x9B, 8, 3}, AttributeCase{0x9C, 15, 3},
-                                           AttributeCase{0x9D, 14, 3}));
+                                           AttributeCase{0x9D, 14, 3}),
+                         NamedBy([](const AttributeCase& c) {
+                           return "Attribute " + std::to_string(c.attribute);
+                         }));
 
 // A clearing attribute gives the same picture whatever was in the cells; a plain XOR one
 // depends on the pixels underneath.
@@ -124,7 +128,7 @@ TEST_F(TextScreen, DrawTextCutsAt80) {
 
 // DrawText uses the program's own font, WriteText the BIOS's.
 TEST_F(TextScreen, DrawTextUsesTheProgramFont) {
-  std::memcpy(FontTable['#'], FontTable[14], 16);
+  std::memcpy(FontTable[static_cast<uint8_t>('#')], FontTable[14], 16);
   DrawText(0, 1, "#");
   TextColour = 0x0F;
   WriteText(1, 1, "#");

@@ -26,6 +26,7 @@
 #include "screen/text.h"
 #include "shell/mainmenu.h"
 #include "shell/startup.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ struct Layout {
   uint8_t background, foreground;
 };
 const Layout MenuLayout{3, 0}, PageLayout{0, 3};
-void PrintTo(const Layout& c, std::ostream* os) { *os << (c.background == 3 ? "menu" : "page"); }
+std::string LayoutName(const Layout& l) { return l.background == 3 ? "menu" : "page"; }
 
 // SetColours --------------------------------------------------------------------------
 
@@ -128,7 +129,8 @@ TEST_P(LayoutTest, PutsTheColoursInTheirRegistersAndClearsToTheBackground) {
   EXPECT_TRUE(CellsOnlyIn(9, 29, 79, 29, layout.background, layout.background));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, LayoutTest, ::testing::Values(MenuLayout, PageLayout));
+INSTANTIATE_TEST_SUITE_P(BothLayouts, LayoutTest, ::testing::Values(MenuLayout, PageLayout),
+                         NamedBy(LayoutName));
 
 struct StepCase {
   uint8_t scan;
@@ -172,7 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          StepCase{0x85, 11, 15, 11, 0},
                                          StepCase{0x86, 11, 2, 11, 1},  // F12: previous
                                          StepCase{0x86, 11, 0, 11, 15}),
-                       ::testing::Values(MenuLayout, PageLayout)));
+                       ::testing::Values(MenuLayout, PageLayout)),
+    NamedBy([](const std::tuple<StepCase, Layout>& c) {
+      const StepCase& s = std::get<0>(c);
+      return "key " + std::to_string(s.scan) + " from " + std::to_string(s.background) + " " +
+             std::to_string(s.foreground) + " on the " + LayoutName(std::get<1>(c));
+    }));
 
 TEST_F(ShellScreen, WrappedStepsGiveTheTableEnds) {
   SetColours(0, 3);
@@ -222,7 +229,11 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockTest,
                                                               ClockCase{14, 30, 0, " 14:30:00"},
                                                               ClockCase{0, 0, 0, "  0:00:00"},
                                                               ClockCase{23, 59, 59, " 23:59:59"}),
-                                            ::testing::Values(MenuLayout, PageLayout)));
+                                            ::testing::Values(MenuLayout, PageLayout)),
+                         NamedBy([](const std::tuple<ClockCase, Layout>& c) {
+                           return std::string(std::get<0>(c).text) + " on the " +
+                                  LayoutName(std::get<1>(c));
+                         }));
 
 // ShowFileStatus -----------------------------------------------------------------------
 
@@ -275,7 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                           StatusCase{19, 50, 2, "VELDRAN_.CFG", 48, "VELDRAN_.CFG missing"},
                           StatusCase{13, 58, 3, "HELICAL_.004", 56, "Disc error"},
                           StatusCase{25, 50, 4, "NOISEFIG.001", 30, "Disc full!"}),
-        ::testing::Values(MenuLayout, PageLayout)));
+        ::testing::Values(MenuLayout, PageLayout)),
+    NamedBy([](const std::tuple<StatusCase, Layout>& c) {
+      return std::string(std::get<0>(c).text) + " on the " + LayoutName(std::get<1>(c));
+    }));
 
 TEST_F(ShellScreen, ADiscErrorForgetsTheFileName) {
   FileName = "HELICAL_.004";
@@ -288,7 +302,7 @@ TEST_F(ShellScreen, ADiscErrorForgetsTheFileName) {
 // DrawBox ------------------------------------------------------------------------------
 
 struct BoxCase {
-  int16_t calc;  // a calculator, or 10 and 11 for the main screen's title and menu boxes
+  int16_t calc;  // a calculator, or 10 and 0 for the main screen's title and menu boxes
   Layout layout;
 };
 
@@ -330,7 +344,7 @@ TEST_P(BoxTest, FramesFillsAndLeavesABandAbove) {
   EXPECT_EQ(PixelsOf(background, r + 2, t - 2, r + 2, b), (b - t + 3) * 128);
   // The band of row t - 2: four lines of menu colour at its foot on a page, three on the
   // main screen, over the width of the fill.
-  const int menuLines = c.calc > 9 ? 3 : 4;
+  const int menuLines = IsCalculator(c.calc) ? 4 : 3;
   for (int line = 0; line < 16; ++line) {
     const int y = (t - 2) * 16 + line;
     const uint8_t expected = line >= 16 - menuLines ? menu : background;
@@ -341,9 +355,13 @@ TEST_P(BoxTest, FramesFillsAndLeavesABandAbove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoxTest,
-                         ::testing::Values(BoxCase{10, MenuLayout}, BoxCase{11, MenuLayout},
+                         ::testing::Values(BoxCase{10, MenuLayout}, BoxCase{0, MenuLayout},
                                            BoxCase{1, PageLayout}, BoxCase{4, PageLayout},
-                                           BoxCase{8, PageLayout}));
+                                           BoxCase{8, PageLayout}),
+                         NamedBy([](const BoxCase& c) {
+                           return "box " + std::to_string(c.calc) + " on the " +
+                                  LayoutName(c.layout);
+                         }));
 
 // WaitForKey ---------------------------------------------------------------------------
 
@@ -431,14 +449,18 @@ TEST_P(ShiftKeyTest, RightHandShiftKeysBelowTheScreenBecomeAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, ShiftKeyTest,
-                         ::testing::Values(ShiftCase{0x0001, 30, true},     // right Shift
-                                           ShiftCase{0x0400, 30, true},     // right Ctrl
-                                           ShiftCase{0x0800, 30, true},     // right Alt
-                                           ShiftCase{0x1000, 30, true},     // Scroll Lock held
-                                           ShiftCase{0x8000, 30, true},     // SysRq held
-                                           ShiftCase{0x0002, 30, false},    // left Shift
-                                           ShiftCase{0x0104, 30, false},    // left Ctrl
-                                           ShiftCase{0x0208, 30, false},    // left Alt
-                                           ShiftCase{0x0001, 29, false}));  // on the screen
+                         ::testing::Values(ShiftCase{0x0001, 30, true},    // right Shift
+                                           ShiftCase{0x0400, 30, true},    // right Ctrl
+                                           ShiftCase{0x0800, 30, true},    // right Alt
+                                           ShiftCase{0x1000, 30, true},    // Scroll Lock held
+                                           ShiftCase{0x8000, 30, true},    // SysRq held
+                                           ShiftCase{0x0002, 30, false},   // left Shift
+                                           ShiftCase{0x0104, 30, false},   // left Ctrl
+                                           ShiftCase{0x0208, 30, false},   // left Alt
+                                           ShiftCase{0x0001, 29, false}),  // on the screen
+                         NamedBy([](const ShiftCase& c) {
+                           return "flags " + std::to_string(c.flags) + " on row " +
+                                  std::to_string(c.row);
+                         }));
 
 }  // namespace

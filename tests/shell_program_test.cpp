@@ -20,6 +20,7 @@
 #include "shell/startup.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -221,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuKeysCase{{"Up", "Down", "Down"}, 2},
                       // A calculator opened with a digit is highlighted when the menu returns.
                       MenuKeysCase{{"7", "Esc"}, 7}, MenuKeysCase{{"3", "Esc", "Up"}, 2},
-                      MenuKeysCase{{"Down", "Enter", "Esc"}, 2}));
+                      MenuKeysCase{{"Down", "Enter", "Esc"}, 2}),
+    NamedBy([](const MenuKeysCase& c) { return c.keys.empty() ? "no keys" : Joined(c.keys); }));
 
 TEST(MenuKeys, UnlistedKeysLeaveTheScreenAsItWas) {
   const HeadlessResult r = RunHeadless({"Q", "dump:before", "Esc", "a", "Space", "F2", "F3",
@@ -257,7 +259,8 @@ TEST_P(MenuOpensPage, OnItsFirstField) {
 INSTANTIATE_TEST_SUITE_P(Pages, MenuOpensPage,
                          ::testing::Values(PageCase{"Enter", 21, 21}, PageCase{"1", 21, 21},
                                            PageCase{"4", 23, 23}, PageCase{"5", 24, 25},
-                                           PageCase{"6", 23, 23}, PageCase{"9", 20, 20}));
+                                           PageCase{"6", 23, 23}, PageCase{"9", 20, 20}),
+                         NamedBy([](const PageCase& c) { return "key " + c.key; }));
 
 TEST(MenuKeys, ColourKeysRecolourAtOnceAndAreSaved) {
   const HeadlessResult r = RunHeadless({"F9", "F12", "dump:menu", "Alt+F2", "dump:saved"});
@@ -304,7 +307,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, DosVersion,
                                            DosCase{"7.10", "DOS 7.1 in use"},
                                            DosCase{"5.00", "DOS 5.0 in use"},
                                            DosCase{"6.20", "DOS 6.2 in use"},
-                                           DosCase{"4.00", "DOS 4.0 in use"}));
+                                           DosCase{"4.00", "DOS 4.0 in use"}),
+                         NamedBy([](const DosCase& c) { return "DOS " + c.version; }));
 
 struct RefusalCase {
   std::vector<std::string> options;
@@ -352,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{{"--display", "mda"}, "Needs a VGA colour monitor"},
                       // The DOS check comes first.
                       RefusalCase{{"--dos", "3.30", "--display", "ega"},
-                                  "  Needs DOS 4 or higher.  "}));
+                                  "  Needs DOS 4 or higher.  "}),
+    NamedBy([](const RefusalCase& c) { return Joined(c.options); }));
 
 TEST(StartUp, GivesBackTheRowsOfTheEntryScreen) {
   for (const int rows : {25, 50}) {
@@ -366,10 +371,12 @@ TEST(StartUp, GivesBackTheRowsOfTheEntryScreen) {
 TEST(StartUp, PreparesTheFontAndThePalette) {
   RunHeadless({"dump:menu"});
   const uint8_t* rom = BiosGetFontInfo(6).glyphs;
-  EXPECT_EQ(std::vector<uint8_t>(FontTable['#'], FontTable['#'] + 16),
+  EXPECT_EQ(std::vector<uint8_t>(FontTable[static_cast<uint8_t>('#')],
+                                 FontTable[static_cast<uint8_t>('#')] + 16),
             std::vector<uint8_t>(rom + 16 * 14, rom + 16 * 15))
       << "'#' drawn from the program's font is the music note";
-  EXPECT_EQ(std::vector<uint8_t>(FontTable['$'], FontTable['$'] + 16),
+  EXPECT_EQ(std::vector<uint8_t>(FontTable[static_cast<uint8_t>('$')],
+                                 FontTable[static_cast<uint8_t>('$')] + 16),
             std::vector<uint8_t>(rom + 16 * '$', rom + 16 * '$' + 16));
   EXPECT_EQ(Vga.palette[4], 0x26);
 }
@@ -484,7 +491,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 0,
                                 0,
                                 {{29, 10, "Error   4"}, {27, 8, "Error Address =   0  :  0"}},
-                                nullptr}));
+                                nullptr}),
+    NamedBy([](const FaultCase& c) { return "error " + std::to_string(c.code); }));
 
 TEST(ExitHandler, ANormalEndRestoresTheScreenWithoutWaiting) {
   CapturingHost host;

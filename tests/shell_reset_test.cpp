@@ -47,6 +47,7 @@ std::string Text(const T (&values)[N]) {
 std::string PublishedResults() {
   std::string text;
   for (int16_t calc = FirstCalculator; calc <= LastCalculator; ++calc) {
+    if (!IsCalculator(calc)) continue;
     for (const NamedResult& r : CalculatorOf(calc).results())
       text += r.name + "=" + Text(r.value) + " ";
   }
@@ -77,7 +78,7 @@ State ProgramState() {
       {"text", Text(static_cast<int>(TextColour)) + " [" + WriteBuffer + "] [" + ScreenText + "] " +
                    Text(std::memcmp(FontTable, std::vector<uint8_t>(sizeof FontTable).data(),
                                     sizeof FontTable) == 0)},
-      {"format", "[" + NumberText + "] " + Text(FieldText) + Text(FormatRow)},
+      {"format", Text(FieldText)},
       {"menu", Text(MenuChoice)},
       {"files", FileName + " " + Text(static_cast<int>(FileStatus)) + Text(FileStatusPending) +
                     Text(FileStatusShown)},
@@ -98,10 +99,10 @@ TEST(FreshStart, ResetProgramForgetsEverySubsystemsRun) {
 
   // The W2IMU horn from its formulas, the pyramidal horn on a user guide, the helix, a
   // beep turned off, colours stepped, insert mode, a saved configuration, help scrolled,
-  // and an edit left half typed.
-  RunHeadless({"2",  "S",    "Esc", "4",  "Down", "Down", "type:30", "Enter", "Esc",
-               "6",  "Esc",  "8",   "F7", "F8",   "Esc",  "F9",      "F11",   "Alt+F2",
-               "F1", "PgDn", "Esc", "1",  "B",    "Ins",  "type:5"});
+  // the offset dish, and an edit left half typed.
+  RunHeadless({"2",   "S", "Esc", "4",    "Down",   "Down",  "type:30", "Enter",  "Esc", "6",
+               "Esc", "8", "F7",  "F8",   "Esc",    "F9",    "F11",     "Alt+F2", "F1",  "PgDn",
+               "Esc", "1", "F6",  "Down", "type:8", "Enter", "F6",      "B",      "Ins", "type:5"});
   ASSERT_NE(ProgramState(), fresh) << "the run should leave the program changed";
 
   ResetProgram();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The templates' DXF files read back with dxflib: millimetres, the four layers, arcs as
-// arcs, and on each layer the extent the drawing's parts have on the SVG sheet.
+// The templates' DXF files read back with dxflib: millimetres, the layers, each part's outline
+// one closed polyline with its arcs as bulges, the dimensions apart from the marks, and on
+// each layer the extent the drawing's parts have on the SVG sheet.
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "shell/page_snapshot.h"
 #include "templates/dxf/dxf_file.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
@@ -31,24 +33,50 @@ struct Extent {
   }
 };
 
+// A polyline as read: its layer, whether it is closed, its vertices with their bulges.
+struct ReadPolyline {
+  std::string layer;
+  bool closed = false;
+  std::vector<DL_VertexData> vertices;
+};
+
+// The circle through the run from vertex a to b that bulges by `bulge` (tan of a quarter of
+// its sweep): its radius and sweep in degrees.
+struct BulgeArc {
+  double radius, sweep;
+};
+BulgeArc ArcOf(const DL_VertexData& a, const DL_VertexData& b) {
+  const double sweep = 4 * std::atan(std::fabs(a.bulge));
+  const double chord = std::hypot(b.x - a.x, b.y - a.y);
+  return {chord / (2 * std::sin(sweep / 2)), sweep * 180 / Pi};
+}
+
 // What the file holds, layer by layer.
 class Reader : public DL_CreationAdapter {
  public:
   int units = -1;
   std::map<std::string, Extent> extents;
-  std::map<std::string, int> arcs, texts;
+  std::map<std::string, int> arcs, texts, lines, bulges;
   std::set<std::string> layers;
   std::vector<std::string> words;
+  std::vector<ReadPolyline> polylines;
 
   void setVariableInt(const std::string& key, int value, int) override {
     if (key == "$INSUNITS") units = value;
   }
   void addLayer(const DL_LayerData& data) override { layers.insert(data.name); }
   void addLine(const DL_LineData& d) override {
+    ++lines[attributes.getLayer()];
     Here().Add(d.x1, d.y1);
     Here().Add(d.x2, d.y2);
   }
-  void addVertex(const DL_VertexData& d) override { Here().Add(d.x, d.y); }
+  void addPolyline(const DL_PolylineData& d) override {
+    polylines.push_back({attributes.getLayer(), (d.flags & 1) != 0, {}});
+  }
+  void addVertex(const DL_VertexData& d) override {
+    Here().Add(d.x, d.y);
+    polylines.back().vertices.push_back(d);
+  }
   void addCircle(const DL_CircleData& d) override {
     Here().Add(d.cx - d.radius, d.cy - d.radius);
     Here().Add(d.cx + d.radius, d.cy + d.radius);
@@ -58,22 +86,62 @@ class Reader : public DL_CreationAdapter {
     ++arcs[attributes.getLayer()];
     double to = d.angle2;
     while (to <= d.angle1) to += 360;
-    auto at = [&](double degrees) {
-      Here().Add(d.cx + d.radius * std::cos(degrees * Pi / 180),
-                 d.cy + d.radius * std::sin(degrees * Pi / 180));
-    };
-    at(d.angle1);
-    at(to);
-    for (double q = std::ceil(d.angle1 / 90) * 90; q < to; q += 90) at(q);
+    AddArc(d.cx, d.cy, d.radius, d.angle1, to);
   }
   void addText(const DL_TextData& d) override {
     ++texts[attributes.getLayer()];
     words.push_back(d.text);
   }
+  // The bulged runs of the polylines reach beyond their vertices: their extreme points.
+  void EndFile() {
+    for (const ReadPolyline& p : polylines) {
+      const size_t n = p.vertices.size();
+      for (size_t i = 0; i < n; ++i) {
+        const DL_VertexData &a = p.vertices[i], &b = p.vertices[(i + 1) % n];
+        if (a.bulge == 0 || (i + 1 == n && !p.closed)) continue;
+        ++bulges[p.layer];
+        // The centre lies to the left of a -> b for an anticlockwise (positive) bulge.
+        const BulgeArc arc = ArcOf(a, b);
+        const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+        const double chord = std::hypot(b.x - a.x, b.y - a.y);
+        const double toCentre =
+            std::sqrt(std::max(0.0, arc.radius * arc.radius - chord * chord / 4));
+        const double side = a.bulge > 0 ? 1 : -1, sign = arc.sweep > 180 ? -1 : 1;
+        const double nx = -(b.y - a.y) / chord, ny = (b.x - a.x) / chord;
+        const double cx = mx + side * sign * nx * toCentre, cy = my + side * sign * ny * toCentre;
+        double from = std::atan2((a.y - cy), (a.x - cx)) * 180 / Pi;
+        double to = std::atan2((b.y - cy), (b.x - cx)) * 180 / Pi;
+        if (a.bulge < 0) std::swap(from, to);
+        while (to <= from) to += 360;
+        layer_ = p.layer;
+        AddArc(cx, cy, arc.radius, from, to);
+        layer_.clear();
+      }
+    }
+  }
 
  private:
-  Extent& Here() { return extents[attributes.getLayer()]; }
+  void AddArc(double cx, double cy, double radius, double from, double to) {
+    auto at = [&](double degrees) {
+      Here().Add(cx + radius * std::cos(degrees * Pi / 180),
+                 cy + radius * std::sin(degrees * Pi / 180));
+    };
+    at(from);
+    at(to);
+    for (double q = std::ceil(from / 90) * 90; q < to; q += 90) at(q);
+  }
+  Extent& Here() { return extents[layer_.empty() ? attributes.getLayer() : layer_]; }
+  std::string layer_;
 };
+
+Reader ReadBack(const Drawing& drawing, const std::string& date) {
+  std::istringstream file(DxfTemplate(drawing, date));
+  Reader reader;
+  DL_Dxf dxf;
+  EXPECT_TRUE(dxf.in(file, &reader));
+  reader.EndFile();
+  return reader;
+}
 
 // The shapes of one kind of stroke of every part, where the SVG sheet has them, with y
 // upwards from the sheet's foot as in the file.
@@ -123,14 +191,11 @@ TEST(TemplateDxf, ReadBackItHoldsThePartsAtFullSizeOnTheirLayers) {
     std::string message;
     ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
     const std::string date = "2011-07-07";
-    std::istringstream file(DxfTemplate(drawing, date));
-    Reader reader;
-    DL_Dxf dxf;
-    ASSERT_TRUE(dxf.in(file, &reader));
+    Reader reader = ReadBack(drawing, date);
     EXPECT_EQ(reader.units, 4);  // millimetres
-    for (const char* layer : {"CUT", "FOLD", "MARK", "TEXT"})
+    for (const char* layer : {"CUT", "FOLD", "MARK", "DIM", "TEXT", "REFERENCE"})
       EXPECT_EQ(reader.layers.count(layer), 1u);
-    EXPECT_EQ(reader.arcs["CUT"] > 0, c.arcs);  // the sectors' and the discs' curves
+    EXPECT_EQ(reader.bulges["CUT"] > 0, c.arcs);  // the sectors' and the discs' curves
     EXPECT_EQ(reader.extents.count("FOLD") > 0, c.folds);
     for (auto [stroke, layer] : {std::pair{Stroke::Cut, "CUT"}, std::pair{Stroke::Fold, "FOLD"}}) {
       if (reader.extents.count(layer) == 0) continue;
@@ -141,7 +206,7 @@ TEST(TemplateDxf, ReadBackItHoldsThePartsAtFullSizeOnTheirLayers) {
       EXPECT_NEAR(read.bottom, model.bottom, Tolerance);
       EXPECT_NEAR(read.top, model.top, Tolerance);
     }
-    // Every label of the parts is a text of the TEXT layer, as printed.
+    // Every label of the parts is a text of the file, as printed.
     size_t labels = 0;
     for (const Part& part : drawing.parts) {
       for (const Label& label : PartLabels(part)) {
@@ -151,7 +216,7 @@ TEST(TemplateDxf, ReadBackItHoldsThePartsAtFullSizeOnTheirLayers) {
             << label.text;
       }
     }
-    EXPECT_GE(static_cast<size_t>(reader.texts["TEXT"]), labels);
+    EXPECT_GE(static_cast<size_t>(reader.texts["TEXT"] + reader.texts["DIM"]), labels);
   }
 }
 
@@ -162,19 +227,67 @@ TEST(TemplateDxf, TheConicalSectorIsTheDesignsArcAtFullSize) {
   Drawing drawing;
   std::string message;
   ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
-  struct Arcs : DL_CreationAdapter {
-    double radius = 0, sweep = 0;
-    void addArc(const DL_ArcData& d) override {
-      if (attributes.getLayer() != "CUT" || d.radius <= radius) return;
-      radius = d.radius;
-      sweep = std::fmod(d.angle2 - d.angle1 + 360, 360);
+  const Reader reader = ReadBack(drawing, "2011-07-07");
+  BulgeArc outer{0, 0};
+  for (const ReadPolyline& p : reader.polylines) {
+    if (p.layer != "CUT") continue;
+    for (size_t i = 0; i < p.vertices.size(); ++i) {
+      if (p.vertices[i].bulge == 0) continue;
+      const BulgeArc arc = ArcOf(p.vertices[i], p.vertices[(i + 1) % p.vertices.size()]);
+      if (arc.radius > outer.radius) outer = arc;
     }
-  } arcs;
-  std::istringstream file(DxfTemplate(drawing, "2011-07-07"));
-  DL_Dxf dxf;
-  ASSERT_TRUE(dxf.in(file, &arcs));
-  EXPECT_NEAR(arcs.radius, 197.01 / 2, 0.05);
-  EXPECT_NEAR(arcs.sweep, 120.95, 0.1);
+  }
+  EXPECT_NEAR(outer.radius, 197.01 / 2, 0.05);
+  EXPECT_NEAR(outer.sweep, 120.95, 0.1);
+}
+
+// What a cutter needs of every kind of part: one closed outline per part on CUT and nothing
+// else there, the marks alone on MARK, each dimension's lines and label on DIM, and a part
+// that is not cut (the corner's dipole) on REFERENCE.
+TEST(TemplateDxf, EachPartIsOneClosedOutlineAndDimensionsAreOnTheirOwnLayer) {
+  for (const DesignKeys& design : DefaultDesigns()) {
+    SCOPED_TRACE(design.what);
+    RunHeadless(design.keys);
+    Drawing drawing;
+    std::string message;
+    ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+    const Reader reader = ReadBack(drawing, "2011-07-07");
+    size_t cutParts = 0, marks = 0, dimensionLines = 0, dimensionLabels = 0, referenceLines = 0;
+    for (const Part& part : drawing.parts) {
+      cutParts += part.reference ? 0 : 1;
+      for (const Shape& shape : part.shapes) {
+        if (const auto* dim = std::get_if<Dimension>(&shape)) {
+          dimensionLines += DimensionLines(*dim).size();
+          dimensionLabels += dim->label.empty() ? 0 : 1;
+        } else if (const auto* line = std::get_if<Line>(&shape)) {
+          if (line->stroke == Stroke::Dimension)
+            ++dimensionLines;
+          else if (part.reference)
+            ++referenceLines;
+          else if (line->stroke == Stroke::Mark)
+            ++marks;
+        }
+      }
+    }
+    size_t cutOutlines = 0;
+    for (const ReadPolyline& p : reader.polylines) {
+      if (p.layer != "CUT") continue;
+      ++cutOutlines;
+      EXPECT_TRUE(p.closed);
+      EXPECT_GE(p.vertices.size(), 2u);
+    }
+    EXPECT_EQ(cutOutlines, cutParts);
+    EXPECT_EQ(reader.lines.count("CUT"), 0u);
+    EXPECT_EQ(reader.arcs.count("CUT"), 0u);
+    EXPECT_EQ(static_cast<size_t>(reader.lines.count("MARK") ? reader.lines.at("MARK") : 0), marks);
+    EXPECT_EQ(static_cast<size_t>(reader.lines.count("DIM") ? reader.lines.at("DIM") : 0),
+              dimensionLines);
+    EXPECT_EQ(static_cast<size_t>(reader.texts.count("DIM") ? reader.texts.at("DIM") : 0),
+              dimensionLabels);
+    EXPECT_EQ(
+        static_cast<size_t>(reader.lines.count("REFERENCE") ? reader.lines.at("REFERENCE") : 0),
+        referenceLines);
+  }
 }
 
 }  // namespace

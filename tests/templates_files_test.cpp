@@ -15,6 +15,7 @@
 #include "hosts/common/atomic_file.h"
 #include "hosts/common/file_set.h"
 #include "hosts/common/template_writer.h"
+#include "shell/page_snapshot.h"
 #include "templates/template.h"
 #include "tests/support/template_run.h"
 

@@ -7,6 +7,7 @@
 
 #include "calculators/helical.h"
 #include "calculators/horns.h"
+#include "shell/page_snapshot.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
 #include "tests/support/template_run.h"
@@ -192,55 +193,69 @@ TEST(TemplateGeometry, VeeGaugeOpensAtTheVeeAngle) {
   // Corner reflector at 3 GHz, 90 degrees, short: panels 0.7 wavelengths (70 mm) long.
   const OnePage one = RasteriseOnePage(Keys({{"8"}, EnterField("3.000")}));
   ASSERT_EQ(one.origins.size(), 3u);
-  const std::vector<std::pair<double, double>> arcs = DarkArcs(one.page, one.origins[1], 0.7 * 70);
-  // Below the apex (0 to 180 degrees on the page) the circle crosses the two sides only.
+  // Short of the dipole's place (S = 0.35 wavelengths, 35 mm) and of the labels below it.
+  const std::vector<std::pair<double, double>> arcs = DarkArcs(one.page, one.origins[1], 0.4 * 70);
+  // Below the apex (0 to 180 degrees on the page) the circle crosses the two sides and, half
+  // way between them, the bisector drawn as a mark.
   std::vector<double> crossings;
   for (const auto& [from, to] : arcs) {
     if (to < 180) crossings.push_back((from + to) / 2);
   }
-  ASSERT_EQ(crossings.size(), 2u);
-  const double first = crossings[0], second = crossings[1];
+  ASSERT_EQ(crossings.size(), 3u);
+  const double first = crossings[0], second = crossings[2];
   EXPECT_NEAR(second - first, 90.0, 0.5);
   EXPECT_NEAR((first + second) / 2, 90.0, 0.5);  // the bisector points straight down the page
+  EXPECT_NEAR(crossings[1], 90.0, 0.5);
 }
 
 }  // namespace
 
 namespace {
 
-TEST(TemplateGeometry, HelixFormerWindsRightHanded) {
+TEST(TemplateGeometry, HelixFormerWindsTheHandThePageChose) {
   // Wrapped printed side out, a right-hand helix rises to the right on the sheet: from the
   // feed end's line A at the foot of the former each turn climbs one pitch across the
   // circumference. A quarter of the way across the first turn is a quarter pitch above A,
-  // three quarters across three quarters of a pitch; a left-hand former has these swapped.
-  const TemplateRun run = RunTemplate(Keys({{"6"}, EnterField("5.000")}));
-  Drawing drawing;
-  std::string message;
-  ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
-  const PagePlan plan = PlanPages(drawing, Paper::A4);
-  ASSERT_FALSE(plan.placed.empty());
-  const PlacedPart& former = plan.placed[0];
-  ASSERT_EQ(former.part, 0u);
-  ASSERT_FALSE(former.transform.turned);
-  const std::vector<GreyImage> pages =
-      RasterisePdf(run.pdf, RasterDpi, former.page + 1, former.page + 1);
-  ASSERT_EQ(pages.size(), 1u);
-  const HelicalResults& helix = LastHelicalResults();
-  const double circumference = Pi * helix.insideDiameterMm, pitch = helix.turnSpacingMm;
-  const double lineA = helix.lengthMm;  // from the top edge B down to A
-  const Point origin{former.transform.dx, former.transform.dy};
-  struct Case {
-    double across, above;  // fractions of the circumference and of the pitch
-  } cases[] = {{0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.across);
-    // Upwards from just below A: the first run is A itself, the next the first turn.
-    const std::vector<double> runs =
-        RunCentres(pages[0], At(origin.x + c.across * circumference, origin.y + lineA + 2), 0, -1,
-                   pitch * 1.5);
-    ASSERT_GE(runs.size(), 2u);
-    EXPECT_NEAR(runs[0], 2, 0.3);
-    EXPECT_NEAR(runs[1] - runs[0], c.above * pitch, 0.4);
+  // three quarters across three quarters of a pitch; the left-hand former (H on the page)
+  // has these swapped, its turns rising to the left.
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right-hand" : "left-hand");
+    std::vector<std::string> keys = Keys({{"6"}, EnterField("5.000")});
+    if (!right) keys.push_back("H");
+    const TemplateRun run = RunTemplate(keys);
+    Drawing drawing;
+    std::string message;
+    ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+    const PagePlan plan = PlanPages(drawing, Paper::A4);
+    ASSERT_FALSE(plan.placed.empty());
+    const PlacedPart& former = plan.placed[0];
+    ASSERT_EQ(former.part, 0u);
+    ASSERT_FALSE(former.transform.turned);
+    const std::vector<GreyImage> pages =
+        RasterisePdf(run.pdf, RasterDpi, former.page + 1, former.page + 1);
+    ASSERT_EQ(pages.size(), 1u);
+    const HelicalResults& helix = LastHelicalResults();
+    EXPECT_EQ(helix.rightHanded, right);
+    const double circumference = Pi * helix.insideDiameterMm, pitch = helix.turnSpacingMm;
+    const double lineA = helix.lengthMm;  // from the top edge B down to A
+    const Point origin{former.transform.dx, former.transform.dy};
+    for (double across : {0.25, 0.5, 0.75}) {
+      SCOPED_TRACE(across);
+      const double above = right ? across : 1 - across;  // fractions of the pitch
+      // Upwards from just below A: the first run is A itself, the next the first turn.
+      const std::vector<double> runs =
+          RunCentres(pages[0], At(origin.x + across * circumference, origin.y + lineA + 2), 0, -1,
+                     pitch * 1.5);
+      ASSERT_GE(runs.size(), 2u);
+      EXPECT_NEAR(runs[0], 2, 0.3);
+      EXPECT_NEAR(runs[1] - runs[0], above * pitch, 0.4);
+    }
+    // The sheet says the hand and what a dish that reflects it gives.
+    const std::string text = PdfText(run.pdf);
+    EXPECT_NE(text.find(right ? "right-hand helix gives a" : "left-hand helix gives a"),
+              std::string::npos);
+    EXPECT_NE(text.find(right ? "left-hand circular dish" : "right-hand circular dish"),
+              std::string::npos);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "shell/page_snapshot.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
 #include "tests/support/template_run.h"
@@ -139,10 +140,45 @@ TEST(TemplateLayout, PartsThatFitAPageAreWholeOnOneAndEveryLabelIsOnThePaper) {
               << "page " << page + 1 << ": \"" << label.text << "\"";
         }
       }
+      // A part given by its sides prints none; each printed tile also names its part.
       if (!plan.mapOnly) {
         size_t labels = 0;
-        for (const Part& part : drawing.parts) labels += PartLabels(part).size();
+        for (size_t i = 0; i < drawing.parts.size(); ++i)
+          labels += PartLabels(drawing.parts[i]).size();
+        for (const TiledPart& t : plan.tiled) {
+          if (t.byDimensions) labels -= PartLabels(drawing.parts[t.part]).size();
+          labels += t.tiles.size();
+        }
         EXPECT_EQ(printed, labels);
+      }
+    }
+  }
+}
+
+TEST(TemplateLayout, EveryPrintedTileHoldsACutFoldOrMarkLineOfItsPart) {
+  // A dimension or a label alone is no reason for a page: they move onto the part's pages.
+  for (Paper paper : {Paper::A4, Paper::Letter}) {
+    for (const Design& design : Designs()) {
+      SCOPED_TRACE(std::string(design.what) + (paper == Paper::A4 ? " on A4" : " on Letter"));
+      const Drawing drawing = DrawingOf(design);
+      const PagePlan plan = PlanPages(drawing, paper);
+      if (plan.mapOnly) continue;
+      for (const TiledPart& t : plan.tiled) {
+        Part lines;  // the part without its dimensions
+        for (const Shape& shape : drawing.parts[t.part].shapes) {
+          const auto* line = std::get_if<Line>(&shape);
+          if (std::holds_alternative<Dimension>(shape) || std::holds_alternative<Text>(shape) ||
+              (line != nullptr && line->stroke == Stroke::Dimension))
+            continue;
+          lines.shapes.push_back(shape);
+        }
+        const std::vector<Segment> segments = InkSegments(lines);
+        for (const TilePage& tile : t.tiles) {
+          const Box box = plan.TileBox(t, tile.row, tile.column);
+          EXPECT_TRUE(std::any_of(segments.begin(), segments.end(),
+                                  [&](const Segment& s) { return SegmentMeetsBox(s, box); }))
+              << drawing.parts[t.part].name << " " << TileName(tile.row, tile.column);
+        }
       }
     }
   }

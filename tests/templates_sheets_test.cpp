@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "shell/page_snapshot.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
 #include "tests/support/template_run.h"

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <fstream>
 
+#include "shell/page_snapshot.h"
 #include "templates/cairo/cairo_canvas.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
+#include "templates/tiling.h"
 #include "tests/support/template_run.h"
 
 namespace {
@@ -59,8 +61,8 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
     const Point origin = WholeSheetDrawingOrigin(drawing, "2011-07-07");
 
     // Each tile's drawing area against the same place of the whole sheet, leaving out the
-    // overlaps, which hold the alignment crosses; and every line of the part on the whole
-    // sheet found on a tile that covers it, overlaps included.
+    // overlaps, which hold the alignment crosses and the part's name; and every line of the
+    // part on the whole sheet that a printed tile covers found on it, overlaps included.
     const int left = MmToPixels(plan.area.left, Dpi), top = MmToPixels(plan.area.top, Dpi);
     const int width = MmToPixels(plan.area.Width(), Dpi),
               height = MmToPixels(plan.area.Height(), Dpi);
@@ -76,12 +78,37 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
         return std::pair{MmToPixels(b.left - part.box.left, Dpi),
                          MmToPixels(b.top - part.box.top, Dpi)};
       };
+      // The labels, which may stand elsewhere on the tiles than on the whole sheet, are left
+      // out: their own tests place them. Boxes in pixels, grown by a millimetre.
+      auto pixelBox = [&](const Label& label, double dx, double dy) {
+        const Box b = LabelExtent(label);
+        return Box{static_cast<float>(MmToPixels(b.left + dx - 1, Dpi)),
+                   static_cast<float>(MmToPixels(b.top + dy - 1, Dpi)),
+                   static_cast<float>(MmToPixels(b.right + dx + 1, Dpi)),
+                   static_cast<float>(MmToPixels(b.bottom + dy + 1, Dpi))};
+      };
+      auto inAny = [](const std::vector<Box>& boxes, int x, int y) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+          return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+        });
+      };
+      std::vector<Box> wholeLabels;
+      for (const Label& label : PartLabels(drawing.parts[part.part]))
+        wholeLabels.push_back(pixelBox(label, origin.x + at.x, origin.y + at.y));
       for (const TilePage& tile : part.tiles) {
         const auto [tx0, ty0] = tileOrigin(tile);
         const GreyImage& page = pages[static_cast<size_t>(tile.page)];
+        const Transform t = plan.TileTransform(part, tile.row, tile.column);
+        std::vector<Box> tileLabels;
+        for (const std::vector<TileLabel>* labels : {&part.labels, &part.names}) {
+          for (const TileLabel& label : *labels) {
+            if (label.tile.page == tile.page)
+              tileLabels.push_back(pixelBox(label.label, t.dx, t.dy));
+          }
+        }
         for (int y = overlap; y < height - overlap; ++y) {
           for (int x = overlap; x < width - overlap; ++x) {
-            if (!page.Dark(left + x, top + y)) continue;
+            if (!page.Dark(left + x, top + y) || inAny(tileLabels, left + x, top + y)) continue;
             ++tileDark;
             if (!DarkNear(whole[0], ox + tx0 + x, oy + ty0 + y)) ++tileOnly;
           }
@@ -91,15 +118,18 @@ TEST(TemplateTiles, TilesPutTogetherAreTheWholeDrawing) {
                 partHeight = MmToPixels(part.box.Height(), Dpi);
       for (int y = 0; y < partHeight; ++y) {
         for (int x = 0; x < partWidth; ++x) {
-          if (!whole[0].Dark(ox + x, oy + y)) continue;
-          ++wholeDark;
-          bool found = false;
+          if (!whole[0].Dark(ox + x, oy + y) || inAny(wholeLabels, ox + x, oy + y)) continue;
+          bool covered = false, found = false;
           for (size_t k = 0; k < part.tiles.size() && !found; ++k) {
             const auto [tx0, ty0] = tileOrigin(part.tiles[k]);
             const int tx = x - tx0, ty = y - ty0;
             if (tx < 0 || ty < 0 || tx >= width || ty >= height) continue;
+            covered = true;
             found = DarkNear(pages[static_cast<size_t>(part.tiles[k].page)], left + tx, top + ty);
           }
+          // Straight stretches between the printed tiles are left to the straightedge.
+          if (!covered) continue;
+          ++wholeDark;
           if (!found) ++wholeOnly;
         }
       }

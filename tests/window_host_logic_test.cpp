@@ -32,8 +32,22 @@ const uint64_t ClockSamples[] = {0,        1,      54925000,        54925493,
                                  Day - 1,  Day,    Day + 123456789, 180 * Day + 987654321,
                                  400 * Day};
 
-TEST(WindowClock, TicksMatchTheTimerRateExactly) {
-  for (uint64_t ns : ClockSamples) EXPECT_EQ(TicksAfterNanoseconds(ns), ReferenceTicks(ns)) << ns;
+// The counter starts at the local time of day and runs at the BIOS's rate of 1193182/65536
+// ticks a second: 18.2 a second, 65543.4 an hour.
+TEST(WindowClock, CountsFromTheLocalTimeOfDay) {
+  StartWindowClock();
+  const uint64_t ns = WindowClockNanoseconds();
+  const PcDateTime local = WindowLocalTime();
+  const long long shown = local.hour * 3600LL + local.minute * 60LL + local.second;
+  const long long counted = static_cast<long long>(ns / Second);
+  // A second apart at most, but for the read across a second's or midnight's change.
+  const long long apart = (counted - shown + 86400) % 86400;
+  EXPECT_TRUE(apart <= 1 || apart == 86399) << counted << " s counted, " << shown << " s shown";
+  EXPECT_GE(WindowClockNanoseconds(), ns) << "the counter went back";
+
+  EXPECT_EQ(TicksAfterNanoseconds(Second), 18u);
+  EXPECT_EQ(TicksAfterNanoseconds(3600 * Second), 65543u);
+  EXPECT_EQ(TicksAfterNanoseconds(10 * 3600 * Second), 655434u);  // 655434.4
 }
 
 TEST(WindowClock, EachTickStartsAtTheMomentComputedForIt) {

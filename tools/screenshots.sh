@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Makes the pictures in docs/screenshots/ afresh with build/veldran-headless (built first
 # when it is missing; VELDRAN_HEADLESS names another one): the main menu, three
-# calculator pages and the pyramidal horn's pattern screen, on a fixed clock and with the
-# default inputs, so the same program always gives the same pictures.
+# calculator pages, the pyramidal horn's pattern screen and the receive system, on a fixed
+# clock and with the default inputs, so the same program always gives the same pictures.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -39,6 +39,8 @@ shot dish 1
 shot pyramidal-horn 4
 shot helical 6
 shot pattern 4 F4
+# The receive system of the default dish, with a sun noise of 22 dB typed as measured.
+shot receive-system 9 F4 Up type:22.00 Enter
 
 # The construction template of a conical horn of 20 dBi at 20 GHz, which fits on one page,
 # rasterised at 75 dpi (pdftoppm, from poppler-utils).

@@ -2,7 +2,7 @@
 #include "hosts/common/nec_writer.h"
 
 #include "hosts/common/atomic_file.h"
-#include "patterns/wire_designs.h"
+#include "shell/page_snapshot.h"
 
 std::string CurrentNecDeck() {
   const std::optional<WireDesign> design = CurrentWireDesign();

@@ -3,10 +3,12 @@
 
 #include <cstdio>
 
+#include "calculators/calculator.h"
 #include "hosts/common/atomic_file.h"
 #include "hosts/common/numbered_files.h"
 #include "patterns/pattern_json.h"
-#include "patterns/pattern_kinds.h"
+#include "patterns/receive_screen.h"
+#include "shell/page_snapshot.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ PatternWrite Written(const std::string& path) {
 }  // namespace
 
 bool PagePatternText(std::string* text, std::string* message) {
+  // The noise-figure page has no antenna: its file is the receiving station's.
+  if (CurrentCalc == NoiseFigureCalculator) return ReceiveSystemText(text, message);
   PatternReport report;
   if (CurrentPattern(&report, message) != PatternStatus::Made) return false;
   *text = PatternJson(report);

@@ -3,8 +3,7 @@
 
 #include <cstdio>
 
-#include "calc/params.h"
-#include "templates/template.h"
+#include "calculators/calculator.h"
 
 std::string TemplateDateText(const PcDateTime& date) {
   char text[16];
@@ -19,7 +18,7 @@ std::string NumberedTemplateName(int number) {
 }
 
 std::string PageTemplateName() {
-  std::string name = std::string("veldran_") + TemplateKinds[CurrentCalc].name;
+  std::string name = std::string("veldran_") + CurrentCalculator().names.kind;
   for (char& c : name) {
     if (c == ' ') c = '_';
   }

@@ -8,8 +8,8 @@
 #include "hosts/common/nec_writer.h"
 #include "hosts/common/numbered_files.h"
 #include "hosts/common/template_naming.h"
+#include "shell/page_snapshot.h"
 #include "templates/cairo/template_files.h"
-#include "templates/template.h"
 
 namespace {
 

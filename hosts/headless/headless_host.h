@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/helper_process.h"
+#include "hosts/common/helper_runs.h"
 #include "hosts/common/screen_before_mode_change.h"
 #include "hosts/common/virtual_clock.h"
 #include "hosts/headless/tokens.h"
@@ -66,5 +66,5 @@ class HeadlessHost : public PcHost {
   std::vector<std::string> dumpNames_;
   bool dumpsOk_ = true;
   bool patternsOk_ = true;
-  std::optional<HelperProcess> helper_;
+  std::optional<HelperRuns> helper_;
 };

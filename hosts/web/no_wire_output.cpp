@@ -4,9 +4,8 @@
 // out of the page.
 #include "patterns/wire_designs.h"
 
-bool WireReport(const WireDesign& design, const std::string& output, NecReport* report) {
+Expected<NecReport> WireReport(const WireDesign& design, const std::string& output) {
   (void)design;
   (void)output;
-  (void)report;
-  return false;
+  return Result::Failed("this version reads no nec2c output");
 }

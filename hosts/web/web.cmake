@@ -8,38 +8,30 @@ find_program(VELDRAN_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto")
 
+# zlib and libpng are not at hand: the CRC-32 and the PNG writer are the web build's own. It
+# runs no helper programs either: nec2c's output is never there to be read.
+veldran_add_core(hosts/web/web_crc32.cpp hosts/web/no_wire_output.cpp)
+target_include_directories(veldran_core PUBLIC ${PROJECT_SOURCE_DIR}/hosts/web/zlib)
+# The pattern file's JSON library from the system's headers, in a directory that holds it
+# alone: the WebAssembly build must not search the system's include directory.
+get_target_property(VELDRAN_JSON_INCLUDE nlohmann_json::nlohmann_json INTERFACE_INCLUDE_DIRECTORIES)
+list(GET VELDRAN_JSON_INCLUDE 0 VELDRAN_JSON_INCLUDE)  # the package may name it twice
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/json-include)
+file(CREATE_LINK ${VELDRAN_JSON_INCLUDE}/nlohmann ${CMAKE_BINARY_DIR}/json-include/nlohmann SYMBOLIC)
+target_include_directories(veldran_core SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/json-include)
 # WebAssembly has no floating-point traps: every division is checked for a zero divisor
 # instead (pc/fault_trap_none.cpp takes the checks' calls). A run ends by unwinding with a
 # C++ exception, which emscripten catches only when asked.
 target_compile_options(veldran_core PRIVATE -fsanitize=integer-divide-by-zero,float-divide-by-zero)
 target_compile_options(veldran_core PUBLIC -fexceptions)
 target_link_options(veldran_core PUBLIC -fexceptions)
-
-# zlib and libpng are not at hand: the CRC-32 and the PNG writer are the web build's own.
-target_sources(veldran_core PRIVATE hosts/web/web_crc32.cpp)
-# It runs no helper programs either: nec2c's output is never there to be read.
-get_target_property(VELDRAN_WEB_CORE_SOURCES veldran_core SOURCES)
-list(FILTER VELDRAN_WEB_CORE_SOURCES EXCLUDE REGEX ".*/patterns/wire_output\\.cpp$")
-list(APPEND VELDRAN_WEB_CORE_SOURCES hosts/web/no_wire_output.cpp)
-set_target_properties(veldran_core PROPERTIES SOURCES "${VELDRAN_WEB_CORE_SOURCES}")
-target_include_directories(veldran_core PUBLIC ${PROJECT_SOURCE_DIR}/hosts/web/zlib)
-add_library(veldran_picture STATIC hosts/picture/screen_picture.cpp hosts/web/web_png_writer.cpp)
-target_link_libraries(veldran_picture PUBLIC veldran_core)
+veldran_add_picture(hosts/web/web_png_writer.cpp)
 
 # What the hosts share, with the templates' SVG renderer of their own in place of cairo's
 # files; the page links it alone, the headless runner also the pictures of its dumps.
-file(GLOB VELDRAN_HOST_COMMON_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/common/*.cpp)
 # WebAssembly has no child processes: the helper programs are unavailable there.
-list(FILTER VELDRAN_HOST_COMMON_SOURCES EXCLUDE REGEX ".*/helper_process\\.cpp$")
-list(APPEND VELDRAN_HOST_COMMON_SOURCES ${PROJECT_SOURCE_DIR}/hosts/web/no_helper_process.cpp)
-add_library(veldran_host_common STATIC ${VELDRAN_HOST_COMMON_SOURCES} hosts/web/plain_template_files.cpp)
-target_link_libraries(veldran_host_common PUBLIC veldran_core)
-file(GLOB VELDRAN_HEADLESS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/headless/*.cpp)
-list(FILTER VELDRAN_HEADLESS_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
-add_library(veldran_headless_lib STATIC ${VELDRAN_HEADLESS_SOURCES})
-target_link_libraries(veldran_headless_lib PUBLIC veldran_core veldran_picture veldran_host_common)
-add_executable(veldran-headless hosts/headless/main.cpp)
-target_link_libraries(veldran-headless PRIVATE veldran_headless_lib)
+veldran_add_host_common(hosts/web/no_helper_process.cpp hosts/web/plain_template_files.cpp)
+veldran_add_headless()
 
 # Programs run by node on the real file system. Node 20's built-in fetch breaks this
 # emscripten's asynchronous loading, so these compile their module synchronously.

@@ -11,6 +11,7 @@
 #include "hosts/web/web_template.h"
 #include "pc/bios_keyboard.h"
 #include "pc/host.h"
+#include "pc/host_requests.h"
 #include "pc/keyboard_layout.h"
 
 namespace {
@@ -57,10 +58,13 @@ bool TakeWebInput() {
         break;
       case WebInputKind::Shift: PcSetShiftState(static_cast<uint16_t>(flags)); break;
       case WebInputKind::Break: PcPressBreak(); break;
+      // The page's buttons ask for what the program does between keys (pc/host_requests.h).
       case WebInputKind::Template:
-        if (PcCurrentHost() != nullptr) OfferWebTemplate(PcCurrentHost()->Now());
+        PcPostRequest([] {
+          if (PcCurrentHost() != nullptr) OfferWebTemplate(PcCurrentHost()->Now());
+        });
         break;
-      case WebInputKind::Pattern: OfferWebPattern(); break;
+      case WebInputKind::Pattern: PcPostRequest(OfferWebPattern); break;
       default: break;
     }
   }

@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include "calc/params.h"
+#include "calculators/calculator.h"
 #include "hosts/common/pattern_writer.h"
-#include "patterns/pattern_kinds.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void OfferWebPattern() {
     WebPatternMessage(message.c_str());
     return;
   }
-  std::string name = std::string("veldran_") + PatternKinds[CurrentCalc].name + "_pattern.json";
+  std::string name = std::string("veldran_") + CurrentCalculator().names.kind + "_pattern.json";
   for (char& c : name) {
     if (c == ' ') c = '_';
   }

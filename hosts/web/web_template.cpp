@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hosts/common/template_naming.h"
+#include "shell/page_snapshot.h"
 #include "templates/template.h"
 
 namespace {

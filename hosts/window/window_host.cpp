@@ -55,14 +55,10 @@ bool HandleEvent(const SDL_Event& event) {
 }
 
 // Takes in every event waiting.
-bool TakingEvents = false;
-
 void TakeEvents() {
-  TakingEvents = true;
   SDL_Event event;
   while (!CloseRequested && SDL_PollEvent(&event))
     InputPending = HandleEvent(event) || InputPending;
-  TakingEvents = false;
 }
 
 // Closing the window ends the program normally, as Alt+X does; should the program wait
@@ -125,6 +121,4 @@ void WindowHost::ProgramPolling() { Idle(true, static_cast<uint16_t>(Ticks() + 1
 
 void WindowHost::SpeakerChanged(bool on, uint16_t divisor) { SetWindowSpeaker(on, divisor); }
 
-PcHelperResult WindowHost::PollHelper() {
-  return TakingEvents ? helper_.WaitForEnd() : helper_.Poll(std::chrono::milliseconds(0));
-}
+PcHelperResult WindowHost::PollHelper() { return helper_.Poll(std::chrono::milliseconds(0)); }

@@ -2,7 +2,7 @@
 // The emulated PC's host in a window: time from the local clock, keys from the window, the
 // screen presented whenever it changed, the speaker through the audio device.
 #pragma once
-#include "hosts/common/helper_process.h"
+#include "hosts/common/helper_runs.h"
 #include "pc/host.h"
 
 class WindowHost : public PcHost {
@@ -13,9 +13,8 @@ class WindowHost : public PcHost {
   void ProgramPolling() override;
   void SpeakerChanged(bool on, uint16_t divisor) override;
   // A helper program runs beside the window, which the program keeps drawing and reading
-  // keys from while it polls; but one started by a key the window handles itself (Ctrl+F4's
-  // pattern file) is waited out within the poll, since the window is then in the middle of
-  // taking its events.
+  // keys from while it polls (Ctrl+F4's pattern file too: the window's own keys post
+  // requests that the program serves between keys, pc/host_requests.h).
   PcHelperResult StartHelper(const PcHelperRequest& request) override {
     return helper_.Start(request);
   }
@@ -23,5 +22,5 @@ class WindowHost : public PcHost {
   void StopHelper() override { helper_.Stop(); }
 
  private:
-  HelperProcess helper_{DefaultHelperTimeLimit};
+  HelperRuns helper_{DefaultHelperTimeLimit};
 };

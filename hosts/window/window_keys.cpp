@@ -14,6 +14,7 @@
 #include "hosts/window/window_text.h"
 #include "hosts/window/window_video.h"
 #include "pc/bios_keyboard.h"
+#include "pc/host_requests.h"
 #include "pc/keyboard_layout.h"
 #include "pc/vga.h"
 
@@ -104,6 +105,20 @@ void SaveTemplate() {
 
 void SavePattern() { ShowWindowMessage(WriteNumberedPattern(".").message); }
 
+// What Ctrl (alone) with F3, F4 or F5 asks the program to do between keys (host_requests.h):
+// so that none runs in the middle of taking the window's events, and a simulation that one
+// needs (Ctrl+F4's pattern) runs as F4's does, with its notice shown, after any simulation
+// that is going on.
+void (*CtrlRequest(const SDL_Keysym& key))() {
+  if (!(key.mod & KMOD_CTRL) || (key.mod & (KMOD_ALT | KMOD_SHIFT))) return nullptr;
+  switch (key.scancode) {
+    case SDL_SCANCODE_F3: return SaveTemplate;
+    case SDL_SCANCODE_F4: return SavePattern;
+    case SDL_SCANCODE_F5: return SaveScreenPicture;
+    default: return nullptr;
+  }
+}
+
 bool Press(bool found, uint8_t character, uint8_t scan) {
   if (found) PcPressKey(character, scan);
   return found;
@@ -192,20 +207,11 @@ bool KeyDown(const SDL_KeyboardEvent& event) {
     if (!event.repeat) ToggleWindowFullscreen();
     return false;
   }
-  if (key.scancode == SDL_SCANCODE_F5 && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
+  if (void (*request)() = CtrlRequest(key)) {
     SwallowText = true;
-    if (!event.repeat) SaveScreenPicture();
-    return false;
-  }
-  if (key.scancode == SDL_SCANCODE_F3 && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
-    SwallowText = true;
-    if (!event.repeat) SaveTemplate();
-    return false;
-  }
-  if (key.scancode == SDL_SCANCODE_F4 && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
-    SwallowText = true;
-    if (!event.repeat) SavePattern();
-    return false;
+    if (event.repeat) return false;
+    PcPostRequest(request);
+    return true;  // the key wait serves it at once
   }
   if (key.scancode == SDL_SCANCODE_PAUSE && (mods & KMOD_CTRL)) {
     SwallowText = true;
@@ -229,7 +235,10 @@ bool Text(const char* text) {
     // The scan code is the US keyboard's key for the character; characters beyond ASCII
     // come without one, as from the keypad's Alt entry.
     uint8_t character = code, scan = 0;
-    if (code < 0x80) PcKeyForCharacter(static_cast<char>(code), &character, &scan);
+    if (code < 0x80 && !PcKeyForCharacter(static_cast<char>(code), &character, &scan)) {
+      character = code;
+      scan = 0;
+    }
     PcPressKey(character, scan);
   }
   return !codes.empty();

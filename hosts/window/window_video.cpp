@@ -153,7 +153,9 @@ bool OpenWindowVideo(int scale, bool fullscreen, std::string* reason) {
         Frame.data(), FrameWidth, FrameHeight, 32, FrameWidth * static_cast<int>(sizeof(uint32_t)),
         SDL_PIXELFORMAT_RGB888);
   }
-  if (FrameSurface != nullptr) OpenX11Picture(Window);
+  // Without the X11 picture (another window system or visual) the window's SDL surface
+  // serves instead, so either way is fine here.
+  if (FrameSurface != nullptr) (void)OpenX11Picture(Window);
   if (FrameSurface == nullptr || Canvas() == nullptr) {
     *reason = SDL_GetError();
     CloseWindowVideo();

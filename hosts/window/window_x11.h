@@ -9,7 +9,7 @@
 
 // Takes over the picture of an X11 window whose visual is 24-bit RGB; false otherwise (or
 // without X11), and the window's SDL surface is used instead.
-bool OpenX11Picture(SDL_Window* window);
+[[nodiscard]] bool OpenX11Picture(SDL_Window* window);
 void CloseX11Picture();
 bool X11PictureOpen();
 // The window's picture in memory, width x height pixels in SDL_PIXELFORMAT_RGB888: kept as

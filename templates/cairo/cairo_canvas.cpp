@@ -5,12 +5,12 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include "calc/maths.h"
 #include "templates/svg_canvas.h"
 
 namespace {
 
 constexpr double PointsPerMm = 72.0 / 25.4;
-constexpr double RadiansPerDegree = 0.017453292519943295769;
 
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -87,7 +87,8 @@ void CairoCanvas::Polyline(const std::vector<Point>& points, bool closed, const 
 
 void CairoCanvas::ArcStroke(Point centre, float radius, float from, float to, const Pen& pen) {
   cairo_new_sub_path(cr_);
-  cairo_arc(cr_, centre.x, centre.y, radius, from * RadiansPerDegree, to * RadiansPerDegree);
+  cairo_arc(cr_, centre.x, centre.y, radius, from * static_cast<double>(RadiansPerDegree),
+            to * static_cast<double>(RadiansPerDegree));
   Stroke(pen);
 }
 
@@ -104,7 +105,7 @@ void CairoCanvas::Write(Point at, const std::string& text, float size, Anchor an
   cairo_set_source_rgb(cr_, 0, 0, 0);
   cairo_set_font_size(cr_, size * FontSizePerCapital);
   cairo_translate(cr_, at.x, at.y);
-  cairo_rotate(cr_, degrees * RadiansPerDegree);
+  cairo_rotate(cr_, degrees * static_cast<double>(RadiansPerDegree));
   cairo_text_extents_t extents;
   cairo_text_extents(cr_, text.c_str(), &extents);
   double x = 0;

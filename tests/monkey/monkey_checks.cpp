@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/monkey/monkey_checks.h"
+#include "help/helpdoc.h"
 
 #include <algorithm>
 #include <bit>
@@ -43,6 +44,7 @@ const ValueCells PageValues[] = {
     {7, 68, 6, 20, 26, 1},
     {8, 68, 6, 16, 25, 1}, {8, 70, 5, 26, 26, 1},
     {9, 68, 6, 20, 26, 1}, {9, 30, 6, 21, 27, 1},
+    {OffsetDishCalculator, 68, 6, 23, 26, 1},
 };
 // clang-format on
 
@@ -167,17 +169,8 @@ std::optional<ShownNumber> ParseShown(const std::string& cells) {
   return shown;
 }
 
-// The six characters a limit is shown with, without disturbing the formatter's state.
-std::string LimitText(float limit) {
-  const std::string numberText = NumberText;
-  const bool slot = FormatRow >= 0 && FormatRow <= 27;
-  const std::string fieldText = slot ? FieldText[FormatRow] : std::string();
-  FormatValue(limit, 0);
-  std::string text = NumberText;
-  NumberText = numberText;
-  if (slot) FieldText[FormatRow] = fieldText;
-  return text;
-}
+// The six characters a limit is shown with.
+std::string LimitText(float limit) { return FormatNumber(limit, LowLimitFormat); }
 
 // Whether the pixels of a cell of mode 12h show its text: the pixels of one of its colours
 // form the glyph of its character, or it is of one colour (a picture drawn across it, or a
@@ -232,7 +225,7 @@ std::optional<MonkeyFailure> CheckCells(const Screen& screen, const std::string&
 }
 
 std::optional<MonkeyFailure> CheckSettings() {
-  for (int i = 1; i <= 40; ++i) {
+  for (int i = 1; i <= LastParam; ++i) {
     if (!std::isfinite(ParamValue[i])) {
       return Failure("stored value not finite", "ParamValue " + std::to_string(i),
                      std::to_string(ParamValue[i]));
@@ -247,7 +240,7 @@ std::optional<MonkeyFailure> CheckSettings() {
       {"VeeAngleChoice", VeeAngleChoice, 0, 2},       {"LengthChoice", LengthChoice, 0, 1},
       {"CurrentWaveguide", CurrentWaveguide, 3, 25},  {"ForegroundStep", ForegroundStep, 0, 15},
       {"BackgroundStep", BackgroundStep, 0, 15},      {"MenuChoice", MenuChoice, 1, 9},
-      {"HelpTopLine", HelpTopLine, 0, 300},
+      {"HelpTopLine", HelpTopLine, 0, HelpLastTopLine},
   };
   // clang-format on
   for (const Range& r : ranges) {
@@ -354,9 +347,21 @@ std::optional<MonkeyFailure> CheckProgram(bool inputLimits) {
   if (auto f = CheckSettings()) return f;
   const int c = CurrentCalc;
   if (c == 10) return std::nullopt;  // the main menu, or the help viewer opened from it
-  if (c < 1 || c > 9) return Failure("no screen for CurrentCalc", "", std::to_string(c));
+  if (!IsCalculator(c)) return Failure("no screen for CurrentCalc", "", std::to_string(c));
   const Screen& screen = ReadScreen();
   if (Shows(screen, 29, 12, U"Use Page Up/Down, Home/End ")) return std::nullopt;  // help viewer
+  if (Shows(screen, 29, 60, U"F4 or Esc: the page")) {  // the receiving station's screen
+    for (int row = 3; row <= 26; ++row) {
+      if (auto f = CheckCells(screen, "station figures", row, 2, row >= 18 ? 50 : 78)) return f;
+    }
+    for (int row = 21; row <= 26; ++row) {
+      if (FieldEdited && row == CurrentRow) continue;  // being typed
+      const std::string valueText = Utf8(Cells(screen, row, 68, 7));
+      if (!ParseShown(valueText))
+        return Failure("station input is no number", "row " + std::to_string(row), valueText);
+    }
+    return std::nullopt;
+  }
   if (Shows(screen, 27, 54, U"Esc or F4: the page")) {  // the pattern screen
     for (int row = 5; row <= 26; ++row) {
       if (auto f = CheckCells(screen, "pattern figures", row, 54, 24)) return f;

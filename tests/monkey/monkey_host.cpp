@@ -131,7 +131,7 @@ class MonkeyHost final : public ScriptedHost {
       return MonkeyFailure{"temporary file left", "VELDRAN_.$$$", "after " + lastKey_};
     }
     const fs::path config = directory_ + "/VELDRAN_.CFG";
-    if (fs::exists(config, error) && fs::file_size(config, error) != 40 * 9) {
+    if (fs::exists(config, error) && fs::file_size(config, error) != LastParam * 9u) {
       return MonkeyFailure{"configuration file not whole", "VELDRAN_.CFG",
                            std::to_string(fs::file_size(config, error)) + " bytes"};
     }

@@ -27,13 +27,13 @@ TempDirs& Temporaries() {
 }
 
 bool Names(const std::vector<std::string>& args, const std::string& option, std::string* value) {
-  for (size_t i = 0; i + 1 < args.size(); ++i) {
+  // Each option is followed by its value.
+  for (size_t i = 0; i + 1 < args.size(); i += 2) {
     if (args[i].compare(0, 2, "--") != 0) return false;  // the tokens have begun
     if (args[i] == option) {
       *value = args[i + 1];
       return true;
     }
-    ++i;
   }
   return false;
 }

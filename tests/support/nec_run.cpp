@@ -3,12 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "hosts/common/helper_process.h"
 #include "nec/deck.h"
 #include "nec/request.h"
+
+bool NecInstalled() {
+  const char* path = std::getenv("PATH");
+  const std::string folders = path != nullptr ? path : "";
+  for (size_t from = 0; from <= folders.size();) {
+    const size_t to = std::min(folders.find(':', from), folders.size());
+    const std::string folder = to > from ? folders.substr(from, to - from) : ".";
+    if (access((folder + "/nec2c").c_str(), X_OK) == 0) return true;
+    from = to + 1;
+  }
+  return false;
+}
+
+bool NecRequired() {
+  const char* required = std::getenv("VELDRAN_REQUIRE_NEC2C");
+  return required != nullptr && *required != 0;
+}
 
 std::string RunNecText(const NecModel& model, const NecRun& run) {
   HelperProcess process(DefaultHelperTimeLimit);
@@ -19,10 +39,9 @@ std::string RunNecText(const NecModel& model, const NecRun& run) {
 }
 
 NecOutput RunNec(const NecModel& model, const NecRun& run) {
-  NecOutput output;
-  EXPECT_TRUE(ParseNecOutput(RunNecText(model, run), run, &output))
-      << "nec2c's output did not parse";
-  return output;
+  Expected<NecOutput> output = ParseNecOutput(RunNecText(model, run), run);
+  EXPECT_TRUE(output.IsOk()) << output.Message();
+  return output.IsOk() ? std::move(output).Value() : NecOutput{};
 }
 
 float PeakGainDbi(const NecOutput& output) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+// The drawing of the page a run stays on (CurrentTemplate), for the tests that read it.
+#include "shell/page_snapshot.h"
 #include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/pdf_tools.h"

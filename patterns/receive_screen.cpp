@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "patterns/receive_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "calc/colours.h"
+#include "calc/fieldedit.h"
+#include "calc/fieldkeys.h"
+#include "calc/format.h"
+#include "calc/page.h"
+#include "calc/params.h"
+#include "patterns/pattern_text.h"
+#include "screen/box.h"
+#include "screen/colours.h"
+#include "screen/keyboard.h"
+#include "screen/keys.h"
+#include "screen/keywait.h"
+#include "screen/text.h"
+
+namespace {
+
+// The box: rows 21..26, in tables of its own indexed by row.
+enum ReceiveRow : int16_t {
+  SolarFluxRow = 21,
+  SurfaceRmsRow,
+  FeedLossRow,
+  GroundRow,
+  SkyRow,
+  MeasuredSunRow,
+};
+constexpr int16_t FirstRow = SolarFluxRow;
+constexpr int TableSize = LastFieldRow + 1;
+
+struct RowEntry {
+  const char* label;
+  float value, min, max;
+};
+// 100 SFU: a quiet sun at the 10 cm wavelength; a surface of 1 mm RMS, good for a home-made
+// dish up to 10 GHz; the ground at the reference 290 K; the sky 0: the zenith sky of the
+// frequency; no sun noise measured.
+constexpr RowEntry Rows[] = {
+    {"Sun flux SFU", 100.0f, 1.0f, 10000.0f}, {"Surf. RMS mm", 1.0f, 0.0f, 50.0f},
+    {"Feed loss dB", 0.0f, 0.0f, 10.0f},      {"Ground    K ", 290.0f, 0.0f, 400.0f},
+    {"Sky (0:auto)", 0.0f, 0.0f, 1000.0f},    {"Sun noise dB", 0.0f, 0.0f, 60.0f},
+};
+static_assert(std::size(Rows) == LastFieldRow - FirstRow + 1);
+
+using Table = std::array<float, TableSize>;
+// A column of Rows laid out by row; the tables hold their defaults from the moment the
+// program is loaded.
+constexpr Table Column(float RowEntry::*member) {
+  Table table{};
+  for (size_t i = 0; i < std::size(Rows); ++i) table[FirstRow + i] = Rows[i].*member;
+  return table;
+}
+Table Value = Column(&RowEntry::value), Min = Column(&RowEntry::min), Max = Column(&RowEntry::max);
+const InputTables Tables = {Value.data(), Min.data(), Max.data(),  FirstRow,
+                            LastFieldRow, FirstRow,   LastFieldRow};
+const InputLayout Layout = {.valueBase = 0,
+                            .limitBase = 0,
+                            .firstRow = FirstRow,
+                            .limitColumn = 57,
+                            .limitStep = 9,
+                            .tables = &Tables};
+
+constexpr BoxPlace Box = {53, FirstRow, 76, 28};
+constexpr uint8_t LabelColumn = 2, ValueEnd = 33, NoteColumn = 35;
+constexpr uint8_t KeysRow = 27, PromptRow29 = 29;
+const char KeysPrompt[] = "B 0-9 . \x11\xC4\x18\x19\xC4\x10 Enter";
+
+// The page's box, kept while the screen's own is in use.
+struct PageBox {
+  InputLayout inputs;
+  int16_t row, firstRow, promptRow, limitColumn, cursorColumn;
+  bool frequencyOnly;
+};
+
+PageBox KeepPageBox() {
+  return {CurrentInputs, CurrentRow,   FirstFieldRow,     PromptRow,
+          LimitColumn,   CursorColumn, FrequencyOnlyInput};
+}
+
+void RestorePageBox(const PageBox& box) {
+  CurrentInputs = box.inputs;
+  CurrentRow = box.row;
+  FirstFieldRow = box.firstRow;
+  PromptRow = box.promptRow;
+  LimitColumn = box.limitColumn;
+  CursorColumn = box.cursorColumn;
+  FrequencyOnlyInput = box.frequencyOnly;
+}
+
+// Where a row's text ends: before the box and its limits, or at the screen's edge.
+size_t RowEnd(int row) { return row >= Box.top - 3 ? Box.left - 1 : 80; }
+
+// A whole line of text in the left part, blanked to its end.
+void Line(int row, const std::string& text, uint8_t colour = White) {
+  TextColour = colour;
+  const size_t room = RowEnd(row) - LabelColumn;
+  std::string shown = text.substr(0, room);
+  shown.resize(room, ' ');
+  DrawText(LabelColumn, static_cast<int16_t>(row), shown);
+}
+
+// A figure: its label, its value ending at ValueEnd, and a note after it.
+void Figure(int row, const std::string& label, const std::string& value,
+            const std::string& note = "") {
+  Line(row, label);
+  TextColour = LightCyan;
+  const std::string shown = value.size() < 12 ? std::string(12 - value.size(), ' ') + value : value;
+  DrawText(static_cast<uint8_t>(ValueEnd - shown.size()), static_cast<int16_t>(row), shown);
+  TextColour = White;
+  DrawText(NoteColumn, static_cast<int16_t>(row), note.substr(0, RowEnd(row) - NoteColumn));
+}
+
+void Heading(int row, const std::string& text) {
+  TextColour = Orange;
+  WriteText(LabelColumn, static_cast<uint8_t>(row), text);
+}
+
+std::string Percent(Real ratio) { return FixedText(static_cast<double>(ratio * 100), 1) + " %"; }
+std::string Fixed(Real value, int decimals) {
+  return FixedText(static_cast<double>(value), decimals);
+}
+
+void DrawStation(const ReceiveSystemStation& s) {
+  const ReceiveSystemInputs& in = s.inputs;
+  const ReceiveSystemFigures& f = s.figures;
+  Heading(3, "From the pages");
+  Figure(4, "Dish      page 1", Fixed(in.diameterM, 2) + " m",
+         "F/D " + Fixed(s.fdRatio, 3) + " at " + Fixed(in.frequencyGhz, 3) + " GHz");
+  Figure(5, "Feed      page 1", Percent(in.apertureEfficiency),
+         s.feed + " of its F4 screen, spillover " + Percent(in.spillover));
+  if (s.meshUsed) {
+    Figure(6, "Mesh      page 3", Fixed(in.meshGainLossDb, 3) + " dB",
+           "gain loss; ground noise " + Fixed(in.meshGroundNoiseK, 2) + " K at 290 K");
+  } else {
+    Figure(6, "Mesh      page 3", "none", s.meshNote.substr(6));
+  }
+  Figure(7, "Receiver  page 9", Fixed(in.receiverTempK, 2) + " K",
+         "system noise temperature, at cable C1's input");
+  Figure(8, "Sky", Fixed(in.skyK, 1) + " K",
+         s.skyFromModel ? "clear zenith sky at this frequency" : "as typed");
+
+  Heading(10, "The station");
+  Figure(11, "Gain", Fixed(f.gainDbi, 2) + " dBi",
+         "surface " + Fixed(f.ruzeLossDb, 2) + " dB, mesh " + Fixed(f.meshLossDb, 2) + " dB lost");
+  Figure(12, "-3 dB beamwidth", Fixed(in.beamwidth3DbDeg, 3) + " \xF8",
+         "as the dish page gives it");
+  Figure(13, "Antenna temp.", Fixed(f.antennaTempK, 1) + " K",
+         "sky in the beam, ground in the spillover");
+  Figure(14, "System temp.", Fixed(f.systemTempK, 1) + " K", "at the feed, with the feed loss");
+  Figure(15, "G/T", Fixed(f.gOverTDbPerK, 2) + " dB/K");
+  Figure(
+      16, "Sun noise", Fixed(f.sunNoiseDb, 2) + " dB",
+      Fixed(in.solarFluxSfu, 0) + " SFU, beam takes " + Percent(f.sunBeamFactor) + " of the disc");
+  Figure(17, "Moon noise", Fixed(f.moonNoiseDb, 2) + " dB", "a 210 K disc of 0.52\xF8");
+
+  Heading(19, "Measured on the sun");
+  if (f.gOverTFromSunDbPerK) {
+    Figure(20, "G/T it gives", Fixed(*f.gOverTFromSunDbPerK, 2) + " dB/K");
+    Figure(21, "Efficiency", Percent(*f.efficiencyFromSun),
+           "expected " + Percent(in.apertureEfficiency));
+  } else {
+    Line(20, "Type the sun noise you measured in");
+    Line(21, "the box: 0 for none.");
+  }
+  Line(23, "Sun disc 0.53\xF8, its flux at this frequency", Grey);
+  Line(24, "as typed; moon 210 K, disc 0.52\xF8; the", Grey);
+  Line(25, "feed loss at 290 K. Page 9's system", Grey);
+  Line(26, "noise temperature is the receiver's.", Grey);
+}
+
+void DrawNoStation(const std::string& why) { Line(4, why, LightRed); }
+
+// The values of the box, the selected row in white.
+void DrawBoxValues() {
+  for (int16_t row = FirstRow; row <= LastFieldRow; ++row) {
+    TextColour = row == CurrentRow ? White : BoxXorMagenta;
+    const std::string shown = FormatValue(Value[row], BoxFormat);
+    KeepFieldText(row, shown);
+    WriteText(ValueColumn, static_cast<uint8_t>(row), shown);
+  }
+}
+
+void RecalculateStation() {
+  TextColour = White;
+  if (FieldEdited) AcceptField();
+  ReceiveSystemStation station;
+  std::string why;
+  if (ReceiveSystemOfPages(ReceiveEntries(), &station, &why)) {
+    DrawStation(station);
+  } else {
+    DrawNoStation(why);
+  }
+  DrawBoxValues();
+}
+
+void DrawScreen() {
+  SetColours(0, 3);
+  DrawBigText(10, 0, "Receive System: G/T");
+  DrawBox(Box, BoxStyle::Page);
+  PromptRow = static_cast<int16_t>(Box.top - 3);
+  TextColour = BoxXorMagenta;
+  for (int16_t row = FirstRow; row <= LastFieldRow; ++row)
+    WriteText(static_cast<uint8_t>(Box.left + 2), static_cast<uint8_t>(row),
+              Rows[row - FirstRow].label);
+  TextColour = BoxXorGrey;
+  WriteText(static_cast<uint8_t>(Box.left + 2), KeysRow, KeysPrompt);
+  TextColour = White;
+  DrawText(60, PromptRow29, "F4 or Esc: the page");
+  RecalculateStation();
+}
+
+}  // namespace
+
+ReceiveSystemEntries ReceiveEntries() {
+  return {Value[SolarFluxRow], Value[SurfaceRmsRow], Value[FeedLossRow],
+          Value[GroundRow],    Value[SkyRow],        Value[MeasuredSunRow]};
+}
+
+uint8_t RunReceiveSystemScreen() {
+  const PageBox page = KeepPageBox();
+  CurrentInputs = Layout;
+  CurrentRow = FirstRow;
+  FirstFieldRow = FirstRow;
+  FrequencyOnlyInput = false;
+  LimitColumn = Layout.limitColumn;
+  CursorColumn = 69;
+  LimitsShownRow = 0;
+  DrawScreen();
+  uint8_t ending = 0;
+  for (;;) {
+    DrawText(1, 0, BeepOn ? "#" : " ");
+    if (LimitsShownRow != CurrentRow) ShowFieldLimits();
+    WaitForKey(static_cast<uint8_t>(CursorColumn), static_cast<uint8_t>(CurrentRow));
+    const uint8_t ch = ReadKey();
+    const bool extended = IsExtendedKey(ch);
+    if (ch == KeyEsc || (extended && LastScan == ScanF4)) break;
+    if (extended && LastScan == ScanAltX) {
+      ending = ScanAltX;
+      break;
+    }
+    if (ActOnFieldKey(extended ? 0 : ch, extended ? LastScan : 0, RecalculateStation)) continue;
+    if (ch == 'B') BeepOn = !BeepOn;
+  }
+  // What was typed and not yet taken is taken, not lost.
+  if (FieldEdited) AcceptField();
+  FieldEdited = false;
+  RestorePageBox(page);
+  return ending;
+}
+
+bool ReceiveSystemText(std::string* text, std::string* why) {
+  ReceiveSystemStation station;
+  if (!ReceiveSystemOfPages(ReceiveEntries(), &station, why)) return false;
+  *text = ReceiveSystemJson(station);
+  return true;
+}
+
+void ResetReceiveSystemScreen() {
+  Value = Column(&RowEntry::value);
+  Min = Column(&RowEntry::min);
+  Max = Column(&RowEntry::max);
+}

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "patterns/receive_system_page.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "calculators/dish.h"
+#include "calculators/mesh.h"
+#include "calculators/noisefigure.h"
+#include "patterns/aperture_reports.h"
+
+bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStation* station,
+                          std::string* why) {
+  // The dish as its page computes it from what it holds, whichever page is current.
+  CalcDish(1);
+  const DishResults& dish = LastDishResults();
+  PatternReport report;
+  // With its own W2IMU: the other horns are not measured on it here.
+  if (!DishReport(dish, FeedPages{}, &report) || !report.dish) {
+    *why = "no receive system: the dish page's results are not usable";
+    return false;
+  }
+  ReceiveSystemStation& s = *station;
+  s = {};
+  s.entries = entries;
+  s.frequencyGhz = dish.frequencyGhz;
+  s.diameterM = dish.diameterM;
+  s.fdRatio = dish.fdRatio;
+  s.beamwidthDeg = dish.beamwidthDeg;
+  s.feed = report.dish->feed;
+
+  const MeshResults& mesh = LastMeshResults();
+  s.meshFrequencyGhz = mesh.frequencyGhz;
+  s.meshUsed = mesh.frequencyGhz > 0 && mesh.frequencyGhz == dish.frequencyGhz;
+  if (!s.meshUsed) {
+    char note[64];
+    if (mesh.frequencyGhz > 0) {
+      std::snprintf(note, sizeof note, "none: page 3 is at %.4g GHz",
+                    static_cast<double>(mesh.frequencyGhz));
+    } else {
+      std::snprintf(note, sizeof note, "none: page 3 not computed");
+    }
+    s.meshNote = note;
+  }
+
+  s.skyFromModel = entries.skyK == 0.0f;
+  ReceiveSystemInputs& in = s.inputs;
+  in.frequencyGhz = dish.frequencyGhz;
+  in.diameterM = dish.diameterM;
+  in.beamwidth3DbDeg = dish.beamwidthDeg;
+  in.apertureEfficiency = report.dish->total;
+  in.spillover = report.dish->spillover;
+  in.meshGainLossDb = s.meshUsed ? mesh.gainLossDb : 0.0f;
+  in.meshGroundNoiseK = s.meshUsed ? mesh.groundNoiseK : 0.0f;
+  in.receiverTempK = LastNoiseFigureResults().systemTempK;
+  in.solarFluxSfu = entries.solarFluxSfu;
+  in.surfaceRmsMm = entries.surfaceRmsMm;
+  in.feedLossDb = entries.feedLossDb;
+  in.groundK = entries.groundK;
+  in.skyK = s.skyFromModel ? ZenithSkyTempK(dish.frequencyGhz) : Real{entries.skyK};
+  if (entries.measuredSunNoiseDb > 0.0f) in.measuredSunNoiseDb = entries.measuredSunNoiseDb;
+  s.figures = ReceiveSystemOf(in);
+  return true;
+}
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Figures to the hundredth (dB, K), ratios to four decimals: what they mean something to.
+double To(Real value, int decimals) {
+  const Real scale = std::pow(10.0L, decimals);
+  return static_cast<double>(std::round(value * scale) / scale);
+}
+
+Json OrNull(const std::optional<Real>& value, int decimals) {
+  return value ? Json(To(*value, decimals)) : Json(nullptr);
+}
+
+}  // namespace
+
+std::string ReceiveSystemJson(const ReceiveSystemStation& s) {
+  const ReceiveSystemInputs& in = s.inputs;
+  const ReceiveSystemFigures& f = s.figures;
+  Json inputs;
+  inputs["solar_flux_sfu"] = To(in.solarFluxSfu, 2);
+  inputs["surface_rms_mm"] = To(in.surfaceRmsMm, 3);
+  inputs["feed_loss_db"] = To(in.feedLossDb, 3);
+  inputs["ground_k"] = To(in.groundK, 2);
+  inputs["sky_k"] = To(in.skyK, 2);
+  inputs["sky_from"] = s.skyFromModel ? "zenith clear sky at the frequency" : "typed";
+  inputs["measured_sun_noise_db"] = OrNull(in.measuredSunNoiseDb, 2);
+  inputs["from_pages"] = {{"dish", 1},
+                          {"feed", "the dish's pattern screen (page 1, F4)"},
+                          {"mesh", s.meshUsed ? Json(3) : Json(nullptr)},
+                          {"receiver_temperature", 9}};
+  Json j;
+  j["calculator"] = "receive system";
+  j["frequency_ghz"] = To(in.frequencyGhz, 6);
+  j["inputs"] = inputs;
+  j["dish"] = {{"diameter_m", To(s.diameterM, 4)}, {"f_over_d", To(s.fdRatio, 4)}};
+  j["feed"] = {{"feed", s.feed},
+               {"total", To(in.apertureEfficiency, 4)},
+               {"spillover", To(in.spillover, 4)}};
+  j["mesh"] = s.meshUsed ? Json{{"gain_loss_db", To(in.meshGainLossDb, 4)},
+                                {"ground_noise_k", To(in.meshGroundNoiseK, 3)}}
+                         : Json(nullptr);
+  j["receiver_temperature_k"] = To(in.receiverTempK, 3);
+  j["gain_dbi"] = To(f.gainDbi, 2);
+  j["beamwidth_3db_deg"] = To(in.beamwidth3DbDeg, 4);
+  j["ruze_loss_db"] = To(f.ruzeLossDb, 3);
+  j["mesh_loss_db"] = To(f.meshLossDb, 3);
+  j["antenna_temperature_k"] = To(f.antennaTempK, 2);
+  j["receiver_at_feed_k"] = To(f.receiverAtFeedK, 2);
+  j["system_temperature_k"] = To(f.systemTempK, 2);
+  j["g_over_t_db_per_k"] = To(f.gOverTDbPerK, 2);
+  j["sun_beam_factor"] = To(f.sunBeamFactor, 4);
+  j["sun_noise_db"] = To(f.sunNoiseDb, 2);
+  j["moon_noise_db"] = To(f.moonNoiseDb, 2);
+  j["assumed"] = {{"sun_disc_deg", To(SunDiscDeg, 2)},
+                  {"moon_disc_deg", To(MoonDiscDeg, 2)},
+                  {"moon_brightness_k", To(MoonBrightnessK, 1)},
+                  {"line_temperature_k", To(ReferenceTempK, 1)}};
+  j["measured_sun_noise_db"] = OrNull(in.measuredSunNoiseDb, 2);
+  j["g_over_t_from_sun_db_per_k"] = OrNull(f.gOverTFromSunDbPerK, 2);
+  j["efficiency_from_sun"] = OrNull(f.efficiencyFromSun, 4);
+  return j.dump() + "\n";
+}

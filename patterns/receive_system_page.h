@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The receiving station as the pages hold it: the dish of page 1 with the feed that suits it,
+// the mesh of page 3 where it is at the dish's frequency, the receiver measured on page 9,
+// and the station's own inputs; and its figures.
+#pragma once
+#include <string>
+
+#include "radiation/receive_system.h"
+
+// The station's own inputs, as its screen's box holds them.
+struct ReceiveSystemEntries {
+  float solarFluxSfu, surfaceRmsMm, feedLossDb, groundK;
+  float skyK;                // 0: the zenith sky at the dish's frequency
+  float measuredSunNoiseDb;  // 0: none measured
+};
+
+struct ReceiveSystemStation {
+  ReceiveSystemEntries entries;
+  float frequencyGhz, diameterM, fdRatio, beamwidthDeg;
+  std::string feed;  // the feed the dish's pattern screen puts at its focus: "W2IMU"
+  bool meshUsed;
+  std::string meshNote;  // why there is none, when there is none
+  float meshFrequencyGhz;
+  bool skyFromModel;
+  ReceiveSystemInputs inputs;  // what the figures were computed from
+  ReceiveSystemFigures figures;
+};
+
+// False, with why, when the pages give no dish to compute: the dish's results are unusable.
+bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStation* station,
+                          std::string* why);
+
+// The station as the pattern file's JSON text.
+std::string ReceiveSystemJson(const ReceiveSystemStation& station);

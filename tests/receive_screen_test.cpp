@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The noise-figure page's receiving station, through the headless runner: what it takes from
+// pages 1, 3 and 9 and from its own box, in its file and on its screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_run.h"
+#include "tests/support/pdf_tools.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json StationAfter(std::vector<std::string> tokens) {
+  tokens.push_back("pattern:s");
+  const HeadlessResult r = RunHeadless(tokens);
+  EXPECT_EQ(r.exitStatus, 0) << r.errors;
+  return Json::parse(ReadWholeFile(r.outDir + "/s.json"));
+}
+
+double Number(const Json& j, const char* member) { return j.at(member).get<double>(); }
+
+// The defaults: the 10 m dish at 1.296 GHz, no mesh computed, page 9's 200/9 K receiver.
+TEST(ReceiveScreen, ValuesFlowFromTheDishTheMeshAndTheReceiverPages) {
+  const Json base = StationAfter({"9", "F4"});
+  EXPECT_EQ(base["calculator"], "receive system");
+  EXPECT_NEAR(Number(base, "receiver_temperature_k"), 200.0 / 9, 0.001);
+  EXPECT_TRUE(base["mesh"].is_null());
+  EXPECT_TRUE(base["inputs"]["from_pages"]["mesh"].is_null());
+
+  // Half the diameter at the same F/D: a quarter of the area, 6.02 dB, and twice the beam.
+  const Json half = StationAfter({"1", "Down", "type:5.000", "Enter", "Esc", "9", "F4"});
+  EXPECT_NEAR(Number(base, "gain_dbi") - Number(half, "gain_dbi"), 20 * std::log10(2.0), 0.01);
+  EXPECT_NEAR(Number(half, "beamwidth_3db_deg") / Number(base, "beamwidth_3db_deg"), 2, 1e-3);
+
+  // The mesh page computed at the dish's frequency: its loss and ground noise are counted.
+  const Json meshed = StationAfter({"3", "Esc", "9", "F4"});
+  ASSERT_FALSE(meshed["mesh"].is_null());
+  const double lossDb = meshed["mesh"]["gain_loss_db"].get<double>();
+  const double noiseK = meshed["mesh"]["ground_noise_k"].get<double>();
+  EXPECT_GT(lossDb, 0);
+  EXPECT_NEAR(Number(base, "gain_dbi") - Number(meshed, "gain_dbi"), lossDb, 0.01);
+  EXPECT_NEAR(Number(meshed, "antenna_temperature_k") - Number(base, "antenna_temperature_k"),
+              noiseK, 0.01);
+
+  // A Y factor of 8 dB: T = (300 - 10^0.8 x 10) / (10^0.8 - 1) = 44.618 K.
+  const Json warmer = StationAfter({"9", "Down", "Down", "type:8.000", "Enter", "F4"});
+  EXPECT_NEAR(Number(warmer, "receiver_temperature_k"), 44.618, 0.002);
+  EXPECT_NEAR(Number(warmer, "system_temperature_k") - Number(base, "system_temperature_k"),
+              44.618 - 200.0 / 9, 0.01);
+}
+
+// The box's own inputs: a surface of lambda / 16 RMS (231.32 mm / 16 = 14.458 mm at 1.296 GHz)
+// loses 10 log10(e) (4 pi / 16)^2 = 2.679 dB; the sun noise the station should show, typed as
+// measured, gives back its G/T.
+TEST(ReceiveScreen, TheBoxsInputsChangeTheFigures) {
+  const Json rough = StationAfter({"9", "F4", "Down", "type:14.458", "Enter"});
+  EXPECT_NEAR(Number(rough, "ruze_loss_db"), 2.679, 0.002);
+
+  const Json base = StationAfter({"9", "F4"});
+  char typed[16];
+  std::snprintf(typed, sizeof typed, "type:%.2f", Number(base, "sun_noise_db"));
+  const Json measured = StationAfter({"9", "F4", "Up", typed, "Enter"});
+  ASSERT_FALSE(measured["g_over_t_from_sun_db_per_k"].is_null());
+  EXPECT_NEAR(Number(measured, "g_over_t_from_sun_db_per_k"), Number(base, "g_over_t_db_per_k"),
+              0.02);
+  EXPECT_NEAR(Number(measured, "efficiency_from_sun"), base["feed"]["total"].get<double>(), 0.005);
+}
+
+// The screen shows what it computed, a value out of the box's limits is refused, and Esc
+// goes back to the page as it was.
+TEST(ReceiveScreen, ScreenRefusesOutOfLimitsAndReturnsToThePage) {
+  const HeadlessResult r = RunHeadless(
+      {"9", "F4", "dump:screen", "type:99999", "Enter", "dump:refused", "Esc", "dump:page"});
+  ASSERT_EQ(r.exitStatus, 0) << r.errors;
+  const std::string& screen = r.dumps.at("screen");
+  EXPECT_NE(screen.find("G/T"), std::string::npos);
+  EXPECT_NE(screen.find("Sun noise"), std::string::npos);
+  EXPECT_NE(DumpRow(r.dumps.at("refused"), 21).find("100.0"), std::string::npos);
+  EXPECT_NE(r.dumps.at("page").find("System data"), std::string::npos);
+  EXPECT_NE(r.dumps.at("page").find("Hot temp."), std::string::npos);
+}
+
+}  // namespace
