@@ -8,16 +8,15 @@
 #include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
-#include "calculators/calculator.h"
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_canvas.h"
 #include "hosts/web/web_keys.h"
 #include "hosts/web/web_storage.h"
-#include "patterns/pattern_kinds.h"
 #include "pc/dos.h"
 #include "pc/fault.h"
 #include "pc/vga.h"
 #include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 #include "shell/startup.h"
 
 namespace {
@@ -71,7 +70,7 @@ void WebHost::Idle(bool keyWait, uint16_t untilTick) {
   if (TakeWebInput()) return;
   if (keyWait && ReportOnScreen()) WebOfferRestart();
   if (keyWait) {
-    const bool simulated = IsCalculator(CurrentCalc) && PatternKinds[CurrentCalc].simulated;
+    const bool simulated = CurrentWireDesign().has_value();
     const ScreenCell selected = SelectedCell();
     WebKeyWait(selected.row, selected.col, BeepOn ? 1 : 0, simulated ? 1 : 0);
   }

@@ -221,3 +221,12 @@ test('the audio context is suspended once the beep of a rejected value has ended
   assert.deepEqual(await page.evaluate(() => window.audioStates), ['suspended', 'running', 'suspended']);
   await context.close();
 });
+
+test('the pattern button is named after what it gives: the NEC-2 input on the wire antennas\' pages', async () => {
+  const {context, page} = await run.newPage();
+  for (const [keys, name] of [[['1'], 'Pattern file'], [['Esc', '6'], 'NEC-2 input file'], [['Esc', '4'], 'Pattern file']]) {
+    await h.press(page, keys);
+    assert.equal(await page.textContent('#pattern'), name, keys.join(' '));
+  }
+  await context.close();
+});
