@@ -131,8 +131,9 @@ void DrawStation(const ReceiveSystemStation& s) {
   Heading(3, "From the pages");
   Figure(4, "Dish      page 1", Fixed(in.diameterM, 2) + " m",
          "F/D " + Fixed(s.fdRatio, 3) + " at " + Fixed(in.frequencyGhz, 3) + " GHz");
-  Figure(5, "Feed      page 1", Percent(in.apertureEfficiency),
-         s.feed + " of its F4 screen, spillover " + Percent(in.spillover));
+  Figure(
+      5, "Feed      page 1", Percent(in.apertureEfficiency),
+      "best: " + s.feed + (s.feedScaled ? " scaled" : "") + ", spillover " + Percent(in.spillover));
   if (s.meshUsed) {
     Figure(6, "Mesh      page 3", Fixed(in.meshGainLossDb, 3) + " dB",
            "gain loss; ground noise " + Fixed(in.meshGroundNoiseK, 2) + " K at 290 K");

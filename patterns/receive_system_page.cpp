@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "patterns/receive_system_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "calculators/dish.h"
+#include "calculators/horns.h"
 #include "calculators/mesh.h"
 #include "calculators/noisefigure.h"
 #include "patterns/aperture_reports.h"
@@ -17,11 +19,16 @@ bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStat
   CalcDish(1);
   const DishResults& dish = LastDishResults();
   PatternReport report;
-  // With its own W2IMU: the other horns are not measured on it here.
-  if (!DishReport(dish, FeedPages{}, &report) || !report.dish) {
+  const FeedPages horns = {LastPyramidalHornResults(), LastConicalHornResults()};
+  if (!DishReport(dish, horns, &report) || !report.dish || report.dish->feeds.empty()) {
     *why = "no receive system: the dish page's results are not usable";
     return false;
   }
+  // The best of the feeds the pages hold, each with its phase centre at the focus.
+  const std::vector<DishFeed>& feeds = report.dish->feeds;
+  const DishFeed& best =
+      *std::max_element(feeds.begin(), feeds.end(),
+                        [](const DishFeed& a, const DishFeed& b) { return a.total < b.total; });
   ReceiveSystemStation& s = *station;
   s = {};
   s.entries = entries;
@@ -29,7 +36,9 @@ bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStat
   s.diameterM = dish.diameterM;
   s.fdRatio = dish.fdRatio;
   s.beamwidthDeg = dish.beamwidthDeg;
-  s.feed = report.dish->feed;
+  s.feed = best.feed;
+  s.feedScaled = best.scaled;
+  s.feedFrequencyGhz = best.frequencyGhz;
 
   const MeshResults& mesh = LastMeshResults();
   s.meshFrequencyGhz = mesh.frequencyGhz;
@@ -50,8 +59,8 @@ bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStat
   in.frequencyGhz = dish.frequencyGhz;
   in.diameterM = dish.diameterM;
   in.beamwidth3DbDeg = dish.beamwidthDeg;
-  in.apertureEfficiency = report.dish->total;
-  in.spillover = report.dish->spillover;
+  in.apertureEfficiency = best.total;
+  in.spillover = best.spillover;
   in.meshGainLossDb = s.meshUsed ? mesh.gainLossDb : 0.0f;
   in.meshGroundNoiseK = s.meshUsed ? mesh.groundNoiseK : 0.0f;
   in.receiverTempK = LastNoiseFigureResults().systemTempK;
@@ -93,7 +102,7 @@ std::string ReceiveSystemJson(const ReceiveSystemStation& s) {
   inputs["sky_from"] = s.skyFromModel ? "zenith clear sky at the frequency" : "typed";
   inputs["measured_sun_noise_db"] = OrNull(in.measuredSunNoiseDb, 2);
   inputs["from_pages"] = {{"dish", 1},
-                          {"feed", "the dish's pattern screen (page 1, F4)"},
+                          {"feed", "the best of the dish's feeds (page 1, F4)"},
                           {"mesh", s.meshUsed ? Json(3) : Json(nullptr)},
                           {"receiver_temperature", 9}};
   Json j;
@@ -102,6 +111,8 @@ std::string ReceiveSystemJson(const ReceiveSystemStation& s) {
   j["inputs"] = inputs;
   j["dish"] = {{"diameter_m", To(s.diameterM, 4)}, {"f_over_d", To(s.fdRatio, 4)}};
   j["feed"] = {{"feed", s.feed},
+               {"frequency_ghz", To(s.feedFrequencyGhz, 6)},
+               {"scaled", s.feedScaled},
                {"total", To(in.apertureEfficiency, 4)},
                {"spillover", To(in.spillover, 4)}};
   j["mesh"] = s.meshUsed ? Json{{"gain_loss_db", To(in.meshGainLossDb, 4)},

@@ -17,7 +17,11 @@ struct ReceiveSystemEntries {
 struct ReceiveSystemStation {
   ReceiveSystemEntries entries;
   float frequencyGhz, diameterM, fdRatio, beamwidthDeg;
-  std::string feed;  // the feed the dish's pattern screen puts at its focus: "W2IMU"
+  // The best of the feeds the pages hold on this dish: "W2IMU", "pyramidal", "conical"; one
+  // designed for another frequency is scaled to the dish's.
+  std::string feed;
+  float feedFrequencyGhz;
+  bool feedScaled;
   bool meshUsed;
   std::string meshNote;  // why there is none, when there is none
   float meshFrequencyGhz;

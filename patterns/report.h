@@ -63,7 +63,7 @@ struct DishFeed {
   std::string feed;    // "W2IMU", "pyramidal", "conical"
   float frequencyGhz;  // that the feed's page designed it for
   bool scaled;         // designed for another frequency: taken in wavelengths
-  float total, gainDbi;
+  float spillover, total, gainDbi;
   float edgeTaperEDb, edgeTaperHDb;
   float phaseCentreEMm, phaseCentreHMm, phaseCentreMeanMm;  // scaled to the dish's wavelength
 };

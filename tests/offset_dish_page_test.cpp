@@ -31,7 +31,7 @@ TEST(OffsetDishPage, F6OpensItAndF6OrEscGoBackToTheDishPage) {
       {"1", "F6", "dump:offset", "Esc", "dump:dish", "F6", "F6", "dump:again", "Esc", "dump:menu"});
   ASSERT_EQ(run.exitStatus, 0) << run.errors;
   EXPECT_EQ(DumpCells(run.dumps.at("offset"), 23, 55, 12), "Freq.    GHz");
-  EXPECT_EQ(DumpCells(run.dumps.at("offset"), 29, 1, 24), "F6 or Esc: the dish page");
+  EXPECT_EQ(DumpCells(run.dumps.at("offset"), 19, 44, 32), "F6 or Esc: back to the dish page");
   for (const char* dish : {"dish", "again"})
     EXPECT_EQ(DumpCells(run.dumps.at(dish), 4, 44, 23), "       Antenna diameter") << dish;
   EXPECT_EQ(DumpCells(run.dumps.at("menu"), 12, 24, 31), "1 Parabolic Dish Antenna Design");

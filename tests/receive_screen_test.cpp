@@ -55,6 +55,22 @@ TEST(ReceiveScreen, ValuesFlowFromTheDishTheMeshAndTheReceiverPages) {
               44.618 - 200.0 / 9, 0.01);
 }
 
+// With the horn pages designed, the station takes the best feed of the dish's list.
+TEST(ReceiveScreen, TheFeedIsTheBestOfTheDishsFeeds) {
+  const HeadlessResult r = RunHeadless(
+      {"4", "Esc", "5", "Esc", "1", "pattern:dish", "Esc", "9", "F4", "pattern:station"});
+  ASSERT_EQ(r.exitStatus, 0) << r.errors;
+  const Json dish = Json::parse(ReadWholeFile(r.outDir + "/dish.json"));
+  const Json station = Json::parse(ReadWholeFile(r.outDir + "/station.json"));
+  const Json& feeds = dish["dish"]["feeds"];
+  ASSERT_GE(feeds.size(), 3u);
+  const Json* best = &feeds[0];
+  for (const Json& f : feeds)
+    if (f["total"].get<double>() > (*best)["total"].get<double>()) best = &f;
+  EXPECT_EQ(station["feed"]["feed"], (*best)["feed"]);
+  EXPECT_NEAR(station["feed"]["total"].get<double>(), (*best)["total"].get<double>(), 1e-4);
+}
+
 // The box's own inputs: a surface of lambda / 16 RMS (231.32 mm / 16 = 14.458 mm at 1.296 GHz)
 // loses 10 log10(e) (4 pi / 16)^2 = 2.679 dB; the sun noise the station should show, typed as
 // measured, gives back its G/T.

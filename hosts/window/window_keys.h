@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window's keyboard as the emulated PC's: keys become the (character, scan) pairs its
-// BIOS reports, held modifiers and locks its shift flags.
+// BIOS reports (window_key_map.h), held modifiers and locks its shift flags; the window's
+// own keys do what they stand for.
 #pragma once
 #include <SDL.h>
 
