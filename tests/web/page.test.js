@@ -210,10 +210,11 @@ describe('keys, touch, sound and offline use', () => {
       window.seen = [];
       window.addEventListener('keydown', (e) => window.seen.push([e.key, e.defaultPrevented]));
     });
-    const keys = ['F1', 'Escape', 'F3', 'F5', 'F10', 'Alt+F2', 'Alt+x', 'Backspace'];
+    // Alt+X last: the program's end gives the focus to Start again.
+    const keys = ['F1', 'Escape', 'F3', 'F5', 'F10', 'Alt+F2', 'Backspace', 'Alt+x'];
     for (const key of keys) await page.keyboard.press(key);
     const seen = await page.evaluate(() => window.seen.filter(([key]) => key !== 'Alt'));
-    assert.deepEqual(seen, ['F1', 'Escape', 'F3', 'F5', 'F10', 'F2', 'x', 'Backspace'].map((k) => [k, true]));
+    assert.deepEqual(seen, ['F1', 'Escape', 'F3', 'F5', 'F10', 'F2', 'Backspace', 'x'].map((k) => [k, true]));
     await context.close();
   });
 
