@@ -121,6 +121,9 @@ struct PatternReport {
   std::optional<float> axialRatioDb;
   std::optional<float> powerBalance;         // a simulation's radiated over input power
   std::optional<float> quarterWaveMatchOhm;  // the line that matches the feed to 50 ohm
+  // The dipole length (mm) that makes the feed's reactance zero, its resistance, and its
+  // ratio on 50 ohm.
+  std::optional<float> resonantDipoleMm, resonantResistanceOhm, resonantVswr;
   // The offset dish's geometry and its feeds, with the aim sweep of the best.
   std::optional<OffsetDishResults> offsetDish;
   // Lines the screen adds under the figures (not in the file).
