@@ -17,11 +17,18 @@ struct PageSnapshot {
 std::optional<PageSnapshot> Snapshot;
 
 // The snapshot of the page in use, taken again when the page has computed since; null off
-// a calculator page.
+// a calculator page. A computation that gave the same design (the page drawn anew after the
+// pattern screen) keeps the snapshot and its report.
 PageSnapshot* CurrentSnapshot() {
   if (!IsCalculator(CurrentCalc)) return nullptr;
-  if (!Snapshot || Snapshot->calculator != CurrentCalc || Snapshot->computation != PageComputations)
-    Snapshot = PageSnapshot{CurrentCalc, PageComputations, CurrentPageDesign(), std::nullopt};
+  if (Snapshot && Snapshot->calculator == CurrentCalc && Snapshot->computation == PageComputations)
+    return &*Snapshot;
+  PageDesign design = CurrentPageDesign();
+  if (Snapshot && Snapshot->calculator == CurrentCalc && SameDesign(Snapshot->design, design)) {
+    Snapshot->computation = PageComputations;
+  } else {
+    Snapshot = PageSnapshot{CurrentCalc, PageComputations, std::move(design), std::nullopt};
+  }
   return &*Snapshot;
 }
 
