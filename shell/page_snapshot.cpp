@@ -4,6 +4,8 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
+#include "patterns/pattern_json.h"
+#include "patterns/receive_screen.h"
 
 namespace {
 
@@ -65,6 +67,14 @@ PatternStatus CurrentPattern(PatternReport* report, std::string* message) {
     *message = outcome.message;
   }
   return outcome.status;
+}
+
+bool CurrentPatternFileText(std::string* text, std::string* message) {
+  if (CurrentCalc == NoiseFigureCalculator) return ReceiveSystemText(text, message);
+  PatternReport report;
+  if (CurrentPattern(&report, message) != PatternStatus::Made) return false;
+  *text = PatternJson(report);
+  return true;
 }
 
 TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float sheetMm) {
