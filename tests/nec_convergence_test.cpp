@@ -80,6 +80,7 @@ CornerDesign PageCorner(int vee, int length) {
 }
 
 TEST(NecConvergence, Corner) {
+  SKIP_WITHOUT_NEC2C();
   // The 45 degree short (smallest), the default 90 degree short, and the 90 degree long
   // (largest).
   const struct {
