@@ -86,13 +86,10 @@ struct Calculator {
   bool (*valuesFixed)() = nullptr;
 
   FileKind fileKind;
-  // The file's input lines are rows firstRow..lastFileRow; the result list follows them, as
-  // the page shows it (null: the file has none).
+  // The file's input lines are rows firstRow..lastFileRow, as the box shows them (on a
+  // frequency-only page, the rows below the frequency are results); the result list follows
+  // them (ResultListOf, calculators/design_data.h).
   uint8_t lastFileRow;
-  std::vector<std::string> (*resultList)() = nullptr;
-  // On a frequency-only page, the value text of a row below the frequency: the result the
-  // page shows in the box there.
-  std::string (*boxResultText)(int16_t row) = nullptr;
   // A screen of another page: Esc goes back to that page instead of to the main menu.
   CalculatorId returnsTo = CalculatorId{};
 };

@@ -155,8 +155,7 @@ constexpr Calculator Calculators[] = {
      .fieldTaken = CheckPyramidalWaveguide,
      .actOnKey = ActOnWaveguideKey,
      .fileKind = FileKind::PyramidalHorn,
-     .lastFileRow = 26,
-     .resultList = PyramidalHornResultList},
+     .lastFileRow = 26},
     // The first field is the waveguide diameter; the page opens on the frequency.
     {.id = ConicalHornCalculator,
      .title = "Optimum Gain Conical Horn    ",
@@ -179,8 +178,7 @@ constexpr Calculator Calculators[] = {
      .results = ConicalHornNamedResults,
      .published = Published<ConicalHornCalculator, LastConicalHornResults>,
      .fileKind = FileKind::ConicalHorn,
-     .lastFileRow = 26,
-     .resultList = ConicalHornResultList},
+     .lastFileRow = 26},
     {.id = HelicalCalculator,
      .title = "Helical Antenna Design       ",
      .names = {"helix", "helix", "Helix"},
@@ -203,8 +201,7 @@ constexpr Calculator Calculators[] = {
      .published = Published<HelicalCalculator, LastHelicalResults>,
      .actOnKey = ActOnHelicalKey,
      .fileKind = FileKind::Helical,
-     .lastFileRow = 26,
-     .resultList = HelicalResultList},
+     .lastFileRow = 26},
     {.id = DisconeCalculator,
      .title = "Discone Antenna Design       ",
      .names = {"discone", "discone", "Discone"},
@@ -226,8 +223,7 @@ constexpr Calculator Calculators[] = {
      .results = DisconeNamedResults,
      .published = Published<DisconeCalculator, LastDisconeResults>,
      .fileKind = FileKind::Discone,
-     .lastFileRow = 26,
-     .boxResultText = DisconeRowText},
+     .lastFileRow = 26},
     // The choice of reflector length (row 26) is not an input line of the file.
     {.id = CornerReflectorCalculator,
      .title = "Corner Reflector Antenna     ",
@@ -251,8 +247,7 @@ constexpr Calculator Calculators[] = {
      .published = Published<CornerReflectorCalculator, LastCornerResults>,
      .actOnKey = ActOnCornerKey,
      .fileKind = FileKind::CornerReflector,
-     .lastFileRow = 25,
-     .boxResultText = CornerRowText},
+     .lastFileRow = 25},
     // The wavelength is the dish's: the page has no frequency of its own.
     {.id = NoiseFigureCalculator,
      .title = "Hot-Cold Noise Figure Calc.  ",
@@ -274,8 +269,7 @@ constexpr Calculator Calculators[] = {
      .results = NoiseFigureNamedResults,
      .published = Published<NoiseFigureCalculator, LastNoiseFigureResults>,
      .fileKind = FileKind::NoiseFigure,
-     .lastFileRow = 26,
-     .resultList = NoiseFigureResultList},
+     .lastFileRow = 26},
 };
 
 static_assert(std::size(Calculators) == LastMenuCalculator - FirstCalculator + 1);

@@ -91,6 +91,10 @@ void Publish(float radius) {
 
 const DishResults& LastDishResults() { return Results; }
 
+float DishBeamwidthDeg(Real wavelengthM, Real diameterM) {
+  return static_cast<float>(BeamwidthFactor * wavelengthM / diameterM);
+}
+
 void DrawDishSketch() {
   TextColour = White;
   DrawLine(17, 62, 368, 1);  // vertex plane XX
@@ -158,7 +162,7 @@ void CalcDish(uint8_t mode) {
   const Real lambda = WavelengthM;
   ParamValue[DishGainParam] =
       static_cast<float>(DecibelsPerNeper * std::log(r * r * GainFactor / (lambda * lambda)));
-  ParamValue[DishBeamwidthParam] = static_cast<float>(BeamwidthFactor * lambda / d);
+  ParamValue[DishBeamwidthParam] = DishBeamwidthDeg(lambda, d);
   // The full angle the rim subtends at the focus. atan2 keeps it right should the focus ever
   // lie in the rim plane (F/D 0.25) or inside the dish, where the plain quotient fails.
   ParamValue[DishFeedAngleParam] =

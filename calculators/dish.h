@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calc/filekinds.h"
+#include "calc/maths.h"
 
 // The largest Single below 16: the dish's 16 in F/D = D / (16 depth) and its inverse.
 constexpr float DishSixteen = 15.999999f;
@@ -42,6 +43,9 @@ float DishRatioOfFocus(float diameterM, float focalDistanceM);
 float DishRatioOfDepth(float diameterM, float depthM);
 float DishFocalDistanceM(float diameterM, float fdRatio);
 float DishDepthM(float diameterM, float focalDistanceM);
+
+// The -3 dB beamwidth in degrees of a dish of this diameter, as the page gives it.
+float DishBeamwidthDeg(Real wavelengthM, Real diameterM);
 
 void DrawDishSketch();
 void CalcDish(uint8_t mode);  // 2 = page recalculation, 1 = computation only

@@ -114,8 +114,7 @@ void ComputeResults(const HelixShape& h, float n) {
 
 using ResultRows = std::array<float, 10>;
 
-ResultRows Rows() {
-  const HelicalResults& r = Results;
+ResultRows Rows(const HelicalResults& r) {
   return {r.insideDiameterMm, r.turnSpacingMm,     r.groundPlaneDiameterMm, r.groundPlaneSpacingMm,
           r.lengthMm,         r.conductorLengthMm, r.beamwidthDeg,          r.lowFrequencyGhz,
           r.highFrequencyGhz, r.feedImpedanceOhm};
@@ -125,10 +124,10 @@ ResultRows Rows() {
 
 const HelicalResults& LastHelicalResults() { return Results; }
 
-std::vector<std::string> HelicalResultList() {
+std::vector<std::string> HelicalResultList(const HelicalResults& results) {
   std::vector<std::string> lines = {
       ResultListLine(LabelColumn, {{HelicalDataHeading.col, HelicalDataHeading.text}})};
-  const ResultRows rows = Rows();
+  const ResultRows rows = Rows(results);
   for (int i = 0; i < 10; ++i) {
     lines.push_back(
         ResultListLine(LabelColumn, {{LabelColumn, ResultLines[i].label},

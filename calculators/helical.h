@@ -27,7 +27,7 @@ struct HelicalResults {
 };
 const HelicalResults& LastHelicalResults();
 // The heading and rows 18..27 of the page's result list, as the design-data file holds them.
-std::vector<std::string> HelicalResultList();
+std::vector<std::string> HelicalResultList(const HelicalResults& results);
 
 // The gain (dBi) the page predicts for a number of turns; it rises with the turns up to
 // about 44 turns, beyond any the page holds.

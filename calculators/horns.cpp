@@ -214,8 +214,12 @@ void DesignOptimumConicalHorn() {
 const PyramidalHornResults& LastPyramidalHornResults() { return Pyramidal; }
 const ConicalHornResults& LastConicalHornResults() { return Conical; }
 
-std::vector<std::string> PyramidalHornResultList() { return ResultList(RowsOf(Pyramidal), false); }
-std::vector<std::string> ConicalHornResultList() { return ResultList(RowsOf(Conical), true); }
+std::vector<std::string> PyramidalHornResultList(const PyramidalHornResults& results) {
+  return ResultList(RowsOf(results), false);
+}
+std::vector<std::string> ConicalHornResultList(const ConicalHornResults& results) {
+  return ResultList(RowsOf(results), true);
+}
 
 void ResetHorns() {
   Pyramidal = {};

@@ -37,8 +37,8 @@ struct ConicalHornResults {
 const PyramidalHornResults& LastPyramidalHornResults();
 const ConicalHornResults& LastConicalHornResults();
 // The heading and rows 18..27 of the page's result list, as the design-data file holds them.
-std::vector<std::string> PyramidalHornResultList();
-std::vector<std::string> ConicalHornResultList();
+std::vector<std::string> PyramidalHornResultList(const PyramidalHornResults& results);
+std::vector<std::string> ConicalHornResultList(const ConicalHornResults& results);
 
 void DesignOptimumPyramidalHorn();
 void DesignOptimumConicalHorn();

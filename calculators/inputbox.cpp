@@ -48,8 +48,7 @@ void DrawFieldLabels(LineWriter toFile) {
     if (toFile == nullptr) {
       WriteText(labelColumn, static_cast<uint8_t>(r), label);
     } else if (r <= calc.lastFileRow) {
-      const bool result = calc.boxResultText != nullptr && r > calc.inputs.firstRow;
-      toFile(label + (result ? calc.boxResultText(static_cast<int16_t>(r)) : FieldText[r]));
+      toFile(label + FieldText[r]);
     }
   }
   FrequencyOnlyInput = calc.frequencyOnly;

@@ -16,8 +16,7 @@ namespace {
 NoiseFigureResults Results;
 
 // The value of result row 21..27 as the page shows it.
-std::string RowText(int16_t row) {
-  const NoiseFigureResults& r = Results;
+std::string RowText(const NoiseFigureResults& r, int16_t row) {
   const float rows[7] = {r.cableLossDb, r.cableTempK,       r.systemTempK,  r.systemNoiseFigureDb,
                          r.lnaTempK,    r.lnaNoiseFigureDb, r.receiverTempK};
   return FormatValue(rows[row - 21], NoiseFigureResultFormats[row - 21]);
@@ -69,18 +68,19 @@ void CalcNoiseFigure() {
   float tl = static_cast<float>((DbToRatio(nl) - 1.0f) * 290.0f);
 
   Results = {lc1, tc1, tsys, nsys, tl, nl, trx};
-  for (int16_t row = 21; row <= 27; ++row) DrawText(NoiseFigureValueColumn, row, RowText(row));
+  for (int16_t row = 21; row <= 27; ++row)
+    DrawText(NoiseFigureValueColumn, row, RowText(Results, row));
 }
 
 const NoiseFigureResults& LastNoiseFigureResults() { return Results; }
 
-std::vector<std::string> NoiseFigureResultList() {
+std::vector<std::string> NoiseFigureResultList(const NoiseFigureResults& results) {
   std::vector<std::string> lines = {
       ResultListLine(NoiseFigureLabelColumn, {{SystemDataHeading.col, SystemDataHeading.text}})};
   for (int16_t row = 21; row <= 27; ++row) {
     lines.push_back(ResultListLine(NoiseFigureLabelColumn,
                                    {{NoiseFigureLabelColumn, NoiseFigureLabels[row - 21]},
-                                    {NoiseFigureValueColumn, RowText(row)}}));
+                                    {NoiseFigureValueColumn, RowText(results, row)}}));
   }
   return lines;
 }

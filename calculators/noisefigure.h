@@ -19,7 +19,7 @@ struct NoiseFigureResults {
 };
 const NoiseFigureResults& LastNoiseFigureResults();
 // The heading and rows 21..27 of the page's result list, as the design-data file holds them.
-std::vector<std::string> NoiseFigureResultList();
+std::vector<std::string> NoiseFigureResultList(const NoiseFigureResults& results);
 
 void CalcNoiseFigure();
 void ResetNoiseFigure();

@@ -18,7 +18,7 @@ constexpr uint8_t LabelColumn = 44, ValueColumn = 67, FiguresRight = 79;
 constexpr uint8_t FiguresTop = 3, FiguresBottom = 19;
 constexpr uint8_t SketchRight = 42, SketchTop = 3;
 constexpr uint8_t CurveTop = 20, CurveBottom = 28;
-constexpr uint8_t BackRow = 29;
+constexpr uint8_t BackRow = FiguresBottom;  // the last row of the figures, clear of the clock
 
 // Pixels of the section's drawing and of the curve's plot.
 constexpr int SketchLeftPx = 24, SketchRightPx = 320, SketchTopPx = 60, SketchBottomPx = 300;
@@ -56,7 +56,7 @@ void ShowFigures(const OffsetDishResults& r) {
   ++row;
   TextColour = LightCyan;
   DrawText(LabelColumn, row++, "Feed on this dish   Total    Gain");
-  for (size_t i = 0; i < r.feeds.feeds.size() && row <= FiguresBottom; ++i, ++row) {
+  for (size_t i = 0; i < r.feeds.feeds.size() && row < BackRow; ++i, ++row) {
     const OffsetFeedFigures& f = r.feeds.feeds[i];
     TextColour = static_cast<int>(i) == r.feeds.best ? Yellow : White;
     std::string name = f.feed + (f.scaled ? " scaled" : "");
@@ -170,7 +170,7 @@ void ShowOffsetDishResults(const OffsetDishResults& results) {
   ClearWindow(0, LabelColumn, FiguresTop, FiguresRight, FiguresBottom);
   ClearWindow(0, 0, SketchTop, SketchRight, CurveBottom);
   TextColour = Grey;
-  DrawText(1, BackRow, "F6 or Esc: the dish page");
+  DrawText(LabelColumn, BackRow, "F6 or Esc: back to the dish page");
   if (!results.section) {
     TextColour = LightRed;
     DrawText(LabelColumn, 5, "No paraboloid section has this rim:");

@@ -3,6 +3,7 @@
 
 #include "calc/params.h"
 #include "calculators/calculator.h"
+#include "calculators/design_data.h"
 #include "calculators/dish.h"
 #include "calculators/w2imu.h"
 #include "files/export.h"
@@ -31,8 +32,7 @@ void WritePageData(const Calculator& page) {
   WriteDataLine("");
   DrawFieldLabels(WriteDataLine);
   WriteDataLine("");
-  if (page.resultList == nullptr) return;
-  for (const std::string& line : page.resultList()) WriteDataLine(line);
+  for (const std::string& line : ResultListOf(CurrentPageDesign().results)) WriteDataLine(line);
 }
 
 }  // namespace

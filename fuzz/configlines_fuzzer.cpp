@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int Lines = 40;
+constexpr int Lines = LastParam;
 constexpr int DiameterLine = 12, FocusLine = 13, RatioLine = 14, DepthLine = 15;
 constexpr long double DepthPerFocus = 15.999999L;  // the dish's 16, as a Single
 

@@ -16,7 +16,7 @@ namespace {
 // Stored lines followed by a paragraph blank, and the last stored line of each section,
 // after which a blank and the next heading follow.
 constexpr int ParagraphEnds[9] = {0, 35, 42, 94, 109, 128, 159, 270, 297};
-constexpr int SectionEnds[14] = {11, 26, 51, 78, 88, 120, 150, 168, 181, 206, 222, 249, 315, 323};
+constexpr int SectionEnds[14] = {11, 26, 51, 78, 88, 120, 150, 168, 181, 206, 222, 249, 317, 325};
 
 constexpr bool IsOneOf(int i, const int* list, int count) {
   for (int k = 0; k < count; ++k) {

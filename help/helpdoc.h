@@ -8,7 +8,7 @@
 
 // The stored lines; the assembly adds 9 paragraph blanks and, for each of the 14 headings, a
 // blank and the heading's line. The viewer shows 28 lines at a time.
-constexpr int HelpStoredLines = 324;
+constexpr int HelpStoredLines = 326;
 constexpr int HelpDocumentLines = HelpStoredLines + 9 + 2 * 14;
 constexpr int HelpLastTopLine = HelpDocumentLines - 28;
 

@@ -70,7 +70,21 @@ NecRun CornerRun(const CornerDesign& d) {
 
 NecJob CornerJob(const CornerDesign& d) { return {CornerModel(d), CornerRun(d)}; }
 
+long double CornerTrialDipoleM(const CornerDesign& d, int step) {
+  return d.dipoleLengthM * (1.0L + CornerTrialStep * step);
+}
+
 std::vector<NecJob> CornerJobs(const CornerDesign& d) {
   const NecModel model = CornerModel(d);
-  return SplitRun(CornerRun(d), [&](long double) { return model; });
+  std::vector<NecJob> jobs = SplitRun(CornerRun(d), [&](long double) { return model; });
+  for (int step = -1; step <= 1; step += 2) {
+    CornerDesign trial = d;
+    trial.dipoleLengthM = static_cast<float>(CornerTrialDipoleM(d, step));
+    NecRun run = jobs.back().run;
+    run.cuts.clear();
+    run.averageOverSphere = false;
+    run.trials = 0;
+    jobs.push_back({CornerModel(trial), run});
+  }
+  return jobs;
 }

@@ -73,3 +73,9 @@ std::vector<NecJob> CornerJobs(const CornerDesign& design);
 NecJob HelixJob(const HelixDesign& design);
 NecJob DisconeJob(const DisconeDesign& design);
 NecJob CornerJob(const CornerDesign& design);
+// The corner's dipole for its resonance: the design's (step 0), or a trial shorter (-1) or
+// longer (1) by CornerTrialStep of it. CornerJobs runs the CornerTrials after the design:
+// their output is read with CornerRun's run and its trials set to CornerTrials.
+constexpr long double CornerTrialStep = 0.04L;
+constexpr int CornerTrials = 2;
+long double CornerTrialDipoleM(const CornerDesign& design, int step);

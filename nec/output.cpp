@@ -97,7 +97,8 @@ std::string Number(long double value) {
 }
 
 Result FitsRun(const NecOutput& out, const NecRun& run, const std::vector<NecPatternCut>& cuts) {
-  const size_t impedances = static_cast<size_t>(run.sweepCount + (run.atDesign ? 1 : 0));
+  const size_t impedances =
+      static_cast<size_t>(run.sweepCount + (run.atDesign ? 1 : 0) + run.trials);
   if (out.impedances.size() != impedances) {
     return Result::Failed(std::to_string(out.impedances.size()) +
                           " input impedances where the run asks for " + std::to_string(impedances));

@@ -26,7 +26,7 @@ struct NecPatternPoint {
 };
 
 struct NecOutput {
-  std::vector<NecImpedance> impedances;  // in the order computed
+  std::vector<NecImpedance> impedances;  // in the order computed: sweep, design, trials
   std::vector<NecPatternPoint> pattern;  // the cuts' points (not the whole sphere's)
   // The power gain averaged over the whole sphere, as a ratio: 1 for a lossless antenna
   // whose input power the method got right. 0 when the run did not ask for it.

@@ -37,6 +37,9 @@ struct NecReport {
   std::vector<NecBand> bands, ownBands;        // every run within 2:1 of each
   std::optional<float> axialRatioDb;           // the helix, on its axis
   std::optional<float> backTotalDbi;           // the helix: both senses straight back
+  // The corner: the dipole length whose reactance is zero in this design, found from the
+  // design's dipole and the trials beside it, with its resistance and its ratio on 50 ohm.
+  std::optional<float> resonantDipoleM, resonantResistanceOhm, resonantVswr;
   std::vector<NecPlane> planes;
 };
 

@@ -44,7 +44,9 @@ constexpr NecPatternCut NecWholeSphere = {0.0f, 5.0f, 37, 0.0f, 5.0f, 73};
 // The impedance at sweepCount frequencies from sweepStartMhz in steps of sweepStepMhz (none
 // when sweepCount is 0), then, when atDesign, the impedance and the pattern cuts at designMhz
 // and, when asked, the power gain averaged over the whole sphere. sources: the sources in
-// parallel that make the feed (a model's rotationSectors).
+// parallel that make the feed (a model's rotationSectors). trials: the impedances at the
+// design frequency of as many other models, run after it (the corner's dipole at other
+// lengths).
 struct NecRun {
   float designMhz;
   float sweepStartMhz, sweepStepMhz;
@@ -53,6 +55,7 @@ struct NecRun {
   bool averageOverSphere = false;
   bool atDesign = true;
   int sources = 1;
+  int trials = 0;
 };
 
 // A model with one run of it: one deck, one nec2c process.

@@ -92,6 +92,7 @@ DishFeed FeedOnThisDish(const char* name, const PlaneGains& gains, float feedGhz
   const std::optional<PhaseCentres> centres = FeedPhaseCentres(gains);
   const PhaseCentres c = centres ? *centres : PhaseCentres{0, 0, 0};
   const double total = TotalWithPhase(gains, fOverD, -c.mean);
+  f.spillover = static_cast<float>(FeedEfficiencyAt(gains, fOverD).spillover);
   f.total = static_cast<float>(total);
   // A feed that lights nothing of the dish (all its field out of phase) has no decibels.
   f.gainDbi = static_cast<float>(

@@ -202,6 +202,11 @@ std::string PatternJson(const PatternReport& report) {
     }
   }
   if (report.powerBalance) j["power_balance"] = Rounded(*report.powerBalance, RatioDecimals);
+  if (report.resonantDipoleMm && report.resonantResistanceOhm && report.resonantVswr) {
+    j["resonant_dipole_mm"] = Rounded(*report.resonantDipoleMm, 1);
+    j["resonant_impedance_ohm"] = {Rounded(*report.resonantResistanceOhm, DbDecimals), 0.0};
+    j["resonant_vswr"] = Rounded(*report.resonantVswr, DbDecimals);
+  }
   if (report.quarterWaveMatchOhm)
     j["quarter_wave_transformer_ohm"] = Rounded(*report.quarterWaveMatchOhm, DbDecimals);
   if (report.axialRatioDb) j["axial_ratio_db"] = Rounded(*report.axialRatioDb, DbDecimals);

@@ -59,6 +59,11 @@ void AddFeedLines(const PatternReport& report, Line line) {
   if (report.quarterWaveMatchOhm)
     line("50 ohm: \xAC wave", FixedText(*report.quarterWaveMatchOhm, 0) + " ohm");
   if (report.powerBalance) line("Power balance", FixedText(*report.powerBalance, 3));
+  if (report.resonantDipoleMm && report.resonantResistanceOhm && report.resonantVswr) {
+    line("D for X = 0", FixedText(*report.resonantDipoleMm, 0) + " mm");
+    line(" its R, SWR",
+         FixedText(*report.resonantResistanceOhm, 0) + ", " + FixedText(*report.resonantVswr, 2));
+  }
   if (report.axialRatioDb) line("Axial ratio", FixedText(*report.axialRatioDb, 2) + " dB");
 }
 

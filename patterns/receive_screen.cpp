@@ -70,6 +70,9 @@ constexpr uint8_t LabelColumn = 2, ValueEnd = 33, NoteColumn = 35;
 constexpr uint8_t KeysRow = 27, PromptRow29 = 29;
 const char KeysPrompt[] = "B 0-9 . \x11\xC4\x18\x19\xC4\x10 Enter";
 
+// F6 switches the station between the dish page's prime-focus dish and its offset dish.
+bool OffsetDishChosen = false;
+
 // The page's box, kept while the screen's own is in use.
 struct PageBox {
   InputLayout inputs;
@@ -129,10 +132,17 @@ void DrawStation(const ReceiveSystemStation& s) {
   const ReceiveSystemInputs& in = s.inputs;
   const ReceiveSystemFigures& f = s.figures;
   Heading(3, "From the pages");
-  Figure(4, "Dish      page 1", Fixed(in.diameterM, 2) + " m",
-         "F/D " + Fixed(s.fdRatio, 3) + " at " + Fixed(in.frequencyGhz, 3) + " GHz");
-  Figure(5, "Feed      page 1", Percent(in.apertureEfficiency),
-         s.feed + " of its F4 screen, spillover " + Percent(in.spillover));
+  if (s.entries.offsetDish) {
+    Figure(4, "Offset    page 1 F6", Fixed(in.diameterM, 2) + " m",
+           "wide, " + Fixed(s.heightM, 2) + " m high, f " + Fixed(s.focalLengthM, 3) + " m, " +
+               Fixed(in.frequencyGhz, 3) + " GHz");
+  } else {
+    Figure(4, "Dish      page 1", Fixed(in.diameterM, 2) + " m",
+           "F/D " + Fixed(s.fdRatio, 3) + " at " + Fixed(in.frequencyGhz, 3) + " GHz");
+  }
+  Figure(
+      5, "Feed      page 1", Percent(in.apertureEfficiency),
+      "best: " + s.feed + (s.feedScaled ? " scaled" : "") + ", spillover " + Percent(in.spillover));
   if (s.meshUsed) {
     Figure(6, "Mesh      page 3", Fixed(in.meshGainLossDb, 3) + " dB",
            "gain loss; ground noise " + Fixed(in.meshGroundNoiseK, 2) + " K at 290 K");
@@ -173,7 +183,12 @@ void DrawStation(const ReceiveSystemStation& s) {
   Line(26, "noise temperature is the receiver's.", Grey);
 }
 
-void DrawNoStation(const std::string& why) { Line(4, why, LightRed); }
+// Nothing of an earlier station stays beside why there is none.
+void DrawNoStation(const std::string& why) {
+  for (int row = 3; row <= LastFieldRow; ++row) Line(row, "");
+  Line(4, why, LightRed);
+  Line(5, "F6 switches between the dish page's two dishes.");
+}
 
 // The values of the box, the selected row in white.
 void DrawBoxValues() {
@@ -210,15 +225,15 @@ void DrawScreen() {
   TextColour = BoxXorGrey;
   WriteText(static_cast<uint8_t>(Box.left + 2), KeysRow, KeysPrompt);
   TextColour = White;
-  DrawText(60, PromptRow29, "F4 or Esc: the page");
+  DrawText(41, PromptRow29, "F6 other dish  F4 or Esc: the page");
   RecalculateStation();
 }
 
 }  // namespace
 
 ReceiveSystemEntries ReceiveEntries() {
-  return {Value[SolarFluxRow], Value[SurfaceRmsRow], Value[FeedLossRow],
-          Value[GroundRow],    Value[SkyRow],        Value[MeasuredSunRow]};
+  return {Value[SolarFluxRow], Value[SurfaceRmsRow],  Value[FeedLossRow], Value[GroundRow],
+          Value[SkyRow],       Value[MeasuredSunRow], OffsetDishChosen};
 }
 
 uint8_t RunReceiveSystemScreen() {
@@ -243,6 +258,11 @@ uint8_t RunReceiveSystemScreen() {
       ending = ScanAltX;
       break;
     }
+    if (extended && LastScan == ScanF6) {
+      OffsetDishChosen = !OffsetDishChosen;
+      RecalculateStation();
+      continue;
+    }
     if (ActOnFieldKey(extended ? 0 : ch, extended ? LastScan : 0, RecalculateStation)) continue;
     if (ch == 'B') BeepOn = !BeepOn;
   }
@@ -261,6 +281,7 @@ bool ReceiveSystemText(std::string* text, std::string* why) {
 }
 
 void ResetReceiveSystemScreen() {
+  OffsetDishChosen = false;
   Value = Column(&RowEntry::value);
   Min = Column(&RowEntry::min);
   Max = Column(&RowEntry::max);

@@ -1,39 +1,83 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "patterns/receive_system_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "calculators/dish.h"
+#include "calculators/horns.h"
 #include "calculators/mesh.h"
 #include "calculators/noisefigure.h"
+#include "calculators/offset_dish.h"
 #include "patterns/aperture_reports.h"
 
-bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStation* station,
-                          std::string* why) {
-  // The dish as its page computes it from what it holds, whichever page is current.
+namespace {
+
+// The prime-focus dish as its page computes it from what it holds, whichever page is current,
+// with the best of the feeds the pages hold, each with its phase centre at the focus.
+bool PrimeFocusDish(ReceiveSystemStation* s, std::string* why) {
   CalcDish(1);
   const DishResults& dish = LastDishResults();
   PatternReport report;
-  // With its own W2IMU: the other horns are not measured on it here.
-  if (!DishReport(dish, FeedPages{}, &report) || !report.dish) {
+  const FeedPages horns = {LastPyramidalHornResults(), LastConicalHornResults()};
+  if (!DishReport(dish, horns, &report) || !report.dish || report.dish->feeds.empty()) {
     *why = "no receive system: the dish page's results are not usable";
     return false;
   }
+  const std::vector<DishFeed>& feeds = report.dish->feeds;
+  const DishFeed& best =
+      *std::max_element(feeds.begin(), feeds.end(),
+                        [](const DishFeed& a, const DishFeed& b) { return a.total < b.total; });
+  s->frequencyGhz = dish.frequencyGhz;
+  s->diameterM = dish.diameterM;
+  s->fdRatio = dish.fdRatio;
+  s->beamwidthDeg = dish.beamwidthDeg;
+  s->feed = best.feed;
+  s->feedScaled = best.scaled;
+  s->feedFrequencyGhz = best.frequencyGhz;
+  s->inputs.apertureEfficiency = best.total;
+  s->inputs.spillover = best.spillover;
+  return true;
+}
+
+// The offset dish as its screen last computed it, with the best of its feeds, aimed along the
+// bisector of the rim's angles.
+bool OffsetDish(ReceiveSystemStation* s, std::string* why) {
+  const OffsetDishResults& dish = LastOffsetDishResults();
+  if (!dish.section || dish.feeds.best < 0) {
+    *why = "no offset dish: compute it with F6 on the dish page first";
+    return false;
+  }
+  const OffsetFeedFigures& best = dish.feeds.feeds[static_cast<size_t>(dish.feeds.best)];
+  s->frequencyGhz = dish.frequencyGhz;
+  s->diameterM = dish.widthMm / 1000.0f;
+  s->heightM = dish.heightMm / 1000.0f;
+  s->focalLengthM = dish.focalLengthMm / 1000.0f;
+  s->fdRatio = dish.parentFOverD;
+  s->beamwidthDeg = DishBeamwidthDeg(MetresPerGigahertzWave / dish.frequencyGhz, s->diameterM);
+  s->feed = best.feed;
+  s->feedScaled = best.scaled;
+  s->feedFrequencyGhz = best.frequencyGhz;
+  s->inputs.apertureEfficiency = best.total;
+  s->inputs.spillover = best.spillover;
+  return true;
+}
+
+}  // namespace
+
+bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStation* station,
+                          std::string* why) {
   ReceiveSystemStation& s = *station;
   s = {};
   s.entries = entries;
-  s.frequencyGhz = dish.frequencyGhz;
-  s.diameterM = dish.diameterM;
-  s.fdRatio = dish.fdRatio;
-  s.beamwidthDeg = dish.beamwidthDeg;
-  s.feed = report.dish->feed;
+  if (!(entries.offsetDish ? OffsetDish(&s, why) : PrimeFocusDish(&s, why))) return false;
 
   const MeshResults& mesh = LastMeshResults();
   s.meshFrequencyGhz = mesh.frequencyGhz;
-  s.meshUsed = mesh.frequencyGhz > 0 && mesh.frequencyGhz == dish.frequencyGhz;
+  s.meshUsed = mesh.frequencyGhz > 0 && mesh.frequencyGhz == s.frequencyGhz;
   if (!s.meshUsed) {
     char note[64];
     if (mesh.frequencyGhz > 0) {
@@ -47,11 +91,9 @@ bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStat
 
   s.skyFromModel = entries.skyK == 0.0f;
   ReceiveSystemInputs& in = s.inputs;
-  in.frequencyGhz = dish.frequencyGhz;
-  in.diameterM = dish.diameterM;
-  in.beamwidth3DbDeg = dish.beamwidthDeg;
-  in.apertureEfficiency = report.dish->total;
-  in.spillover = report.dish->spillover;
+  in.frequencyGhz = s.frequencyGhz;
+  in.diameterM = s.diameterM;
+  in.beamwidth3DbDeg = s.beamwidthDeg;
   in.meshGainLossDb = s.meshUsed ? mesh.gainLossDb : 0.0f;
   in.meshGroundNoiseK = s.meshUsed ? mesh.groundNoiseK : 0.0f;
   in.receiverTempK = LastNoiseFigureResults().systemTempK;
@@ -59,7 +101,7 @@ bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStat
   in.surfaceRmsMm = entries.surfaceRmsMm;
   in.feedLossDb = entries.feedLossDb;
   in.groundK = entries.groundK;
-  in.skyK = s.skyFromModel ? ZenithSkyTempK(dish.frequencyGhz) : Real{entries.skyK};
+  in.skyK = s.skyFromModel ? ZenithSkyTempK(s.frequencyGhz) : Real{entries.skyK};
   if (entries.measuredSunNoiseDb > 0.0f) in.measuredSunNoiseDb = entries.measuredSunNoiseDb;
   s.figures = ReceiveSystemOf(in);
   return true;
@@ -92,16 +134,28 @@ std::string ReceiveSystemJson(const ReceiveSystemStation& s) {
   inputs["sky_k"] = To(in.skyK, 2);
   inputs["sky_from"] = s.skyFromModel ? "zenith clear sky at the frequency" : "typed";
   inputs["measured_sun_noise_db"] = OrNull(in.measuredSunNoiseDb, 2);
-  inputs["from_pages"] = {{"dish", 1},
-                          {"feed", "the dish's pattern screen (page 1, F4)"},
+  inputs["from_pages"] = {{"dish", s.entries.offsetDish ? "1, its offset dish (F6)" : "1"},
+                          {"feed", "the best of the dish's feeds"},
                           {"mesh", s.meshUsed ? Json(3) : Json(nullptr)},
                           {"receiver_temperature", 9}};
   Json j;
   j["calculator"] = "receive system";
   j["frequency_ghz"] = To(in.frequencyGhz, 6);
   j["inputs"] = inputs;
-  j["dish"] = {{"diameter_m", To(s.diameterM, 4)}, {"f_over_d", To(s.fdRatio, 4)}};
+  if (s.entries.offsetDish) {
+    j["dish"] = {{"kind", "offset"},
+                 {"width_m", To(s.diameterM, 4)},
+                 {"height_m", To(s.heightM, 4)},
+                 {"focal_length_m", To(s.focalLengthM, 4)},
+                 {"parent_f_over_d", To(s.fdRatio, 4)}};
+  } else {
+    j["dish"] = {{"kind", "prime focus"},
+                 {"diameter_m", To(s.diameterM, 4)},
+                 {"f_over_d", To(s.fdRatio, 4)}};
+  }
   j["feed"] = {{"feed", s.feed},
+               {"frequency_ghz", To(s.feedFrequencyGhz, 6)},
+               {"scaled", s.feedScaled},
                {"total", To(in.apertureEfficiency, 4)},
                {"spillover", To(in.spillover, 4)}};
   j["mesh"] = s.meshUsed ? Json{{"gain_loss_db", To(in.meshGainLossDb, 4)},

@@ -63,7 +63,7 @@ struct DishFeed {
   std::string feed;    // "W2IMU", "pyramidal", "conical"
   float frequencyGhz;  // that the feed's page designed it for
   bool scaled;         // designed for another frequency: taken in wavelengths
-  float total, gainDbi;
+  float spillover, total, gainDbi;
   float edgeTaperEDb, edgeTaperHDb;
   float phaseCentreEMm, phaseCentreHMm, phaseCentreMeanMm;  // scaled to the dish's wavelength
 };
@@ -121,6 +121,9 @@ struct PatternReport {
   std::optional<float> axialRatioDb;
   std::optional<float> powerBalance;         // a simulation's radiated over input power
   std::optional<float> quarterWaveMatchOhm;  // the line that matches the feed to 50 ohm
+  // The dipole length (mm) that makes the feed's reactance zero, its resistance, and its
+  // ratio on 50 ohm.
+  std::optional<float> resonantDipoleMm, resonantResistanceOhm, resonantVswr;
   // The offset dish's geometry and its feeds, with the aim sweep of the best.
   std::optional<OffsetDishResults> offsetDish;
   // Lines the screen adds under the figures (not in the file).

@@ -73,6 +73,12 @@ bool CornerPatternReport(const CornerResults& page, const std::string& deckName,
                          PatternReport* report, std::string* why) {
   NecReport nec;
   if (!Simulate(CornerDesignOf(page), deckName, page.frequencyGhz, report, &nec, why)) return false;
-  report->pageFigures = {{"gain", Fixed(page.gainDbi, 0) + " dBi"}};
+  if (nec.resonantDipoleM) {
+    report->resonantDipoleMm = *nec.resonantDipoleM * 1000.0f;
+    report->resonantResistanceOhm = nec.resonantResistanceOhm;
+    report->resonantVswr = nec.resonantVswr;
+  }
+  report->pageFigures = {{"gain", Fixed(page.gainDbi, 0) + " dBi"},
+                         {"D", Fixed(page.dipoleLengthDMm, 0) + " mm"}};
   return true;
 }

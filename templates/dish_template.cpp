@@ -7,6 +7,7 @@
 #include "calculators/dish.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
+#include "templates/text_measure.h"
 
 namespace {
 
@@ -102,11 +103,9 @@ bool DishDrawing(const DishResults& dish, Drawing* drawing) {
   const float foot = arrowTop + 2 * head + 3.5f;
   const float room =
       static_cast<float>(std::sqrt(4.0L * focal * std::max<Ext>(0, depth - foot))) - arrowX - 4;
-  const float focusSize =
-      std::clamp(room / (0.8f * static_cast<float>(focusText.size())), 0.8f, 3.5f);
+  const float focusSize = std::clamp(room / TextWidth(focusText, 1), 0.8f, 3.5f);
   AddLabel(&gauge,
-           {arrowX + 2 + 0.4f * focusSize * static_cast<float>(focusText.size()),
-            arrowTop + head + focusSize / 2},
+           {arrowX + 2 + TextWidth(focusText, focusSize) / 2, arrowTop + head + focusSize / 2},
            focusText, focusSize);
   AddDimension(&gauge, Dimension{{0, depth}, {0, rimY}, 4, LengthLine("Depth", depth)});
   AddDimension(&gauge, Dimension{{rim, rimY}, {0, rimY}, -6, LengthLine("Radius", rim)});

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "templates/text_measure.h"
+
 #include "calc/maths.h"
 
 namespace {
 
 using Ext = long double;
 
-// Glyphs of the sheet's sans-serif face are on average this wide per unit of capital height.
-constexpr float TextWidthPerSize = 0.9f;  // digits and capitals run wider, spaces narrower
 constexpr float TextDescentPerSize = 0.3f;
 constexpr float DimensionTextSize = 2.5f;
 constexpr float DimensionTextLift = 1;  // from the dimension line to the label's box
@@ -139,7 +139,7 @@ Box PartBox(const Part& part) {
   return bounds.box;
 }
 
-float Label::Width() const { return TextWidthPerSize * size * static_cast<float>(text.size()); }
+float Label::Width() const { return TextWidth(text, size); }
 
 float Label::Height() const { return size * (1 + TextDescentPerSize); }
 

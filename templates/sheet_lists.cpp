@@ -5,16 +5,14 @@
 #include <numeric>
 
 #include "templates/sheet_footer.h"
+#include "templates/text_measure.h"
 
 namespace {
 
-// A title's characters are on average this wide per unit of its size: a dish's title of 45
-// characters ("Parabolic dish 50.000 GHz 100.000 m F/D 0.500") is 200.5 mm wide at 6 mm.
-constexpr float TitleWidthPerSize = 0.75f;
 constexpr float TitleHeight = 12;
 constexpr float ListPitch = 4.2f;
 constexpr float ListColumnWidth = 95;
-constexpr float DigitWidth = 0.9f;  // of a digit of the sans-serif face, per capital height
+constexpr float ListColumnGap = 3;  // at least, between a line and the next column
 constexpr float TableColumnGap = 3;
 constexpr float TableBlockGap = 8;
 
@@ -39,10 +37,10 @@ TableShape ShapeTable(const Table& table, float width) {
   TableShape shape;
   if (table.rows.empty()) return shape;
   for (size_t c = 0; c < table.header.size(); ++c) {
-    size_t widest = table.header[c].size();
+    float widest = TextWidth(table.header[c], ListSize);
     for (const auto& row : table.rows)
-      widest = std::max(widest, c < row.size() ? row[c].size() : 0);
-    shape.columns.push_back(static_cast<float>(widest) * DigitWidth * ListSize + TableColumnGap);
+      widest = std::max(widest, c < row.size() ? TextWidth(row[c], ListSize) : 0);
+    shape.columns.push_back(widest + TableColumnGap);
   }
   shape.blockWidth =
       std::accumulate(shape.columns.begin(), shape.columns.end(), 0.0f) + TableBlockGap;
@@ -80,8 +78,12 @@ void DrawTable(const Table& table, float left, float top, float width, Canvas* c
 }  // namespace
 
 float TitleSizeFor(const std::string& title, float width) {
-  const float wide = TitleWidthPerSize * static_cast<float>(title.size());
-  return wide * TitleSize > width ? width / wide : TitleSize;
+  return FittingSize(title, TitleSize, width);
+}
+
+float FittingSize(const std::string& text, float size, float width) {
+  const float wide = TextWidth(text, size);
+  return wide > width ? size * width / wide : size;
 }
 
 std::vector<std::string> ListLines(const Drawing& drawing, const std::string& date,
@@ -169,10 +171,14 @@ void DrawLists(const Drawing& drawing, const std::vector<std::string>& lines, co
   const size_t columns = static_cast<size_t>(ListColumns(area.Width()));
   const size_t perColumn = (lines.size() + columns - 1) / columns;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const float x = area.left + static_cast<float>(i / perColumn) * ListColumnWidth;
+    const size_t column = i / perColumn;
+    const float x = area.left + static_cast<float>(column) * ListColumnWidth;
     const float y =
         area.top + TitleHeight + static_cast<float>(i % perColumn) * ListPitch + ListSize;
-    if (!lines[i].empty()) canvas->Write({x, y}, lines[i], ListSize, Anchor::Left, 0);
+    if (lines[i].empty()) continue;
+    // A line too long for its column is set smaller to end before the next one.
+    const float room = column + 1 < columns ? ListColumnWidth - ListColumnGap : area.right - x;
+    canvas->Write({x, y}, lines[i], FittingSize(lines[i], ListSize, room), Anchor::Left, 0);
   }
   if (!drawing.table.rows.empty()) {
     DrawTable(drawing.table, area.left,

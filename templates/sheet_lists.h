@@ -15,6 +15,8 @@ constexpr float ListToDrawingGap = 8;  // between the lists and the drawing belo
 // The size a sheet's title is written in: smaller than usual where the title would run past
 // `width`.
 float TitleSizeFor(const std::string& title, float width);
+// The size, `size` at most, at which the text is no wider than `width`.
+float FittingSize(const std::string& text, float size, float width);
 
 // The lines of the lists, in reading order; with a plan, the pages each part is on.
 std::vector<std::string> ListLines(const Drawing& drawing, const std::string& date,

@@ -9,9 +9,11 @@
 
 namespace {
 
-constexpr int LabelSlideSteps = 40;    // the places tried along a label's slide, each way
-constexpr float LabelShiftStep = 1;    // mm, between the places tried along a label's base line
-constexpr float LabelShiftWidths = 2;  // how far it may go along it, in its own widths
+constexpr int LabelSlideSteps = 40;  // the places tried along a label's slide, each way
+constexpr float LabelShiftStep = 1;  // mm, between the places tried along a label's base line
+constexpr float LabelShiftWidths = 2;
+constexpr float LabelClearance = 1;  // mm, from a label moved along its base line to a line  // how
+                                     // far it may go along it, in its own widths
 
 }  // namespace
 
@@ -42,8 +44,11 @@ void PlaceTileLabels(const Part& part, const PagePlan& plan, TiledPart* tiled) {
   // Moved off its place, a label must keep off every line of the part there.
   const std::vector<Segment> outline = InkSegments(part);
   auto clear = [&](const Label& label) {
+    // With LabelClearance to spare at its ends, so that it does not touch a line.
+    Label padded = label;
+    padded.size *= (label.Width() + 2 * LabelClearance) / std::max(label.Width(), 1e-3f);
     return std::none_of(outline.begin(), outline.end(),
-                        [&](const Segment& s) { return SegmentMeetsLabel(s, label); });
+                        [&](const Segment& s) { return SegmentMeetsLabel(s, padded); });
   };
   for (const Label& label : PartLabels(part)) {
     std::vector<Point> offsets;

@@ -15,7 +15,7 @@ namespace {
 
 // Where the sections begin in the document.
 const std::vector<int> HeadingLines = {14,  31,  60,  89,  101, 137, 170,
-                                       191, 206, 233, 251, 280, 350, 360};
+                                       191, 206, 233, 251, 280, 352, 362};
 
 TEST(HelpText, EveryStoredLineIsSeventySevenPrintableCharacters) {
   for (int i = 0; i < HelpStoredLines; ++i) {

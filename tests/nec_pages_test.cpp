@@ -157,6 +157,18 @@ TEST(NecPages, CornerPatternFile) {
   ASSERT_EQ(j["vswr"]["frequency_ghz"].size(), 11u);
   EXPECT_NEAR(j["vswr"]["frequency_ghz"].front().get<double>(), 0.9 * 0.432, 1e-4);
   EXPECT_NEAR(j["power_balance"].get<double>(), 1.0, 0.02);
+  // The dipole that resonates there: longer than the page's D (291.47 mm) where its reactance is
+  // capacitive (a longer dipole is more inductive), and, as a dipole's resonance, a little
+  // shorter than half a wavelength (347 mm); on 50 ohm, a pure resistance R has the ratio
+  // R / 50 (or 50 / R).
+  const double resonant = j["resonant_dipole_mm"], wave = 299.792458 / 0.432;
+  const double x = j["impedance_ohm"][1];
+  EXPECT_EQ(resonant > 291.47, x < 0) << resonant;
+  EXPECT_GT(resonant, 0.40 * wave);
+  EXPECT_LT(resonant, 0.50 * wave);
+  const double rr = j["resonant_impedance_ohm"][0];
+  EXPECT_EQ(j["resonant_impedance_ohm"][1], 0.0);
+  EXPECT_NEAR(j["resonant_vswr"].get<double>(), std::max(rr / 50, 50 / rr), 0.01);
   EXPECT_FALSE(j.contains("axial_ratio_db"));
 }
 

@@ -31,7 +31,7 @@ TEST(OffsetDishPage, F6OpensItAndF6OrEscGoBackToTheDishPage) {
       {"1", "F6", "dump:offset", "Esc", "dump:dish", "F6", "F6", "dump:again", "Esc", "dump:menu"});
   ASSERT_EQ(run.exitStatus, 0) << run.errors;
   EXPECT_EQ(DumpCells(run.dumps.at("offset"), 23, 55, 12), "Freq.    GHz");
-  EXPECT_EQ(DumpCells(run.dumps.at("offset"), 29, 1, 24), "F6 or Esc: the dish page");
+  EXPECT_EQ(DumpCells(run.dumps.at("offset"), 19, 44, 32), "F6 or Esc: back to the dish page");
   for (const char* dish : {"dish", "again"})
     EXPECT_EQ(DumpCells(run.dumps.at(dish), 4, 44, 23), "       Antenna diameter") << dish;
   EXPECT_EQ(DumpCells(run.dumps.at("menu"), 12, 24, 31), "1 Parabolic Dish Antenna Design");
@@ -181,6 +181,39 @@ TEST(OffsetDishSheet, TheProtractorAndTheSectionCarryTheAimAndTheTapes) {
   EXPECT_NE(std::find(drawing.dimensions.begin(), drawing.dimensions.end(),
                       "Tape: top edge to focus = 614.4 mm"),
             drawing.dimensions.end());
+}
+
+}  // namespace
+
+namespace {
+
+// A section through the vertex is the prime-focus dish: the W2IMU designed for it lights it
+// as the dish page's pattern file says its W2IMU lights the dish of that diameter and F/D.
+TEST(OffsetDishPage, ASectionThroughTheVertexHasTheDishPagesFeedFigure) {
+  // D = W = H = 1000 mm, F/D 0.5: depth D / (16 F/D) = 125 mm.
+  const HeadlessResult dish = RunHeadless(Keys({{"1"},
+                                                EnterField("10.37"),
+                                                {"Down"},
+                                                EnterField("1.000"),
+                                                {"Down", "Down"},
+                                                EnterField("0.500"),
+                                                {"pattern:dish"}}));
+  ASSERT_EQ(dish.exitStatus, 0) << dish.errors;
+  const HeadlessResult offset = RunHeadless(Keys({{"1", "F6", "Down"},
+                                                  EnterField("1000"),
+                                                  {"Down"},
+                                                  EnterField("1000"),
+                                                  {"Down"},
+                                                  EnterField("125.0"),
+                                                  {"pattern:offset"}}));
+  ASSERT_EQ(offset.exitStatus, 0) << offset.errors;
+  const nlohmann::json d = nlohmann::json::parse(ReadWholeFile(dish.outDir + "/dish.json"));
+  const nlohmann::json o = nlohmann::json::parse(ReadWholeFile(offset.outDir + "/offset.json"));
+  EXPECT_EQ(o["offset_angle_deg"], 0.0);
+  EXPECT_EQ(o["feed_aim_deg"], o["subtended_half_angles_deg"]["horizontal"]);
+  ASSERT_EQ(o["feeds"][0]["feed"], "W2IMU");
+  EXPECT_NEAR(o["feeds"][0]["total"].get<double>(), d["dish"]["total"].get<double>(), 2e-3);
+  EXPECT_NEAR(o["feeds"][0]["spillover"].get<double>(), d["dish"]["spillover"].get<double>(), 2e-3);
 }
 
 }  // namespace

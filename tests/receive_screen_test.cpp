@@ -55,6 +55,48 @@ TEST(ReceiveScreen, ValuesFlowFromTheDishTheMeshAndTheReceiverPages) {
               44.618 - 200.0 / 9, 0.01);
 }
 
+// With the horn pages designed, the station takes the best feed of the dish's list.
+TEST(ReceiveScreen, TheFeedIsTheBestOfTheDishsFeeds) {
+  const HeadlessResult r = RunHeadless(
+      {"4", "Esc", "5", "Esc", "1", "pattern:dish", "Esc", "9", "F4", "pattern:station"});
+  ASSERT_EQ(r.exitStatus, 0) << r.errors;
+  const Json dish = Json::parse(ReadWholeFile(r.outDir + "/dish.json"));
+  const Json station = Json::parse(ReadWholeFile(r.outDir + "/station.json"));
+  const Json& feeds = dish["dish"]["feeds"];
+  ASSERT_GE(feeds.size(), 3u);
+  const Json* best = &feeds[0];
+  for (const Json& f : feeds)
+    if (f["total"].get<double>() > (*best)["total"].get<double>()) best = &f;
+  EXPECT_EQ(station["feed"]["feed"], (*best)["feed"]);
+  EXPECT_NEAR(station["feed"]["total"].get<double>(), (*best)["total"].get<double>(), 1e-4);
+}
+
+// F6 puts the offset dish of the dish page's F6 screen in the station, once it is computed:
+// its width is the aperture's diameter, its feed the best on it, and without the surface's
+// loss the gain is 10 log10(total (pi W / lambda)^2), as the offset screen gives it.
+TEST(ReceiveScreen, FSixTakesTheOffsetDishOnceItIsComputed) {
+  const HeadlessResult none = RunHeadless({"9", "F4", "F6", "dump:none"});
+  EXPECT_NE(none.dumps.at("none").find("no offset dish"), std::string::npos);
+
+  const HeadlessResult r = RunHeadless({"1", "F6", "pattern:offset", "Esc", "Esc", "9", "F4",
+                                        "Down", "type:0.000", "Enter", "F6", "pattern:station"});
+  ASSERT_EQ(r.exitStatus, 0) << r.errors;
+  const Json offset = Json::parse(ReadWholeFile(r.outDir + "/offset.json"));
+  const Json station = Json::parse(ReadWholeFile(r.outDir + "/station.json"));
+  EXPECT_EQ(station["dish"]["kind"], "offset");
+  EXPECT_NEAR(station["dish"]["width_m"].get<double>() * 1000,
+              offset["inputs"]["width_mm"].get<double>(), 0.05);
+  double bestTotal = 0, bestGain = 0;
+  for (const Json& f : offset["feeds"]) {
+    if (f["total"].get<double>() > bestTotal) {
+      bestTotal = f["total"].get<double>();
+      bestGain = f["gain_dbi"].get<double>();
+    }
+  }
+  EXPECT_NEAR(station["feed"]["total"].get<double>(), bestTotal, 1e-4);
+  EXPECT_NEAR(Number(station, "gain_dbi"), bestGain, 0.01);
+}
+
 // The box's own inputs: a surface of lambda / 16 RMS (231.32 mm / 16 = 14.458 mm at 1.296 GHz)
 // loses 10 log10(e) (4 pi / 16)^2 = 2.679 dB; the sun noise the station should show, typed as
 // measured, gives back its G/T.

@@ -6,15 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/page_snapshot.h"
 #include "templates/sheet.h"
 #include "templates/template.h"
+#include "templates/text_measure.h"
 #include "tests/support/template_run.h"
 
 namespace {
 
-constexpr float EdgeClearance = 5;  // mm from the paper's edge that many printers do not print
+constexpr float EdgeClearance = 6;  // mm from the paper's edge that many printers do not print
 
 struct Design {
   const char* what;
@@ -178,6 +180,70 @@ TEST(TemplateLayout, EveryPrintedTileHoldsACutFoldOrMarkLineOfItsPart) {
           EXPECT_TRUE(std::any_of(segments.begin(), segments.end(),
                                   [&](const Segment& s) { return SegmentMeetsBox(s, box); }))
               << drawing.parts[t.part].name << " " << TileName(tile.row, tile.column);
+        }
+      }
+    }
+  }
+}
+
+// Every word the pages print, as the renderer measures it: its box, turned with it.
+class WordBoxes : public Canvas {
+ public:
+  struct Word {
+    int page;
+    std::string text;
+    std::vector<Point> corners;
+  };
+  std::vector<Word> words;
+  std::vector<PaperSize> pages;
+
+  void BeginPage(float w, float h) override { pages.push_back({w, h}); }
+  void EndPage() override {}
+  void Clip(const Box&) override {}
+  void Unclip() override {}
+  void Polyline(const std::vector<Point>&, bool, const Pen&) override {}
+  void ArcStroke(Point, float, float, float, const Pen&) override {}
+  void FillBox(const Box&, float) override {}
+  void Write(Point at, const std::string& text, float size, Anchor anchor, float degrees) override {
+    const float w = TextWidth(text, size);
+    const float left = anchor == Anchor::Left ? 0 : anchor == Anchor::Centre ? -w / 2 : -w;
+    const double r = degrees * 3.14159265358979323846 / 180, c = std::cos(r), s = std::sin(r);
+    Word word{static_cast<int>(pages.size()) - 1, text, {}};
+    // From the capitals' top to the descenders' foot.
+    for (auto [x, y] : {std::pair{left, -size},
+                        {left + w, -size},
+                        {left + w, 0.3f * size},
+                        {left, 0.3f * size}}) {
+      word.corners.push_back(
+          {static_cast<float>(at.x + x * c - y * s), static_cast<float>(at.y + x * s + y * c)});
+    }
+    words.push_back(word);
+  }
+};
+
+TEST(TemplateLayout, EveryWordStaysClearOfThePapersEdgeAndTheFootsWordsApart) {
+  for (Paper paper : {Paper::A4, Paper::Letter}) {
+    for (const Design& design : Designs()) {
+      SCOPED_TRACE(std::string(design.what) + (paper == Paper::A4 ? " on A4" : " on Letter"));
+      const Drawing drawing = DrawingOf(design);
+      WordBoxes boxes;
+      RenderPages(drawing, "2011-07-07", paper, &boxes);
+      for (const WordBoxes::Word& word : boxes.words) {
+        const PaperSize page = boxes.pages[static_cast<size_t>(word.page)];
+        for (Point p : word.corners) {
+          EXPECT_TRUE(p.x >= EdgeClearance && p.x <= page.width - EdgeClearance &&
+                      p.y >= EdgeClearance && p.y <= page.height - EdgeClearance)
+              << "page " << word.page + 1 << ": \"" << word.text << "\"";
+        }
+      }
+      // On the foot's line the scale bar's length and the page's name keep apart.
+      for (size_t i = 0; i < boxes.words.size(); ++i) {
+        if (boxes.words[i].text != "100 mm") continue;
+        const float barLabelEnd = boxes.words[i].corners[1].x;
+        for (const WordBoxes::Word& other : boxes.words) {
+          if (other.page != boxes.words[i].page || &other == &boxes.words[i]) continue;
+          if (std::fabs(other.corners[2].y - boxes.words[i].corners[2].y) > 1) continue;
+          EXPECT_GT(other.corners[0].x, barLabelEnd + 2) << "\"" << other.text << "\"";
         }
       }
     }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Makes the pictures in docs/screenshots/ afresh with build/veldran-headless (built first
 # when it is missing; VELDRAN_HEADLESS names another one): the main menu, three
-# calculator pages, the pyramidal horn's pattern screen and the receive system, on a fixed
+# calculator pages, the pyramidal horn's pattern screen, the offset dish and the receive system, on a fixed
 # clock and with the default inputs, so the same program always gives the same pictures.
 set -euo pipefail
 
@@ -39,6 +39,8 @@ shot dish 1
 shot pyramidal-horn 4
 shot helical 6
 shot pattern 4 F4
+# The offset dish of the dish page's F6 at its defaults (a 60 x 65 cm dish 57 mm deep).
+shot offset-dish 1 F6
 # The receive system of the default dish, with a sun noise of 22 dB typed as measured.
 shot receive-system 9 F4 Up type:22.00 Enter
 
@@ -63,3 +65,5 @@ template_page() {
 }
 template_page helix-former 2 6 Home Space type:5.000 Enter
 template_page pyramidal-panel 2 4 Home Space type:10.368 Enter
+# The offset dish's feed-mount sheet: the section, the tapes and the protractor on one page.
+template_page offset-dish-feed-mount 2 1 F6

@@ -2,7 +2,16 @@
 #include "templates/cairo/template_files.h"
 
 #include "templates/cairo/cairo_canvas.h"
+#include "templates/cairo/cairo_text_measure.h"
 #include "templates/dxf/dxf_file.h"
+
+namespace {
+
+// A program that writes the templates with cairo lays them out by cairo's measure of their
+// text from its start, whatever it draws first.
+[[maybe_unused]] const bool MeasuredByCairo = (UseTextMeasure(&CairoTextMeasure()), true);
+
+}  // namespace
 
 bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper,
                          TemplateFiles* files) {

@@ -316,7 +316,8 @@ std::optional<MonkeyFailure> CheckProgram(bool inputLimits) {
   if (!IsCalculator(c)) return Failure("no screen for CurrentCalc", "", std::to_string(c));
   const Screen& screen = ReadScreen();
   if (Shows(screen, 29, 12, U"Use Page Up/Down, Home/End ")) return std::nullopt;  // help viewer
-  if (Shows(screen, 29, 60, U"F4 or Esc: the page")) {  // the receiving station's screen
+  if (Shows(screen, 29, 41,
+            U"F6 other dish  F4 or Esc: the page")) {  // the receiving station's screen
     for (int row = 3; row <= 26; ++row) {
       if (auto f = CheckCells(screen, "station figures", row, 2, row >= 18 ? 50 : 78)) return f;
     }
