@@ -18,6 +18,7 @@ struct CornerResults {
   float veeAngleDeg;
   float gainDbi;
   bool longReflector;
+  bool operator==(const CornerResults&) const = default;
 };
 const CornerResults& LastCornerResults();
 // The value text of row 17..25 in the input box.

@@ -16,6 +16,7 @@ struct DisconeResults {
   float widthWMm;   // W, across the top of the cone at the feed
   float discDiameterAMm;
   float coneDiameterBMm;  // of the cone's base
+  bool operator==(const DisconeResults&) const = default;
 };
 const DisconeResults& LastDisconeResults();
 // The value text of row 21..26 in the input box.

@@ -14,6 +14,7 @@ constexpr float DishSixteen = 15.999999f;
 // below the rim plane RR.
 struct DishCurvePoint {
   float radiusMm, arcMm, heightMm, depthMm;
+  bool operator==(const DishCurvePoint&) const = default;
 };
 
 // The curve table holds at most this many points: from the vertex in steps of the V X step
@@ -33,6 +34,7 @@ struct DishResults {
   float curveStepMm;  // the V X step of the curve table
   int curvePoints;    // 1..DishCurveMostPoints; the last is at the rim unless the table is full
   DishCurvePoint curve[DishCurveMostPoints];
+  bool operator==(const DishResults&) const = default;
 };
 const DishResults& LastDishResults();
 

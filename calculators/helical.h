@@ -24,6 +24,7 @@ struct HelicalResults {
   // The winding's hand, and so the circular sense it radiates along its axis: right-hand
   // unless H on the page chose left.
   bool rightHanded = true;
+  bool operator==(const HelicalResults&) const = default;
 };
 const HelicalResults& LastHelicalResults();
 // The heading and rows 18..27 of the page's result list, as the design-data file holds them.

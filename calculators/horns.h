@@ -20,6 +20,7 @@ struct PyramidalHornResults {
   float hPlaneBeamwidthDeg, ePlaneBeamwidthDeg;
   float gainDbi;
   float phaseErrorDeg;  // across HW at the aperture
+  bool operator==(const PyramidalHornResults&) const = default;
 };
 struct ConicalHornResults {
   float frequencyGhz, requiredGainDbi;
@@ -33,6 +34,7 @@ struct ConicalHornResults {
   float hPlaneBeamwidthDeg, ePlaneBeamwidthDeg;
   float gainDbi;
   float flareAngleDeg;  // the cone's full angle FA
+  bool operator==(const ConicalHornResults&) const = default;
 };
 const PyramidalHornResults& LastPyramidalHornResults();
 const ConicalHornResults& LastConicalHornResults();

@@ -9,6 +9,7 @@ struct MeshResults {
   float leakageDb;     // the power through the mesh against the power reflected
   float gainLossDb;    // the dish's gain lost through it
   float groundNoiseK;  // the noise of a 290 K ground seen through it
+  bool operator==(const MeshResults&) const = default;
 };
 const MeshResults& LastMeshResults();
 

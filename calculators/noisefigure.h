@@ -16,6 +16,7 @@ struct NoiseFigureResults {
   float lnaTempK;
   float lnaNoiseFigureDb;
   float receiverTempK;  // the receiver's contribution, referred to the amplifier's input
+  bool operator==(const NoiseFigureResults&) const = default;
 };
 const NoiseFigureResults& LastNoiseFigureResults();
 // The heading and rows 21..27 of the page's result list, as the design-data file holds them.

@@ -36,3 +36,9 @@ struct PageDesign {
   float dishFdRatio;
   FeedPages feeds;
 };
+
+// Whether two designs are the same, so that what was made from one serves the other: the
+// same calculator's results, value for value, and the same inputs from other pages. The
+// offset dish is never the same as it was (its results hold the feeds' figures, which are
+// made again each time).
+bool SameDesign(const PageDesign& a, const PageDesign& b);

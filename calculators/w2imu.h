@@ -15,6 +15,7 @@ struct W2imuResults {
   float diameterBMm, lengthBMm;  // the wide section whose open end is the mouth
   float diameterAMm, lengthAMm;  // the throat: the guide with the end cap and the probe
   float probeLengthMm, probePositionMm;
+  bool operator==(const W2imuResults&) const = default;
 };
 const W2imuResults& LastW2imuResults();
 // The F/D as the page and the file show it: two decimals, five characters wide.

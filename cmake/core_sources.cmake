@@ -23,8 +23,9 @@ list(APPEND VELDRAN_CORE_SOURCES ${VELDRAN_TEMPLATE_SOURCES})
 set(VELDRAN_WIRE_OUTPUT_SOURCE ${VELDRAN_ROOT}/patterns/wire_output.cpp)
 list(REMOVE_ITEM VELDRAN_CORE_SOURCES ${VELDRAN_WIRE_OUTPUT_SOURCE})
 
-# What the hosts share, but for running a helper program as a child process, which the
-# WebAssembly build cannot (hosts/web/no_helper_process.cpp).
+# What the hosts share, but for running a helper program as a child process (and ending every
+# process it starts), which the WebAssembly build cannot (hosts/web/no_helper_process.cpp).
 file(GLOB VELDRAN_HOST_COMMON_SOURCES CONFIGURE_DEPENDS ${VELDRAN_ROOT}/hosts/common/*.cpp)
-set(VELDRAN_HELPER_PROCESS_SOURCE ${VELDRAN_ROOT}/hosts/common/helper_process.cpp)
+set(VELDRAN_HELPER_PROCESS_SOURCE ${VELDRAN_ROOT}/hosts/common/helper_process.cpp
+                                  ${VELDRAN_ROOT}/hosts/common/process_tree.cpp)
 list(REMOVE_ITEM VELDRAN_HOST_COMMON_SOURCES ${VELDRAN_HELPER_PROCESS_SOURCE})

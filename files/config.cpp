@@ -21,9 +21,10 @@ struct ConfigReader {
   int NextByte() {
     if (atEnd) return -1;
     if (position == length) {
-      length = DosRead(handle, buffer, sizeof buffer);
+      const Expected<int> read = DosRead(handle, buffer, sizeof buffer);
+      length = read.IsOk() ? read.Value() : -1;
       position = 0;
-      if (length < 0) failed = true;
+      if (read.IsFailed()) failed = true;
       if (length <= 0) {
         atEnd = true;
         return -1;
@@ -64,16 +65,25 @@ void LoadConfig() {
   FileName = ConfigFileName;
   FileStatus = FileMissing;
   FileStatusPending = true;
-  const int handle = DosOpen(FileName);
-  if (handle < 0) return;
+  const Expected<int> handle = DosOpen(FileName);
+  if (handle.IsFailed()) {
+    // Only a file that is not there is missing; one there that cannot be read (no
+    // permission, a directory, a link) is a fault the user must hear of.
+    if (DosExtendedError() != DosFileNotFound) FileStatus = DiscError;
+    return;
+  }
   ConfigState loaded;
   TakeConfigState(&loaded);
-  ConfigReader reader(handle);
+  ConfigReader reader(handle.Value());
+  int accepted = 0;
   for (int line = 1; line <= LastParam && !reader.failed; ++line) {
-    ReadConfigLine(line, reader.NextLine(), &loaded);
+    accepted += ReadConfigLine(line, reader.NextLine(), &loaded) ? 1 : 0;
   }
-  DosClose(handle);
-  if (reader.failed) {
+  // Every byte needed was read; a close of a file only read loses nothing.
+  (void)DosClose(handle.Value());
+  // A file of which no line could be taken (empty, or no configuration at all) loads
+  // nothing, and says so rather than "loaded".
+  if (reader.failed || accepted == 0) {
     FileStatus = DiscError;
     return;
   }

@@ -21,7 +21,7 @@ struct ConfigState {
 void TakeConfigState(ConfigState* state);
 void ApplyConfigState(const ConfigState& state);
 // One line as read (at most its first six characters) into state; false when ignored.
-bool ReadConfigLine(int line, const std::string& text, ConfigState* state);
+[[nodiscard]] bool ReadConfigLine(int line, const std::string& text, ConfigState* state);
 // A focal distance or depth that, with the diameter, gives an F/D ratio no line may hold is
 // derived from the F/D ratio instead, as the dish does itself; otherwise the dish page, whose
 // F/D follows the field just edited, could take it up and store a ratio that cannot be

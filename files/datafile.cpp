@@ -6,31 +6,44 @@
 
 namespace {
 int DataFileHandle = -1;
-bool DataFileFailed = false;
+Result DataFileWrites = Result::Ok();
+
+Result Opened(const Expected<int>& handle) {
+  DataFileHandle = handle.IsOk() ? handle.Value() : -1;
+  DataFileWrites = Result::Ok();
+  return handle.Status();
+}
 }  // namespace
 
-bool CreateDataFile(const std::string& name) {
-  DataFileHandle = DosCreate(name);
-  DataFileFailed = false;
-  return DataFileHandle >= 0;
+Result CreateTemporaryDataFile(std::string* name) {
+  Expected<DosTemporary> temporary = DosCreateTemporary();
+  if (temporary.IsFailed()) return Opened(temporary.Status());
+  *name = temporary->name;
+  return Opened(temporary->handle);
 }
 
 void WriteDataLine(const std::string& line) {
   // After the first failure nothing more is written: the file is already known to be short.
-  if (DataFileHandle < 0 || DataFileFailed) return;
+  if (DataFileHandle < 0 || DataFileWrites.IsFailed()) return;
   const std::string bytes = line + "\r\n";
   const int count = static_cast<int>(bytes.size());
-  if (DosWrite(DataFileHandle, bytes.data(), count) != count) DataFileFailed = true;
+  const Expected<int> written = DosWrite(DataFileHandle, bytes.data(), count);
+  if (written.IsFailed()) {
+    DataFileWrites = written.Status();
+  } else if (written.Value() != count) {
+    DataFileWrites = Result::Failed("the disc is full");
+  }
 }
 
-bool CloseDataFile() {
-  if (DataFileHandle < 0) return false;
-  const bool closed = DosClose(DataFileHandle);
+Result CloseDataFile() {
+  if (DataFileHandle < 0) return Result::Failed("no file is open");
+  Result closed = DosClose(DataFileHandle);
   DataFileHandle = -1;
-  return closed && !DataFileFailed;
+  if (DataFileWrites.IsFailed()) return DataFileWrites;
+  return closed;
 }
 
 void ResetDataFile() {
   DataFileHandle = -1;
-  DataFileFailed = false;
+  DataFileWrites = Result::Ok();
 }

@@ -4,9 +4,11 @@
 #pragma once
 #include <string>
 
-// Creates (or truncates) name and makes it the open DataFile; false when it cannot be created.
-bool CreateDataFile(const std::string& name);
-// Closes DataFile; true only when every line and the close itself succeeded.
-bool CloseDataFile();
+#include "pc/result.h"
+
+// Creates a temporary of a name of its own, given in *name, as the open DataFile.
+Result CreateTemporaryDataFile(std::string* name);
+// Closes DataFile; a success only when every line and the close itself succeeded.
+Result CloseDataFile();
 
 void ResetDataFile();

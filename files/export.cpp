@@ -32,31 +32,54 @@ bool FileStatusPending = false;
 
 namespace {
 
-// The help document and the configuration file are written beside the old one under this
-// name and renamed over it only when whole, so a failed save leaves the old file as it was.
-const char* const ReplacementName = "VELDRAN_.$$$";
-
-// A new design-data file: written under its own number, removed again if not whole.
-bool SaveNumberedFile(FileKind kind, const std::string& header) {
-  if (!CreateDataFile(FileName)) return false;
+// A new design-data file: written whole under a temporary, which then takes the first number
+// without an entry. Another copy of the program saving into the same directory may take a
+// number between the search and the rename; the next one is tried then. A run killed in the
+// middle leaves a temporary, never a part-written file under a number.
+uint8_t SaveNumberedFile(FileKind kind, const std::string& header) {
+  std::string temporary;
+  if (CreateTemporaryDataFile(&temporary).IsFailed()) return DiscError;
   WriteDataLine(header);
   WriteDataLine("");
   WriteDesignData(kind);
-  if (CloseDataFile()) return true;
-  DosDelete(FileName);
-  return false;
+  uint8_t status = DiscError;
+  if (CloseDataFile().IsOk()) {
+    for (;;) {
+      if (DosRenameNew(temporary, FileName).IsOk()) return FileSaved;
+      if (DosExtendedError() != DosFileExists) break;
+      if (!NextDataFileNumber()) {
+        status = DiscFull;  // every number is taken
+        break;
+      }
+    }
+  }
+  // Should even the removal fail, the next power-on removes the temporary.
+  (void)DosDelete(temporary);
+  return status;
 }
 
-bool ReplaceWholeFile(void (*writeContent)(LineWriter)) {
-  if (!CreateDataFile(ReplacementName)) return false;
+// An old file that cannot be read, or an entry that is no ordinary file (a link, a
+// directory), is not replaced: the user's values in it would be gone.
+bool MayReplace(const std::string& name) {
+  return DosGetAttributes(name).IsOk() || DosExtendedError() == DosFileNotFound;
+}
+
+// The help document and the configuration file are written beside the old one under a
+// temporary name of their own and renamed over it only when whole, so a failed save leaves
+// the old file as it was, and two copies saving at once never write into one file.
+uint8_t ReplaceWholeFile(void (*writeContent)(LineWriter)) {
+  if (!MayReplace(FileName)) return DiscError;
+  std::string temporary;
+  if (CreateTemporaryDataFile(&temporary).IsFailed()) return DiscError;
   if (writeContent != nullptr) {
     writeContent(WriteDataLine);
   } else {
     WriteConfigLines();
   }
-  if (CloseDataFile() && DosRename(ReplacementName, FileName)) return true;
-  DosDelete(ReplacementName);
-  return false;
+  if (CloseDataFile().IsOk() && DosRename(temporary, FileName).IsOk()) return FileSaved;
+  // Should even the removal fail, the next power-on removes the temporary.
+  (void)DosDelete(temporary);
+  return DiscError;
 }
 
 void SaveFile(FileKind kind, void (*writeContent)(LineWriter)) {
@@ -72,17 +95,15 @@ void SaveFile(FileKind kind, void (*writeContent)(LineWriter)) {
     FileStatus = DiscFull;
     return;
   }
-  bool saved;
   if (kind != FileKind::HelpDocument && kind != FileKind::Config) {
     if (!NumberDataFile()) {
       FileStatus = DiscFull;  // every number is taken
       return;
     }
-    saved = SaveNumberedFile(kind, DataFileHeader(dayOfWeek, day, month, year));
+    FileStatus = SaveNumberedFile(kind, DataFileHeader(dayOfWeek, day, month, year));
   } else {
-    saved = ReplaceWholeFile(writeContent);
+    FileStatus = ReplaceWholeFile(writeContent);
   }
-  if (saved) FileStatus = FileSaved;
 }
 
 }  // namespace

@@ -52,3 +52,12 @@ bool NumberDataFile() {
   }
   return true;
 }
+
+bool NextDataFileNumber() {
+  const size_t dot = FileName.find('.');
+  const int number = ExtensionNumber(FileName.substr(dot + 1));
+  if (number >= 999) return false;
+  FileName.replace(dot + 1, std::string::npos,
+                   FormatPadded3(static_cast<int16_t>(number + 1), '0'));
+  return true;
+}

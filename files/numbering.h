@@ -8,4 +8,7 @@
 int ExtensionNumber(const std::string& extension);
 // Puts the next number into FileName (which holds the pattern). False when that name is
 // already taken, that is when 999 is reached: an earlier file is never replaced.
-bool NumberDataFile();
+[[nodiscard]] bool NumberDataFile();
+// Moves the number in FileName on by one, for a name found taken after the search; false
+// once 999 is reached.
+[[nodiscard]] bool NextDataFileNumber();

@@ -50,8 +50,9 @@ inline void PcCheckFpu();
 // operation (207). Where the processor traps, neither can be there without a fault noted
 // first; elsewhere this is how the fault is found.
 void PcCheckValues(const float* values, int count);
-// Ctrl+Break (and a terminal's SIGINT while a run is guarded) is only noted; the run ends
-// with 255 at the program's next keyboard or DOS call, which call PcActOnFaultOrBreak.
+// Ctrl+Break (and a terminal's SIGINT while a run is guarded, where the host leaves it to the
+// run) is only noted; the run ends with 255 at the program's next keyboard or DOS call,
+// which call PcActOnFaultOrBreak.
 void PcRequestBreak();
 bool PcBreakRequested();
 // Ends the run for a fault noted (as PcCheckFpu) or else for a break requested.

@@ -25,8 +25,8 @@ struct TrappedFault {
   uint16_t segment = 0, offset = 0;
 };
 
-// Unmasks division by zero, overflow and invalid operation and takes SIGFPE and SIGINT,
-// with nothing noted.
+// Unmasks division by zero, overflow and invalid operation and takes SIGFPE and, unless the
+// host has a handler of its own for it, SIGINT, with nothing noted.
 void TrapsArm(TrapSession* session);
 // Puts back the floating-point environment and the handlers of before; drops a fault noted.
 void TrapsDisarm(const TrapSession& session);

@@ -150,9 +150,13 @@ void TrapsArm(TrapSession* session) {
   fpe.sa_flags = SA_SIGINFO;
   sigemptyset(&fpe.sa_mask);
   sigaction(SIGFPE, &fpe, &session->fpe);
-  interrupt.sa_handler = OnInterrupt;
-  sigemptyset(&interrupt.sa_mask);
-  sigaction(SIGINT, &interrupt, &session->interrupt);
+  // A host that takes SIGINT itself (the headless runner ends a run with it) keeps it.
+  sigaction(SIGINT, nullptr, &session->interrupt);
+  if (session->interrupt.sa_handler == SIG_DFL) {
+    interrupt.sa_handler = OnInterrupt;
+    sigemptyset(&interrupt.sa_mask);
+    sigaction(SIGINT, &interrupt, nullptr);
+  }
   PcFaultNoted = 0;
   feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(Traps);

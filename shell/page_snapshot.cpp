@@ -4,6 +4,8 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
+#include "patterns/pattern_json.h"
+#include "patterns/receive_screen.h"
 
 namespace {
 
@@ -17,11 +19,18 @@ struct PageSnapshot {
 std::optional<PageSnapshot> Snapshot;
 
 // The snapshot of the page in use, taken again when the page has computed since; null off
-// a calculator page.
+// a calculator page. A computation that gave the same design (the page drawn anew after the
+// pattern screen) keeps the snapshot and its report.
 PageSnapshot* CurrentSnapshot() {
   if (!IsCalculator(CurrentCalc)) return nullptr;
-  if (!Snapshot || Snapshot->calculator != CurrentCalc || Snapshot->computation != PageComputations)
-    Snapshot = PageSnapshot{CurrentCalc, PageComputations, CurrentPageDesign(), std::nullopt};
+  if (Snapshot && Snapshot->calculator == CurrentCalc && Snapshot->computation == PageComputations)
+    return &*Snapshot;
+  PageDesign design = CurrentPageDesign();
+  if (Snapshot && Snapshot->calculator == CurrentCalc && SameDesign(Snapshot->design, design)) {
+    Snapshot->computation = PageComputations;
+  } else {
+    Snapshot = PageSnapshot{CurrentCalc, PageComputations, std::move(design), std::nullopt};
+  }
   return &*Snapshot;
 }
 
@@ -58,6 +67,14 @@ PatternStatus CurrentPattern(PatternReport* report, std::string* message) {
     *message = outcome.message;
   }
   return outcome.status;
+}
+
+bool CurrentPatternFileText(std::string* text, std::string* message) {
+  if (CurrentCalc == NoiseFigureCalculator) return ReceiveSystemText(text, message);
+  PatternReport report;
+  if (CurrentPattern(&report, message) != PatternStatus::Made) return false;
+  *text = PatternJson(report);
+  return true;
 }
 
 TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float sheetMm) {

@@ -17,6 +17,9 @@
 bool CurrentPageHasAntenna();
 // The report of the page in use. Anything but Made leaves in *message why there is none.
 PatternStatus CurrentPattern(PatternReport* report, std::string* message);
+// The pattern file's text of the page in use: its report's JSON, or on the noise-figure
+// page, which has no antenna, the receiving station's. False with why not in *message.
+bool CurrentPatternFileText(std::string* text, std::string* message);
 // The construction template of the page in use, with the pattern page when its report is
 // made by aperture theory (a simulation runs only when asked for).
 TemplateStatus CurrentTemplate(Drawing* drawing, std::string* message, float sheetMm = 0);

@@ -4,6 +4,9 @@
 // bring in.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -247,7 +250,6 @@ TEST(ConfigFileShapes, LinesEndAtCrLfLfOrCrAndTheTextEndsAtCtrlZ) {
       {"TwelveLines", Joined(twelve, "\r\n"), 2.5f, 7.0f, 7.0f},
       {"ExtraLines", Joined(longer, "\r\n"), 2.5f, 12.5f, 10.0f},
       {"LongLines", Joined(longLines, "\r\n"), 2.5f, 12.5f, 10.0f},
-      {"Empty", "", 1.296f, 7.0f, 7.0f},
   };
   for (const FileShape& shape : shapes) {
     LoadFile(CrLfLines(DefaultConfigLines));
@@ -292,6 +294,44 @@ TEST(ConfigLoadOutcome, MissingOrUnreadableFilesChangeNothing) {
   EXPECT_EQ(ParamValue[HelixFrequencyParam], 2.0f);
   EXPECT_EQ(ForegroundStep, 7);
   EXPECT_EQ(VeeAngleChoice, 2);
+}
+
+// A file there that cannot be read, or of which no line could be taken, is no "missing"
+// file nor a "loaded" one: "Disc error", nothing changes, and none of them blocks the start
+// (a pipe would wait for a writer for ever).
+TEST(ConfigLoadOutcome, AFileThatGivesNothingIsADiscErrorAndChangesNothing) {
+  RunHeadless({});
+  const std::string path = LastRunDir() + "/VELDRAN_.CFG";
+  const std::vector<std::string> forty(40, "  nan ");
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path, const std::string& forty);
+  } cases[] = {
+      {"empty", [](const std::string& p, const std::string&) { WriteBytes(p, ""); }},
+      {"random bytes",
+       [](const std::string& p, const std::string&) { WriteBytes(p, "\x93\x07zq\xff\r\n#!@"); }},
+      {"forty nan", [](const std::string& p, const std::string& f) { WriteBytes(p, f); }},
+      {"a directory",
+       [](const std::string& p, const std::string&) { std::filesystem::create_directory(p); }},
+      {"a pipe", [](const std::string& p, const std::string&) { mkfifo(p.c_str(), 0600); }},
+      {"a dangling link",
+       [](const std::string& p, const std::string&) {
+         std::filesystem::create_symlink(p + ".gone", p);
+       }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(path);
+    c.make(path, CrLfLines(forty));
+    HeadlessResult run = RunHeadless({"--dir", LastRunDir(), "dump:menu"});
+    EXPECT_EQ(DumpCells(run.dumps["menu"], 25, 30, 20), "Disc error          ") << c.name;
+    EXPECT_EQ(ParamValue[HelixFrequencyParam], 0.435f) << c.name;  // the default
+    ParamValue[HelixFrequencyParam] = 2.0f;
+    ForegroundStep = 7;
+    LoadConfig();
+    EXPECT_EQ(FileStatus, 3) << c.name;
+    EXPECT_EQ(ParamValue[HelixFrequencyParam], 2.0f) << c.name;
+    EXPECT_EQ(ForegroundStep, 7) << c.name;
+  }
 }
 
 // The loaded colours wait for the next redraw; the palette keeps the old ones until then.

@@ -58,8 +58,8 @@ std::vector<LoadFault> LoadFaults() {
   DosFaults open, read;
   open.failOpen = true;
   read.failRead = true;
-  return {{"open fails", open, std::string("VELDRAN_.CFG") + FileStatusText[2]},
-          {"read fails", read, FileStatusText[3]}};
+  // A file that is there but cannot be opened is no missing file.
+  return {{"open fails", open, FileStatusText[3]}, {"read fails", read, FileStatusText[3]}};
 }
 
 // The keys of a run: those of the path, the load (at start-up: none) and a load without

@@ -4,6 +4,10 @@
 // document are replaced only by a whole new file, so the old one survives a failed save.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -113,31 +117,86 @@ TEST(SaveFaults, AFailedRenameKeepsTheOldFileAndLeavesNoTemporaryFile) {
   }
 }
 
-// A name that is taken by a directory cannot be created: the user sees "Disc error" alone,
-// and the old configuration file stays.
-TEST(SaveFaults, ANameTakenByADirectoryGivesDiscError) {
+// A number taken by anything (a directory, a link, another copy's file) is passed over;
+// a file that is to be replaced but is no ordinary file, or cannot be read, stays as it is
+// and the user sees "Disc error" alone.
+TEST(SaveFaults, ANameTakenByOtherThanAFileIsPassedOverOrLeftAlone) {
   struct Case {
-    const char* directory;
+    const char* taken;
+    bool link;  // a dangling link rather than a directory
     std::vector<std::string> keys;
     int row, column;
+    const char* shown;
+    const char* written;  // the file the save makes, if any
   };
   const std::vector<Case> cases = {
-      {"HELICAL_.001", {"6", "F3"}, 20, 53},
-      {"VELDRAN_.$$$", {"Alt+F2"}, 25, 30},
-      {"VELDRAN_.$$$", {"F1", "type:w"}, 28, 30},
+      {"HELICAL_.001", false, {"6", "F3"}, 20, 53, "HELICAL_.002 saved  ", "HELICAL_.002"},
+      {"HELICAL_.001", true, {"6", "F3"}, 20, 53, "HELICAL_.002 saved  ", "HELICAL_.002"},
+      {"VELDRAN_.$$$", false, {"Alt+F2"}, 25, 30, "VELDRAN_.CFG saved  ", nullptr},
+      {"VELDRAN_.$$$", true, {"F1", "type:w"}, 28, 30, "VELDRAN.DOC saved   ", "VELDRAN.DOC"},
+      {"VELDRAN.DOC", false, {"F1", "type:w"}, 28, 30, "Disc error          ", nullptr},
+      {"VELDRAN.DOC", true, {"F1", "type:w"}, 28, 30, "Disc error          ", nullptr},
   };
   for (const Case& c : cases) {
-    const std::string dir = MakeTempDir();
-    std::filesystem::create_directory(dir + "/" + c.directory);
+    const std::string where = std::string(c.taken) + (c.link ? " link" : " directory");
+    const std::string dir = MakeTempDir(), outside = MakeTempDir();
+    if (c.link) {
+      std::filesystem::create_symlink(outside + "/target", dir + "/" + c.taken);
+    } else {
+      std::filesystem::create_directory(dir + "/" + c.taken);
+    }
     WriteBytes(dir + "/VELDRAN_.CFG", CrLfLines(DefaultConfigLines));
     std::vector<std::string> args = {"--dir", dir};
     args.insert(args.end(), c.keys.begin(), c.keys.end());
     args.push_back("dump:shown");
     HeadlessResult run = RunHeadless(args);
-    EXPECT_EQ(DumpCells(run.dumps["shown"], c.row, c.column, 10), "Disc error") << c.keys.back();
-    EXPECT_EQ(DirNames(dir), (std::vector<std::string>{c.directory, "VELDRAN_.CFG"}))
-        << c.keys.back();
-    EXPECT_EQ(ReadBytes(dir + "/VELDRAN_.CFG"), CrLfLines(DefaultConfigLines));
+    EXPECT_EQ(DumpCells(run.dumps["shown"], c.row, c.column, 20), c.shown) << where;
+    std::vector<std::string> names = {c.taken, "VELDRAN_.CFG"};
+    if (c.written != nullptr) names.push_back(c.written);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(DirNames(dir), names) << where;
+    EXPECT_EQ(c.link, std::filesystem::is_symlink(dir + "/" + c.taken)) << where;
+    EXPECT_TRUE(std::filesystem::is_empty(outside)) << where << ": the link was followed";
+    EXPECT_EQ(ReadBytes(dir + "/VELDRAN_.CFG"), CrLfLines(DefaultConfigLines)) << where;
+  }
+}
+
+// Alt+F2 over a configuration that is no ordinary file or cannot be read keeps it: the
+// values the user had in it are not replaced by whatever memory holds.
+TEST(SaveFaults, AConfigurationThatCannotBeReadIsNotReplaced) {
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+  } cases[] = {
+      {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"a dangling link",
+       [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }},
+      {"a link to a file",
+       [](const std::string& p) {
+         WriteBytes(p + ".real", CrLfLines(DefaultConfigLines));
+         std::filesystem::create_symlink(p + ".real", p);
+       }},
+      {"unreadable",
+       [](const std::string& p) {
+         WriteBytes(p, CrLfLines(DefaultConfigLines));
+         std::filesystem::permissions(p, std::filesystem::perms::none);
+       }},
+  };
+  for (const auto& c : cases) {
+    // The superuser reads any file: an unreadable one cannot be made for it.
+    if (geteuid() == 0 && std::string(c.name) == "unreadable") continue;
+    const std::string dir = MakeTempDir();
+    const std::string path = dir + "/VELDRAN_.CFG";
+    c.make(path);
+    const auto before = std::filesystem::symlink_status(path).type();
+    HeadlessResult run = RunHeadless({"--dir", dir, "dump:start", "Alt+F2", "dump:saved"});
+    EXPECT_EQ(DumpCells(run.dumps["start"], 25, 30, 20), "Disc error          ") << c.name;
+    EXPECT_EQ(DumpCells(run.dumps["saved"], 25, 30, 20), "Disc error          ") << c.name;
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.name;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name.rfind("VELDRAN_.CFG", 0) == 0) << c.name << ": " << name << " left";
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // The headless runner end to end: its command line, the virtual clock, the dumps and the
 // ways a run ends.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "hosts/common/virtual_clock.h"
 #include "pc/render.h"
+#include "tests/support/export_support.h"
 #include "tests/support/headless_run.h"
 
 namespace {
@@ -37,6 +39,14 @@ TEST(HeadlessCommandLine, UsageErrorsExitWithTwoBeforeTheProgramRuns) {
       {"dump:"},
       {"dump:a/b"},
       {"dump:../x"},
+      {"dump:.hidden"},
+      {"pattern:.p"},
+      {"template:..t"},
+      {"nec:.n"},
+      {"wait:1573041"},
+      {"wait:999999999"},
+      {"--script", "/dev/zero"},
+      {"--script", "/"},
       {"--bogus", "x"},
       {"--dos"},
       {"--dos", "7"},
@@ -50,13 +60,37 @@ TEST(HeadlessCommandLine, UsageErrorsExitWithTwoBeforeTheProgramRuns) {
       {"--dir", "/nonexistent/veldran"},
       {"--script", "/nonexistent/veldran.keys"},
   };
-  for (const auto& args : cases) {
+  const std::string big = MakeTempDir() + "/big.keys";
+  WriteBytes(big, std::string((1 << 20) + 1, ' '));
+  const std::string fifo = MakeTempDir() + "/keys.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // nobody writes it: a read would wait for ever
+  std::vector<std::vector<std::string>> all = cases;
+  all.push_back({"--script", big});
+  all.push_back({"--script", fifo});
+  for (const auto& args : all) {
     SCOPED_TRACE(args.back());
     HeadlessResult r = RunHeadless(args);
     EXPECT_EQ(r.exitStatus, 2);
     EXPECT_NE(r.errors.find("veldran-headless: "), std::string::npos);
     EXPECT_TRUE(r.dumps.empty());
   }
+}
+
+// Every output token that fails ends the run with 1, the run going on after it; the
+// longest wait is a day.
+TEST(HeadlessCommandLine, AFailedOutputTokenEndsWithOne) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"nec:n", "dump:after"},       // the main menu has no wire antenna
+      {"pattern:p", "dump:after"},   // nor an antenna pattern
+      {"template:t", "dump:after"},  // nor a template
+  };
+  for (const auto& args : cases) {
+    HeadlessResult r = RunHeadless(args);
+    EXPECT_EQ(r.exitStatus, 1) << args.front();
+    EXPECT_NE(r.errors.find(args.front() + ": "), std::string::npos) << r.errors;
+    EXPECT_EQ(r.dumps.count("after"), 1u) << args.front();
+  }
+  EXPECT_EQ(RunHeadless({"wait:1573040", "dump:x"}).exitStatus, 0);
 }
 
 TEST(HeadlessCommandLine, DosVersionAsDosReportsIt) {

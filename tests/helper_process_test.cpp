@@ -118,4 +118,36 @@ TEST_F(HelperProcessTest, ARunPastTheLimitIsEndedAndSoIsAStoppedOne) {
   EXPECT_EQ(process.Poll(milliseconds(0)).state, PcHelperState::Failed) << "nothing runs";
 }
 
+// A child that leaves the group and the session with setsid still ends with the run, whether
+// the run finished (it left the child behind) or was stopped; and the host's interruption
+// stops a run at once.
+TEST_F(HelperProcessTest, EveryProcessOfTheRunEndsWithIt) {
+  const std::string pids = here_ + "/../" + std::to_string(getpid()) + "-pids";
+  const std::string leaver = "setsid sh -c 'echo $$ >> " + pids + "; exec sleep 1000' & ";
+  const std::string wait = "while [ ! -s " + pids + " ]; do sleep 0.01; done; ";
+  HelperProcess process(std::chrono::seconds(20));
+  const PcHelperResult finished =
+      RunToEnd(&process, Request(Script(bin_, "leaves", leaver + wait + "echo out > deck.out")));
+  EXPECT_EQ(finished.state, PcHelperState::Finished) << finished.detail;
+
+  int interrupt[2];
+  ASSERT_EQ(pipe(interrupt), 0);
+  process.SetInterruptFd(interrupt[0]);
+  ASSERT_EQ(process.Start(Request(Script(bin_, "hangs", leaver + wait + "sleep 1000"))).state,
+            PcHelperState::Running);
+  EXPECT_EQ(process.Poll(milliseconds(50)).state, PcHelperState::Running);
+  ASSERT_EQ(write(interrupt[1], "x", 1), 1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(process.Poll(std::chrono::seconds(10)).state, PcHelperState::Stopped);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  close(interrupt[0]);
+  close(interrupt[1]);
+
+  std::ifstream in(pids);
+  int count = 0;
+  for (pid_t pid; in >> pid; ++count) EXPECT_NE(kill(pid, 0), 0) << pid << " is still running";
+  EXPECT_EQ(count, 2);
+  std::filesystem::remove(pids);
+}
+
 }  // namespace

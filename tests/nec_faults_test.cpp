@@ -13,8 +13,10 @@
 #include <string>
 
 #include "shell/page_snapshot.h"
+#include "tests/support/field_entry.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/nec_run.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 
@@ -116,6 +118,34 @@ TEST(NecFaults, ATemplateRunsNoSimulation) {
   const HeadlessResult r = RunHeadless({"7", "template:t", "dump:after"});
   EXPECT_TRUE(std::filesystem::exists(r.outDir + "/t.pdf")) << r.errors;
   EXPECT_FALSE(std::filesystem::exists(marks + "/ran"));
+}
+
+// F4, the pattern file, the template and the NEC-2 deck of one design share one simulation
+// (however many nec2c runs it takes); the design that a new frequency makes is simulated
+// anew. A nec2c that counts its runs stands first on the search path.
+TEST(NecRuns, OneDesignIsSimulatedOnce) {
+  SKIP_WITHOUT_NEC2C();
+  const std::string marks = MakeTempDir();
+  const std::string path = std::getenv("PATH");
+  const SearchPath counting(
+      FakeNec("echo run >> " + marks + "/runs; exec " + RealNec(path) + " \"$@\"") + ":" + path);
+  auto runsOf = [&](const std::vector<std::string>& keys, HeadlessResult* result) {
+    std::filesystem::remove(marks + "/runs");
+    *result = RunHeadless(keys);
+    EXPECT_EQ(result->exitStatus, 0) << result->errors;
+    std::ifstream log(marks + "/runs");
+    return std::count(std::istreambuf_iterator<char>(log), {}, '\n');
+  };
+  HeadlessResult r;
+  const auto simulation = runsOf({"8", "F4", "Esc"}, &r);
+  ASSERT_GT(simulation, 0);
+  EXPECT_EQ(runsOf({"8", "F4", "pattern:p", "Esc", "template:t", "nec:n", "pattern:q"}, &r),
+            simulation);
+  EXPECT_EQ(ReadWholeFile(r.outDir + "/p.json"), ReadWholeFile(r.outDir + "/q.json"));
+
+  EXPECT_EQ(runsOf(Keys({{"8", "pattern:p"}, EnterField("1.000"), {"pattern:q", "F4", "Esc"}}), &r),
+            2 * simulation);
+  EXPECT_NE(ReadWholeFile(r.outDir + "/p.json"), ReadWholeFile(r.outDir + "/q.json"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // The DOS services over a real directory: names, the directory search, files, and the
 // faults tests can arm.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -90,12 +93,23 @@ class DosTest : public ::testing::Test {
     }
     return found;
   }
+  // A new file written whole under a temporary, then given its name.
   bool WriteFile(const std::string& name, const std::string& content) {
-    int h = DosCreate(name);
-    if (h < 0) return false;
-    bool ok = DosWrite(h, content.data(), static_cast<int>(content.size())) ==
-              static_cast<int>(content.size());
-    return DosClose(h) && ok;
+    Expected<DosTemporary> t = DosCreateTemporary();
+    if (t.IsFailed()) return false;
+    const Expected<int> written =
+        DosWrite(t->handle, content.data(), static_cast<int>(content.size()));
+    const bool ok = written.IsOk() && written.Value() == static_cast<int>(content.size());
+    return DosClose(t->handle).IsOk() && ok && DosRenameNew(t->name, name).IsOk();
+  }
+  int Temporary() {
+    Expected<DosTemporary> t = DosCreateTemporary();
+    EXPECT_TRUE(t.IsOk()) << t.Message();
+    return t.IsOk() ? t->handle : -1;
+  }
+  int Handle(const Expected<int>& h) {
+    EXPECT_TRUE(h.IsOk()) << h.Message();
+    return h.IsOk() ? h.Value() : -1;
   }
   std::string dir;
   FakeHost host;
@@ -107,6 +121,7 @@ TEST_F(DosTest, SearchFindsOrdinaryFilesWithDosNamesAsStoredOnDisc) {
   Put("HELICAL_.1234");
   Put("HELICAL__.001");
   fs::create_directory(dir + "/HELICAL_.007");
+  fs::create_symlink(dir + "/HELICAL_.005", dir + "/HELICAL_.008");
   Put("OTHER.001");
   EXPECT_EQ(Find("HELICAL_.???"), (std::vector<std::string>{"HELICAL_.005", "helical_.abc"}));
   EXPECT_TRUE(Find("NOISEFIG.???").empty());
@@ -115,26 +130,74 @@ TEST_F(DosTest, SearchFindsOrdinaryFilesWithDosNamesAsStoredOnDisc) {
 
 TEST_F(DosTest, NamesDifferingInCaseAreOneFile) {
   Put("veldran_.cfg", "old");
-  ASSERT_TRUE(WriteFile("VELDRAN_.CFG", "new\r\n"));
+  Put("VELDRAN_.$$$", "new\r\n");
+  EXPECT_TRUE(DosRenameNew("VELDRAN_.$$$", "VELDRAN_.CFG").IsFailed());
+  EXPECT_EQ(DosExtendedError(), DosFileExists);
+  ASSERT_TRUE(DosRename("VELDRAN_.$$$", "VELDRAN_.CFG").IsOk());
   EXPECT_EQ(Files(), (std::set<std::string>{"veldran_.cfg"}));
   EXPECT_EQ(Get("veldran_.cfg"), "new\r\n");
 
-  int h = DosOpen("Veldran_.Cfg");
-  ASSERT_GE(h, 0);
+  const int h = Handle(DosOpen("Veldran_.Cfg"));
   char buffer[16];
-  EXPECT_EQ(DosRead(h, buffer, sizeof buffer), 5);
-  EXPECT_EQ(DosRead(h, buffer, sizeof buffer), 0);
-  EXPECT_TRUE(DosClose(h));
-  EXPECT_FALSE(DosClose(h));  // a handle closes once
+  EXPECT_EQ(DosRead(h, buffer, sizeof buffer).Value(), 5);
+  EXPECT_EQ(DosRead(h, buffer, sizeof buffer).Value(), 0);
+  EXPECT_TRUE(DosClose(h).IsOk());
+  EXPECT_TRUE(DosClose(h).IsFailed());  // a handle closes once
+  EXPECT_TRUE(DosRename("MISSING.TXT", "OTHER.TXT").IsFailed());
 }
 
-TEST_F(DosTest, RenameReplacesTheTargetWhateverItsCase) {
-  Put("veldran_.cfg", "old");
-  Put("VELDRAN_.$$$", "new");
-  EXPECT_TRUE(DosRename("VELDRAN_.$$$", "VELDRAN_.CFG"));
-  EXPECT_EQ(Files(), (std::set<std::string>{"veldran_.cfg"}));
-  EXPECT_EQ(Get("veldran_.cfg"), "new");
-  EXPECT_FALSE(DosRename("MISSING.TXT", "OTHER.TXT"));
+// Two runs never write into one file: each temporary has a name of its own, and a new name
+// is never one that exists.
+TEST_F(DosTest, TemporariesAreEachTheirOwnAndANewNameIsNeverTaken) {
+  Put("A.TXT", "kept");
+  Put("B.TXT", "new");
+  EXPECT_TRUE(DosRenameNew("B.TXT", "a.txt").IsFailed());
+  EXPECT_EQ(DosExtendedError(), DosFileExists);
+  EXPECT_EQ(Get("A.TXT"), "kept");
+  EXPECT_TRUE(DosRenameNew("B.TXT", "C.TXT").IsOk());
+  EXPECT_EQ(Get("C.TXT"), "new");
+  EXPECT_TRUE(DosDelete("C.TXT").IsOk());
+  std::set<std::string> names;
+  std::vector<int> handles;
+  for (int i = 0; i < 10; ++i) {
+    Expected<DosTemporary> t = DosCreateTemporary();
+    ASSERT_TRUE(t.IsOk()) << t.Message();
+    EXPECT_TRUE(DosValidName(t->name)) << t->name;
+    names.insert(t->name);
+    handles.push_back(t->handle);
+  }
+  EXPECT_EQ(names.size(), 10u);
+  for (int h : handles) EXPECT_TRUE(DosClose(h).IsOk());
+  EXPECT_EQ(Files().size(), 11u);
+}
+
+// A link is no file of the DOS: nothing is created through it, read through it, or put in
+// its place, and an open never waits on a pipe.
+TEST_F(DosTest, LinksPipesAndDirectoriesAreLeftAlone) {
+  const std::string outside = MakeTempDir();
+  fs::create_symlink(outside + "/TARGET", dir + "/DANGLING.001");
+  Put("REAL.TXT", "real");
+  fs::create_symlink(dir + "/REAL.TXT", dir + "/LINK.TXT");
+  ASSERT_EQ(mkfifo((dir + "/PIPE.TXT").c_str(), 0600), 0);
+  fs::create_directory(dir + "/SUB.TXT");
+  Put("NEW.001", "new");
+  EXPECT_TRUE(DosRenameNew("NEW.001", "DANGLING.001").IsFailed());
+  EXPECT_EQ(DosExtendedError(), DosFileExists);
+  EXPECT_TRUE(fs::remove(dir + "/NEW.001"));
+  for (const char* name : {"LINK.TXT", "PIPE.TXT", "SUB.TXT", "DANGLING.001"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(DosOpen(name).IsFailed());
+    EXPECT_EQ(DosExtendedError(), DosAccessDenied);
+    Put("NEW.TXT", "new");
+    EXPECT_TRUE(DosRename("NEW.TXT", name).IsFailed());
+    EXPECT_TRUE(DosDelete(name).IsFailed());
+  }
+  EXPECT_TRUE(fs::is_symlink(dir + "/LINK.TXT"));
+  EXPECT_TRUE(fs::is_symlink(dir + "/DANGLING.001"));
+  EXPECT_EQ(Get("REAL.TXT"), "real");
+  EXPECT_FALSE(fs::exists(outside + "/TARGET"));
+  EXPECT_TRUE(DosOpen("NONE.TXT").IsFailed());
+  EXPECT_EQ(DosExtendedError(), DosFileNotFound);
 }
 
 TEST_F(DosTest, NoNameReachesOutsideTheDirectory) {
@@ -152,11 +215,11 @@ TEST_F(DosTest, NoNameReachesOutsideTheDirectory) {
                        "sub"};
   for (const char* name : bad) {
     SCOPED_TRACE(name);
-    EXPECT_LT(DosCreate(name), 0);
-    EXPECT_LT(DosOpen(name), 0);
-    EXPECT_FALSE(DosDelete(name));
-    EXPECT_FALSE(DosRename("OUTSIDE.TXT", name));
-    EXPECT_FALSE(DosRename(name, "MOVED.TXT"));
+    EXPECT_TRUE(DosOpen(name).IsFailed());
+    EXPECT_TRUE(DosDelete(name).IsFailed());
+    EXPECT_TRUE(DosRename("OUTSIDE.TXT", name).IsFailed());
+    EXPECT_TRUE(DosRename(name, "MOVED.TXT").IsFailed());
+    EXPECT_TRUE(DosRenameNew("OUTSIDE.TXT", name).IsFailed());
   }
   EXPECT_EQ(Files(), (std::set<std::string>{"sub", "OUTSIDE.TXT"}));
   EXPECT_EQ(Get("sub/INNER.TXT"), "x");
@@ -166,60 +229,81 @@ TEST_F(DosTest, ArmedFaultsFireOnceAtTheirCall) {
   DosFaults create;
   create.failCreate = true;
   DosInjectFaults(create);
-  EXPECT_LT(DosCreate("A.TXT"), 0);
+  EXPECT_TRUE(DosCreateTemporary().IsFailed());
   EXPECT_TRUE(Files().empty());
   EXPECT_TRUE(WriteFile("A.TXT", "abc"));
 
   DosFaults open;
   open.failOpen = true;
   DosInjectFaults(open);
-  EXPECT_LT(DosOpen("A.TXT"), 0);
-  int h = DosOpen("A.TXT");
-  EXPECT_GE(h, 0);
-  DosClose(h);
+  EXPECT_TRUE(DosOpen("A.TXT").IsFailed());
+  int h = Handle(DosOpen("A.TXT"));
+  EXPECT_TRUE(DosClose(h).IsOk());
 
   DosFaults write;
   write.failWriteAt = 1;
   DosInjectFaults(write);
-  h = DosCreate("B.TXT");
-  EXPECT_EQ(DosWrite(h, "1", 1), 1);
-  EXPECT_EQ(DosWrite(h, "2", 1), -1);
-  EXPECT_EQ(DosWrite(h, "3", 1), 1);
-  EXPECT_TRUE(DosClose(h));
-  EXPECT_EQ(Get("B.TXT"), "13");
+  Expected<DosTemporary> b = DosCreateTemporary();
+  ASSERT_TRUE(b.IsOk());
+  EXPECT_EQ(DosWrite(b->handle, "1", 1).Value(), 1);
+  EXPECT_TRUE(DosWrite(b->handle, "2", 1).IsFailed());
+  EXPECT_EQ(DosWrite(b->handle, "3", 1).Value(), 1);
+  EXPECT_TRUE(DosClose(b->handle).IsOk());
+  EXPECT_EQ(Get(b->name), "13");
 
   DosFaults close;
   close.failClose = true;
   DosInjectFaults(close);
-  h = DosCreate("C.TXT");
-  EXPECT_FALSE(DosClose(h));
-  EXPECT_FALSE(DosClose(h));  // the handle is gone all the same
+  h = Temporary();
+  EXPECT_TRUE(DosClose(h).IsFailed());
+  EXPECT_TRUE(DosClose(h).IsFailed());  // the handle is gone all the same
 
   DosFaults read;
   read.failRead = true;
   DosInjectFaults(read);
   char c;
-  h = DosOpen("A.TXT");
-  EXPECT_EQ(DosRead(h, &c, 1), -1);
-  EXPECT_EQ(DosRead(h, &c, 1), 1);
-  DosClose(h);
+  h = Handle(DosOpen("A.TXT"));
+  EXPECT_TRUE(DosRead(h, &c, 1).IsFailed());
+  EXPECT_EQ(DosRead(h, &c, 1).Value(), 1);
+  EXPECT_TRUE(DosClose(h).IsOk());
 
   DosFaults rename;
   rename.failRename = true;
   DosInjectFaults(rename);
-  EXPECT_FALSE(DosRename("A.TXT", "D.TXT"));
-  EXPECT_TRUE(DosRename("A.TXT", "D.TXT"));
+  EXPECT_TRUE(DosRename("A.TXT", "D.TXT").IsFailed());
+  EXPECT_TRUE(DosRename("A.TXT", "D.TXT").IsOk());
 }
 
-TEST_F(DosTest, ResetClosesFilesAndDisarmsFaults) {
+TEST_F(DosTest, ResetClosesFilesRemovesOpenTemporariesAndDisarmsFaults) {
   DosFaults faults;
   faults.failCreate = true;
   DosInjectFaults(faults);
   PcReset(PcCurrentConfig(), &host);
-  int h = DosCreate("E.TXT");
-  EXPECT_GE(h, 0);
+  Put("E.TXT");
+  const int h = Handle(DosOpen("E.TXT"));
+  const int t = Temporary();
   PcReset(PcCurrentConfig(), &host);
-  EXPECT_EQ(DosWrite(h, "z", 1), -1);
+  char c;
+  EXPECT_TRUE(DosRead(h, &c, 1).IsFailed());
+  EXPECT_TRUE(DosWrite(t, "z", 1).IsFailed());
+  EXPECT_EQ(Files(), (std::set<std::string>{"E.TXT"}));
+}
+
+// A temporary of a process that is gone was left by a killed run; one of a process still
+// running may be another copy's write in progress.
+TEST_F(DosTest, PowerOnRemovesOnlyTheTemporariesOfRunsThatAreGone) {
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  char name[16];
+  std::snprintf(name, sizeof name, "%08X.$$$", static_cast<unsigned>(gone) << 8);
+  Put(name);
+  std::snprintf(name, sizeof name, "%08X.$$$", static_cast<unsigned>(getppid()) << 8 | 7);
+  Put(name);
+  Put("NOTATEMP.$$$");
+  PcReset(PcCurrentConfig(), &host);
+  EXPECT_EQ(Files(), (std::set<std::string>{name, "NOTATEMP.$$$"}));
 }
 
 TEST_F(DosTest, FreeSpaceInUnitsOfFourKiB) {

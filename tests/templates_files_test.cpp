@@ -4,6 +4,7 @@
 // lengths.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,22 @@ TEST(TemplateFiles, ASetIsReplacedWholeOrLeftAsItWas) {
     EXPECT_FALSE(w.Written());
     EXPECT_NE(w.message.find("t.dxf"), std::string::npos) << w.message;
     ExpectOldSet(dir, {"t.dxf", "t.pdf", "t.svg"});
+  }
+}
+
+// The PDF's dates are the clock's, so runs with one --clock make the same bytes, and the
+// date is the one the clock gives.
+TEST(TemplateFiles, RunsWithOneClockWriteTheSamePdf) {
+  const TemplateRun first = RunTemplate({"--clock", "2011-07-07T12:00:00", "5"});
+  sleep(1);  // a date from the real clock would differ by now
+  const TemplateRun second = RunTemplate({"--clock", "2011-07-07T12:00:00", "5"});
+  const std::string pdf = ReadWholeFile(first.pdf);
+  EXPECT_EQ(pdf, ReadWholeFile(second.pdf));
+  for (const std::string key : {"/CreationDate (", "/ModDate ("}) {
+    const size_t at = pdf.find(key);
+    ASSERT_NE(at, std::string::npos) << key;
+    // cairo writes the date with or without the "D:" the PDF reference puts in front.
+    EXPECT_NE(pdf.substr(at + key.size(), 16).find("20110707120000"), std::string::npos) << key;
   }
 }
 

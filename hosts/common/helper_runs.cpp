@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "hosts/common/helper_runs.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <thread>
-
-namespace {
-
-constexpr std::chrono::milliseconds PollStep{2};
-
-}  // namespace
 
 HelperRuns::HelperRuns(std::chrono::milliseconds timeLimit, unsigned side)
     : timeLimit_(timeLimit),
@@ -43,6 +40,7 @@ PcHelperResult HelperRuns::Start(const PcHelperRequest& request) {
 
 PcHelperResult HelperRuns::StartNext() {
   auto process = std::make_unique<HelperProcess>(timeLimit_);
+  process->SetInterruptFd(interruptFd_);
   const PcHelperResult r = process->Start(parts_[next_]);
   running_[next_++] = std::move(process);
   return r;
@@ -52,11 +50,8 @@ PcHelperResult HelperRuns::Poll(std::chrono::milliseconds wait) {
   if (parts_.empty()) return {PcHelperState::Failed, "", "nothing is running"};
   const auto until = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    bool all = true;
     for (size_t i = 0; i < parts_.size(); ++i) {
-      if (done_[i]) continue;
-      all = false;
-      if (!running_[i]) continue;
+      if (done_[i] || !running_[i]) continue;
       PcHelperResult r = running_[i]->Poll(std::chrono::milliseconds(0));
       if (r.state == PcHelperState::Running) continue;
       if (r.state != PcHelperState::Finished) {
@@ -74,14 +69,30 @@ PcHelperResult HelperRuns::Poll(std::chrono::milliseconds wait) {
         }
       }
     }
-    if (all) {
+    if (std::all_of(done_.begin(), done_.end(), [](bool done) { return done; })) {
       PcHelperResult joined{PcHelperState::Finished, "", ""};
       for (const std::string& output : outputs_) joined.output += output;
       Stop();
       return joined;
     }
-    if (std::chrono::steady_clock::now() >= until) return {PcHelperState::Running, "", ""};
-    std::this_thread::sleep_for(PollStep);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= until) return {PcHelperState::Running, "", ""};
+    // Until a run ends, the interruption comes, a run reaches its time limit, or the wait is
+    // over.
+    std::vector<pollfd> watched;
+    if (interruptFd_ >= 0) watched.push_back({interruptFd_, POLLIN, 0});
+    auto wake = until;
+    for (const auto& process : running_) {
+      if (!process || process->EndFd() < 0) continue;
+      watched.push_back({process->EndFd(), POLLIN, 0});
+      wake = std::min(wake, process->Deadline());
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+    if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(left, 0))) < 0 &&
+        errno != EINTR) {
+      Stop();
+      return {PcHelperState::Failed, "", "lost the runs: poll failed"};
+    }
   }
 }
 

@@ -2,7 +2,8 @@
 // A helper request run as one child process, or, where it comes in parts, as one child for
 // each part, as many side by side as the machine has cores (at most MostHelperRuns), their
 // outputs joined in the parts' order. The first part that fails stops the others and is
-// the result.
+// the result. Between looks it sleeps in poll() on the runs' pidfds and the interruption,
+// so it wakes when a run ends, and only then.
 #pragma once
 #include <chrono>
 #include <memory>
@@ -22,6 +23,8 @@ class HelperRuns {
   PcHelperResult Poll(std::chrono::milliseconds wait);
   PcHelperResult WaitForEnd();
   void Stop();
+  // A descriptor that becomes readable when the host is told to end; every run then stops.
+  void SetInterruptFd(int fd) { interruptFd_ = fd; }
 
  private:
   PcHelperResult StartNext();
@@ -33,4 +36,5 @@ class HelperRuns {
   std::vector<std::string> outputs_;
   std::vector<bool> done_;
   size_t next_ = 0;
+  int interruptFd_ = -1;
 };

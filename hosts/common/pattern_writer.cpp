@@ -3,11 +3,8 @@
 
 #include <cstdio>
 
-#include "calculators/calculator.h"
 #include "hosts/common/atomic_file.h"
 #include "hosts/common/numbered_files.h"
-#include "patterns/pattern_json.h"
-#include "patterns/receive_screen.h"
 #include "shell/page_snapshot.h"
 
 namespace {
@@ -37,12 +34,7 @@ PatternWrite Written(const std::string& path) {
 }  // namespace
 
 bool PagePatternText(std::string* text, std::string* message) {
-  // The noise-figure page has no antenna: its file is the receiving station's.
-  if (CurrentCalc == NoiseFigureCalculator) return ReceiveSystemText(text, message);
-  PatternReport report;
-  if (CurrentPattern(&report, message) != PatternStatus::Made) return false;
-  *text = PatternJson(report);
-  return true;
+  return CurrentPatternFileText(text, message);
 }
 
 PatternWrite WritePatternAs(const std::string& directory, const std::string& base) {

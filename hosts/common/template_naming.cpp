@@ -11,6 +11,13 @@ std::string TemplateDateText(const PcDateTime& date) {
   return text;
 }
 
+std::string TemplateTimeText(const PcDateTime& date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year, date.month, date.day,
+                date.hour, date.minute, date.second);
+  return text;
+}
+
 std::string NumberedTemplateName(int number) {
   char name[32];
   std::snprintf(name, sizeof name, "veldran_template_%03d", number);

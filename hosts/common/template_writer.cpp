@@ -20,7 +20,8 @@ bool MakeFiles(const TemplateOptions& options, const PcDateTime& date, TemplateF
                std::string* message) {
   Drawing drawing;
   if (CurrentTemplate(&drawing, message, options.sheetMm) != TemplateStatus::Made) return false;
-  if (!RenderTemplateFiles(drawing, TemplateDateText(date), options.paper, files)) {
+  if (!RenderTemplateFiles(drawing, TemplateDateText(date), TemplateTimeText(date), options.paper,
+                           files)) {
     *message = "no template: the drawing could not be rendered";
     return false;
   }

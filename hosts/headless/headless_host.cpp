@@ -8,6 +8,7 @@
 #include "hosts/common/nec_writer.h"
 #include "hosts/common/pattern_writer.h"
 #include "hosts/common/template_writer.h"
+#include "hosts/headless/ending_signals.h"
 #include "hosts/picture/screen_picture.h"
 #include "pc/bios_keyboard.h"
 #include "pc/fault.h"
@@ -56,6 +57,8 @@ void HeadlessHost::Idle(bool keyWait, uint16_t untilTick) {
     return;
   }
   for (;;) {
+    // A signal ends the run at its next wait (see ending_signals.h).
+    if (EndingSignal() != 0) PcStopRun();
     if (waitLeft_ > 0) {
       uint32_t step = waitLeft_ < distance ? waitLeft_ : distance;
       Advance(step);
@@ -124,29 +127,31 @@ void HeadlessHost::WriteDump(const std::string& name, const VgaState& screen) {
   }
   if (!written.Written()) {
     *errors_ << "veldran-headless: cannot write " << base << ".txt/.png\n";
-    dumpsOk_ = false;
+    outputsOk_ = false;
   }
   dumpNames_.push_back(name);
 }
 
-// A page with nothing to build, or a fault, is reported and the run goes on; it ends with
-// exit status 1.
+// A failed output token (a page with nothing to build, or a fault) is reported and the run
+// goes on; it ends with exit status 1.
 void HeadlessHost::WriteTemplate(const std::string& name) {
   const TemplateWrite result = WriteTemplateAs(outDir_, name, templates_, Now());
   if (!result.Written()) {
     *errors_ << "veldran-headless: template:" << name << ": " << result.message << "\n";
-    templatesOk_ = false;
+    outputsOk_ = false;
   }
 }
 
 void HeadlessHost::WriteNec(const std::string& name) {
   const WriteResult result = WriteNecDeckAs(outDir_, name);
-  if (!result.Written())
+  if (!result.Written()) {
     *errors_ << "veldran-headless: nec:" << name << ": " << result.message << "\n";
+    outputsOk_ = false;
+  }
 }
 
 PcHelperResult HeadlessHost::StartHelper(const PcHelperRequest& request) {
-  if (!helper_) helper_.emplace(DefaultHelperTimeLimit);
+  if (!helper_) SetHelperTimeLimit(DefaultHelperTimeLimit);
   return helper_->Start(request);
 }
 
@@ -154,15 +159,19 @@ PcHelperResult HeadlessHost::PollHelper() {
   return helper_ ? helper_->WaitForEnd() : PcHelperResult{};
 }
 
+void HeadlessHost::SetHelperTimeLimit(std::chrono::milliseconds limit) {
+  helper_.emplace(limit);
+  helper_->SetInterruptFd(EndingSignalFd());
+}
+
 void HeadlessHost::StopHelper() {
   if (helper_) helper_->Stop();
 }
 
-// A page without an antenna is reported, the run goes on and ends with status 1.
 void HeadlessHost::WritePattern(const std::string& name) {
   const PatternWrite result = WritePatternAs(outDir_, name);
   if (!result.Written()) {
     *errors_ << "veldran-headless: pattern:" << name << ": " << result.message << "\n";
-    patternsOk_ = false;
+    outputsOk_ = false;
   }
 }

@@ -33,18 +33,15 @@ class HeadlessHost : public PcHost {
   PcHelperResult StartHelper(const PcHelperRequest& request) override;
   PcHelperResult PollHelper() override;
   void StopHelper() override;
-  void SetHelperTimeLimit(std::chrono::milliseconds limit) { helper_.emplace(limit); }
+  void SetHelperTimeLimit(std::chrono::milliseconds limit);
 
   // After the program ended by itself: the final dump of the screen before the last mode
   // change, and the tokens it left unused named on the error stream.
   void FinishAfterProgramEnd();
-  // Dump names written so far, and whether every dump could be written.
+  // Dump names written so far.
   const std::vector<std::string>& DumpNames() const { return dumpNames_; }
-  bool DumpsWritten() const { return dumpsOk_; }
-  // Whether every pattern: token wrote its file.
-  bool PatternsWritten() const { return patternsOk_; }
-  // False when a template was asked for and not written.
-  bool TemplatesWritten() const { return templatesOk_; }
+  // Whether every dump:, template:, pattern: and nec: token wrote its files.
+  bool OutputsWritten() const { return outputsOk_; }
 
  private:
   void Advance(uint32_t ticks);
@@ -59,12 +56,10 @@ class HeadlessHost : public PcHost {
   uint32_t waitLeft_ = 0;  // ticks of the current wait:N not yet passed
   std::string outDir_;
   TemplateOptions templates_;
-  bool templatesOk_ = true;
   std::FILE* speakerLog_ = nullptr;
   std::ostream* errors_;
   ScreenBeforeModeChange beforeModeChange_;
   std::vector<std::string> dumpNames_;
-  bool dumpsOk_ = true;
-  bool patternsOk_ = true;
+  bool outputsOk_ = true;
   std::optional<HelperRuns> helper_;
 };

@@ -5,15 +5,21 @@
 #include "hosts/common/option_reader.h"
 #include "hosts/common/template_writer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+
+#include "pc/result.h"
 
 const char* const HeadlessUsage =
     "usage: veldran-headless [OPTION ...] [--] [TOKEN ...]\n"
     "  --dir DIR          the program's current directory (default: here)\n"
-    "  --script FILE      read tokens from FILE ('#' starts a comment)\n"
+    "  --script FILE      read tokens from FILE ('#' starts a comment), an ordinary file\n"
+    "                     of at most 1 MiB\n"
     "  --out DIR          where dumps are written (default: here)\n"
     "  --clock YYYY-MM-DDTHH:MM:SS   start of the virtual clock (default: now)\n"
     "  --dos MAJOR.MINOR  DOS version reported (default 7.10)\n"
@@ -29,7 +35,11 @@ const char* const HeadlessUsage =
     "A value may also follow an equals sign (--dos=6.22), and a long option may be shortened\n"
     "while it stays unambiguous. The first argument that is not an option, or --, ends them.\n"
     "tokens: key names (Enter, Esc, F1, Alt+X, ...), single characters, type:TEXT,\n"
-    "  RShift, Ctrl+Break, wait:N, dump:NAME, template:NAME, pattern:NAME, nec:NAME\n";
+    "  RShift, Ctrl+Break, wait:N (N ticks, at most 1573040, a day), dump:NAME,\n"
+    "  template:NAME, pattern:NAME, nec:NAME (a NAME does not start with '.')\n"
+    "exit status: the program's return code; 1 when a dump:, template:, pattern: or nec:\n"
+    "  token failed; 2 for a usage error; 128 + N when signal N (SIGHUP, SIGINT, SIGTERM)\n"
+    "  ended the run\n";
 
 namespace {
 
@@ -91,6 +101,40 @@ std::string OptionError(const OptionReader& reader) {
   }
 }
 
+// A script is an ordinary file of at most LargestScriptBytes: a device or a pipe could
+// give bytes without end, and a directory none.
+Expected<std::string> ReadScript(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Result::Failed("cannot read " + path + ": " + std::strerror(errno));
+  struct stat info;
+  std::string text;
+  Result read = Result::Ok();
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    read = Result::Failed(path + " is not an ordinary file");
+  } else if (info.st_size > LargestScriptBytes) {
+    read =
+        Result::Failed(path + " is larger than " + std::to_string(LargestScriptBytes) + " bytes");
+  } else {
+    // One byte more than the limit tells a file that grew meanwhile.
+    text.resize(static_cast<size_t>(LargestScriptBytes) + 1);
+    size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) read = Result::Failed("cannot read " + path + ": " + std::strerror(errno));
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    text.resize(done);
+    if (read.IsOk() && done > static_cast<size_t>(LargestScriptBytes))
+      read =
+          Result::Failed(path + " is larger than " + std::to_string(LargestScriptBytes) + " bytes");
+  }
+  close(fd);
+  if (read.IsFailed()) return read;
+  return text;
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -144,14 +188,12 @@ bool Apply(int which, const std::string& value, HeadlessOptions* options,
       options->outDir = value;
       return true;
     case Script: {
-      std::ifstream in(value, std::ios::binary);
-      if (!in) {
-        *error = "--script: cannot read " + value;
+      Expected<std::string> script = ReadScript(value);
+      if (script.IsFailed()) {
+        *error = "--script: " + script.Message();
         return false;
       }
-      std::ostringstream text;
-      text << in.rdbuf();
-      for (std::string& w : SplitScript(text.str())) scriptWords->push_back(std::move(w));
+      for (std::string& w : SplitScript(script.Value())) scriptWords->push_back(std::move(w));
       return true;
     }
     case Clock:

@@ -29,3 +29,5 @@ struct HeadlessOptions {
 bool ParseOptions(const std::vector<std::string>& args, HeadlessOptions* options,
                   std::string* error);
 extern const char* const HeadlessUsage;
+// The largest --script read.
+constexpr long long LargestScriptBytes = 1 << 20;

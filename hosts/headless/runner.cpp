@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "hosts/common/version_text.h"
+#include "hosts/headless/ending_signals.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/options.h"
 #include "shell/startup.h"
@@ -36,6 +37,8 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
   PcReset(options.config, LastHost.get());
   ResetProgram();
   int code = RunProgram();
+  // A run a signal ended has no final screen to show, and its status says which signal.
+  if (EndingSignal() != 0) return 128 + EndingSignal();
   if (code >= 0) LastHost->FinishAfterProgramEnd();
 
   if (outcome != nullptr) {
@@ -43,7 +46,6 @@ int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::o
     outcome->directory = options.config.directory;
     outcome->outDir = options.outDir;
   }
-  if (!LastHost->DumpsWritten() || !LastHost->PatternsWritten() || !LastHost->TemplatesWritten())
-    return 1;
+  if (!LastHost->OutputsWritten()) return 1;
   return code >= 0 ? code : 0;
 }

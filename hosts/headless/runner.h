@@ -20,7 +20,8 @@ struct HeadlessOutcome {
 };
 
 // args: the options and tokens, without the program name. Returns the exit status: the
-// program's return code, 2 for a usage error, 1 when a dump could not be written. The host
+// program's return code, 2 for a usage error, 1 when an output token failed, 128 + the
+// signal's number when SIGHUP, SIGINT or SIGTERM ended the run (see ending_signals.h). The host
 // and its clock stay attached to the emulated PC until the next call, so that procedures
 // of the program can still be called after the run.
 int HeadlessMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

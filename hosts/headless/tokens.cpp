@@ -14,8 +14,10 @@ bool StartsWith(const std::string& text, const char* prefix, std::string* rest) 
   return true;
 }
 
-bool ValidDumpName(const std::string& name) {
-  if (name.empty()) return false;
+// A name of letters, digits, '_', '-' and '.' that does not start with a dot (a hidden file,
+// or "." and "..").
+bool ValidOutputName(const std::string& name) {
+  if (name.empty() || name.front() == '.') return false;
   for (char c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') {
       return false;
@@ -61,16 +63,22 @@ bool ParseToken(const std::string& text, std::vector<Token>* tokens, std::string
     return true;
   }
   if (StartsWith(text, "wait:", &rest)) {
+    const std::string limit = "wait: needs a number of ticks from 0 to " +
+                              std::to_string(LongestWaitTicks) + " (a day): " + text;
     if (rest.empty() || rest.size() > 9) {
-      *error = "wait: needs a number of ticks (0..999999999): " + text;
+      *error = limit;
       return false;
     }
     for (char c : rest) {
       if (c < '0' || c > '9') {
-        *error = "wait: needs a number of ticks (0..999999999): " + text;
+        *error = limit;
         return false;
       }
       token.ticks = token.ticks * 10 + static_cast<uint32_t>(c - '0');
+    }
+    if (token.ticks > LongestWaitTicks) {
+      *error = limit;
+      return false;
     }
     token.kind = Token::Kind::Wait;
     tokens->push_back(token);
@@ -78,9 +86,9 @@ bool ParseToken(const std::string& text, std::vector<Token>* tokens, std::string
   }
   for (const NamedOutput& output : NamedOutputs) {
     if (!StartsWith(text, output.prefix, &rest)) continue;
-    if (!ValidDumpName(rest)) {
+    if (!ValidOutputName(rest)) {
       *error = std::string(output.prefix) +
-               " needs a name of letters, digits, '_', '-' and '.': " + text;
+               " needs a name of letters, digits, '_', '-' and '.', not starting with '.': " + text;
       return false;
     }
     token.kind = output.kind;

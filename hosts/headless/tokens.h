@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/pit.h"
+
 struct Token {
   enum class Kind { Key, Break, RightShift, Wait, Dump, Template, Pattern, Nec };
   Kind kind = Kind::Key;
@@ -12,6 +14,9 @@ struct Token {
   uint32_t ticks = 0;               // Wait
   std::string name;  // Dump, Template, Pattern, Nec; and the token as written, for messages
 };
+
+// The longest wait:N, in ticks: a day of the BIOS clock.
+constexpr uint32_t LongestWaitTicks = TicksPerDay;
 
 // Parses one token (a type:TEXT token gives one key per character). False, with a
 // message, for a token that is not one of the runner's.

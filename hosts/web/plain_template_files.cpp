@@ -4,10 +4,11 @@
 // templates' own renderer instead (web_template).
 #include "templates/cairo/template_files.h"
 
-bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper,
-                         TemplateFiles* files) {
+bool RenderTemplateFiles(const Drawing& drawing, const std::string& date,
+                         const std::string& createdAt, Paper paper, TemplateFiles* files) {
   (void)drawing;
   (void)date;
+  (void)createdAt;
   (void)paper;
   (void)files;
   return false;

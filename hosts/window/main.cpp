@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   }
 
   SDL_SetMainReady();
-  // SIGINT and SIGTERM have a thread of their own (window_signals), not SDL's handlers.
+  // SIGHUP, SIGINT and SIGTERM have a thread of their own (window_signals), not SDL's handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   WatchSignals();
   if (SDL_Init(0) != 0) return Fail(1, std::string("cannot start SDL (") + SDL_GetError() + ")");

@@ -3,10 +3,13 @@
 // screen presented whenever it changed, the speaker through the audio device.
 #pragma once
 #include "hosts/common/helper_runs.h"
+#include "hosts/window/window_signals.h"
 #include "pc/host.h"
 
 class WindowHost : public PcHost {
  public:
+  // A signal stops a simulation at once, also while the window waits one out.
+  WindowHost() { helper_.SetInterruptFd(SignalPipeFd()); }
   uint32_t Ticks() override;
   PcDateTime Now() override;
   void Idle(bool keyWait, uint16_t untilTick) override;

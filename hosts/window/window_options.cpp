@@ -132,7 +132,8 @@ std::string WindowUsage() {
          "                 pattern as veldran_pattern_NNN.json where Ctrl+F5 puts its pictures\n"
          "  Ctrl+Pause     a user break (Ctrl+Break); so is Ctrl+C in the terminal\n"
          "\n"
-         "Closing the window, or the signal SIGTERM, ends the program as Alt+X does.\n";
+         "Closing the window, or the signal SIGTERM or SIGHUP, ends the program as Alt+X does,\n"
+         "a simulation running stopped with it.\n";
 }
 
 std::string WindowVersion() { return VersionText("veldran"); }

@@ -32,6 +32,11 @@ void CairoCanvas::BeginPage(float widthMm, float heightMm) {
   if (surface_ == nullptr) {
     if (kind_ == Kind::Pdf) {
       surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, w, h);
+      if (!createdAt_.empty()) {
+        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE,
+                                       createdAt_.c_str());
+        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_MOD_DATE, createdAt_.c_str());
+      }
     } else {
       surface_ = cairo_svg_surface_create_for_stream(Append, &bytes_, w, h);
       cairo_svg_surface_set_document_unit(surface_, CAIRO_SVG_UNIT_MM);

@@ -3,6 +3,7 @@
 // kept in memory until Finish.
 #pragma once
 #include <string>
+#include <utility>
 
 #include "templates/canvas.h"
 
@@ -12,7 +13,10 @@ typedef struct _cairo cairo_t;
 class CairoCanvas : public Canvas {
  public:
   enum class Kind { Pdf, Svg };
-  explicit CairoCanvas(Kind kind) : kind_(kind) {}
+  // A PDF's creation date is createdAt (ISO 8601, "2011-07-07T12:00:00"), so that the same
+  // drawing at the same time gives the same bytes; empty: the moment it is made.
+  CairoCanvas(Kind kind, std::string createdAt = {})
+      : kind_(kind), createdAt_(std::move(createdAt)) {}
   ~CairoCanvas() override;
 
   void BeginPage(float widthMm, float heightMm) override;
@@ -32,6 +36,7 @@ class CairoCanvas : public Canvas {
   void Stroke(const Pen& pen);
 
   Kind kind_;
+  std::string createdAt_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   std::string bytes_;

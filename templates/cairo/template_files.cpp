@@ -13,9 +13,9 @@ namespace {
 
 }  // namespace
 
-bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper,
-                         TemplateFiles* files) {
-  CairoCanvas pdf(CairoCanvas::Kind::Pdf), svg(CairoCanvas::Kind::Svg);
+bool RenderTemplateFiles(const Drawing& drawing, const std::string& date,
+                         const std::string& createdAt, Paper paper, TemplateFiles* files) {
+  CairoCanvas pdf(CairoCanvas::Kind::Pdf, createdAt), svg(CairoCanvas::Kind::Svg);
   RenderPages(drawing, date, paper, &pdf);
   RenderWholeSheet(drawing, date, &svg);
   if (!pdf.Finish() || !svg.Finish()) return false;

@@ -12,6 +12,7 @@ struct TemplateFiles {
   std::string pdf, svg, dxf;
 };
 
-// False if cairo failed; nothing is then in *files.
-bool RenderTemplateFiles(const Drawing& drawing, const std::string& date, Paper paper,
-                         TemplateFiles* files);
+// date is the one printed on the sheets, createdAt the PDF's creation date (ISO 8601,
+// "2011-07-07T12:00:00"). False if cairo failed; nothing is then in *files.
+bool RenderTemplateFiles(const Drawing& drawing, const std::string& date,
+                         const std::string& createdAt, Paper paper, TemplateFiles* files);
