@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The conical horn: the flat annular sector that rolls into its cone.
 #include <algorithm>
+#include <cmath>
 
+#include "calc/maths.h"
 #include "calculators/horns.h"
 #include "templates/drawings.h"
 #include "templates/parts.h"
@@ -48,6 +50,23 @@ bool ConicalHornDrawing(const ConicalHornResults& horn, Drawing* drawing) {
       &wall,
       Dimension{{0, 0}, {0, outer}, -4, LengthLine(drawing->sheetMm > 0 ? "R" : "S2", outer)});
   AddSectorLabel(&wall, outer, inner, angle, AngleLine("Angle", angle), std::min(3.5f, s1 / 8));
+  // The plane `inside` mm behind the mouth crosses the wall inside / cos of the wall's angle
+  // to the axis in from the mouth's edge: an arc round the sector, named beside the
+  // bisector on the side away from the sector's own label.
+  if (phaseCentre && *phaseCentre < 0) {
+    const long double slant =
+        -*phaseCentre / std::sqrt(1.0L - static_cast<long double>(sine) * sine);
+    const float radius = static_cast<float>(outer - slant);
+    if (radius > inner) {
+      wall.shapes.push_back(Arc{{0, 0}, radius, 90 - angle / 2, 90 + angle / 2, Stroke::Mark});
+      const float size = std::min(3.5f, s1 / 8);
+      const long double at = (90.0L - angle / 4.0L) / ExactDegreesPerRadian;
+      AddLabel(&wall,
+               {static_cast<float>((radius - size) * std::cos(at)),
+                static_cast<float>((radius - size) * std::sin(at))},
+               PhaseCentreMarkText, size);
+    }
+  }
   drawing->parts.push_back(wall);
   return true;
 }

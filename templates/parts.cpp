@@ -146,6 +146,26 @@ void AddSectorLabel(Part* part, float outer, float inner, float degrees, const s
            text, size);
 }
 
+void AddPhaseCentreTicks(Part* part, Point left, Point right, float outside, float size) {
+  const float tick = std::min(6.0f, (right.x - left.x) / 6);
+  part->shapes.push_back(Line{left, {left.x + tick, left.y}, Stroke::Mark});
+  part->shapes.push_back(Line{{right.x - tick, right.y}, right, Stroke::Mark});
+  const float width = TextLabel(Text{{}, PhaseCentreMarkText, size}).Width();
+  // The base line lies below the text's middle by a little under half its size.
+  const Text inside{{left.x + tick + 1 + width / 2, left.y + size * 0.35f},
+                    PhaseCentreMarkText,
+                    size,
+                    Anchor::Centre};
+  if (Clears(*part, TextLabel(inside))) {
+    part->shapes.push_back(inside);
+  } else {
+    part->shapes.push_back(Text{{outside + 1 + width / 2, left.y + size * 0.35f},
+                                PhaseCentreMarkText,
+                                size,
+                                Anchor::Centre});
+  }
+}
+
 void AddWrap(Part* part, float circumference, float length, float tab) {
   part->shapes.push_back(Polygon{
       {{circumference, 0}, {0, 0}, {0, length}, {circumference, length}}, false, Stroke::Cut});

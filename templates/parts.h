@@ -43,6 +43,12 @@ void AddSectorLabel(Part* part, float outer, float inner, float degrees, const s
 // A rectangle to wrap round a cylinder: circumference wide, length high, with a tab beyond
 // the right-hand edge (a fold line). Top-left corner at (0, 0).
 void AddWrap(Part* part, float circumference, float length, float tab);
+// The phase centre's place across a part, on the line from `left` to `right` (level, left
+// to the left), where the part's edges are: a short mark in from each end and the words
+// "phase centre" beside the left one, or where they do not fit between the part's lines,
+// outside it, beginning at x = `outside` on the mark's level.
+constexpr const char* PhaseCentreMarkText = "phase centre";
+void AddPhaseCentreTicks(Part* part, Point left, Point right, float outside, float size);
 // A disc of the diameter, centre at (0, 0), with its centre mark.
 void AddDisc(Part* part, float diameter);
 // A trapezoid with the short side `top` at y = 0 and the long side `bottom` at y = height,

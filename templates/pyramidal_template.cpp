@@ -81,14 +81,32 @@ bool PyramidalHornDrawing(const PyramidalHornResults& horn, Drawing* drawing) {
   const std::optional<float> phaseCentre = PhaseCentreFromMouthMm(PyramidalPageFeed(horn));
   for (const std::string& line : PhaseCentreNote(phaseCentre)) drawing->notes.push_back(line);
 
+  // Each wall's centre line runs from the throat to the mouth at one slope to the axis, so the
+  // plane `inside` mm behind the mouth crosses a wall `height` high at inside x height / axial
+  // from its mouth edge; a phase centre beyond the throat or in front of the mouth is not on it.
+  const float axial = horn.axialLengthMm;
+  const auto markPhaseCentre = [&](Part* panel, float top, float bottom, float height,
+                                   float edgeTab) {
+    if (!phaseCentre || *phaseCentre >= 0 || -*phaseCentre >= axial) return;
+    const float y = static_cast<float>(
+        height * (1.0L + static_cast<long double>(*phaseCentre) / static_cast<long double>(axial)));
+    const float half = top / 2 + (bottom - top) / 2 * y / height;
+    // Outside the panel, beyond its tab at the mark's level.
+    AddPhaseCentreTicks(panel, {-half, y}, {half, y},
+                        half + WidenedBy(top, bottom, height, edgeTab) / 2 + 2,
+                        std::clamp(bottom / 20, 1.5f, 3.5f));
+  };
   for (int i = 0; i < 2; ++i) {
-    drawing->parts.push_back(
-        Panel("Broad wall " + std::to_string(i + 1), "W", w, "HW", hw, "S1", s1, cl, 0));
+    Part wall = Panel("Broad wall " + std::to_string(i + 1), "W", w, "HW", hw, "S1", s1, cl, 0);
+    markPhaseCentre(&wall, w, hw, s1, 0);
+    drawing->parts.push_back(wall);
   }
   const std::string throatName = t > 0 ? "H + 2t" : "H", mouthName = t > 0 ? "EH + 2t" : "EH";
   for (int i = 0; i < 2; ++i) {
-    drawing->parts.push_back(Panel("Narrow wall " + std::to_string(i + 1), throatName, h + wider,
-                                   mouthName, eh + wider, "S2", s2, cl, tab));
+    Part wall = Panel("Narrow wall " + std::to_string(i + 1), throatName, h + wider, mouthName,
+                      eh + wider, "S2", s2, cl, tab);
+    markPhaseCentre(&wall, h + wider, eh + wider, s2, tab);
+    drawing->parts.push_back(wall);
   }
   return true;
 }

@@ -67,7 +67,8 @@ bool W2imuDrawing(const W2imuResults& horn, Drawing* drawing) {
                         LengthLine("Step sector inner radius", inner),
                         AngleLine("Step sector angle", developed)};
   drawing->notes = {"The top edge of section A's wrap is the end cap's",
-                    "end; the cross marks the probe's hole.", SheetNote(sheet)};
+                    "end; the cross marks the probe's hole. The bottom",
+                    "edge of section B's wrap is the mouth.", SheetNote(sheet)};
   const std::optional<float> phaseCentre = PhaseCentreFromMouthMm(W2imuPageFeed(horn));
   for (const std::string& line : PhaseCentreNote(phaseCentre)) drawing->notes.push_back(line);
 
@@ -78,8 +79,22 @@ bool W2imuDrawing(const W2imuResults& horn, Drawing* drawing) {
   const float probeLabel = std::clamp(lengthA / 10, 1.5f, 3.5f);
   AddLabel(&sectionA, {probeX - arm - 1 - 2 * probeLabel, probePosition}, "Probe", probeLabel);
   drawing->parts.push_back(sectionA);
-  drawing->parts.push_back(
-      Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab, sheet));
+  // Section B's bottom edge is the mouth: the phase centre, where it lies in section B, is
+  // marked round the wrap `inside` mm above it; where it lies in front of the mouth, the
+  // mouth edge says how far.
+  Part sectionB = Wrap("Section B wrap", "Diameter B", diameterB, "Length B", lengthB, tab, sheet);
+  const float roundB = MidCircumference(diameterB, sheet);
+  const float markSize = std::clamp(lengthB / 10, 1.5f, 3.5f);
+  if (phaseCentre && *phaseCentre < 0 && -*phaseCentre < lengthB) {
+    const float y = lengthB + *phaseCentre;
+    AddPhaseCentreTicks(&sectionB, {0, y}, {roundB, y}, PartBox(sectionB).right + 2, markSize);
+  } else if (phaseCentre && *phaseCentre >= 0) {
+    AddLabel(&sectionB, {roundB / 2, lengthB + 2.5f + markSize * 0.75f},
+             "Mouth edge: the " + std::string(PhaseCentreMarkText) + " is " +
+                 Fixed(*phaseCentre, 1) + " mm in front of it",
+             markSize, roundB / 2);
+  }
+  drawing->parts.push_back(sectionB);
 
   Part step{"Conical step", {}};
   AddSector(&step, outer, inner, developed, tab);

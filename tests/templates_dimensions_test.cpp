@@ -14,6 +14,11 @@
 #include "calculators/helical.h"
 #include "calculators/horns.h"
 #include "calculators/w2imu.h"
+#include "patterns/aperture_reports.h"
+#include "shell/page_snapshot.h"
+#include "templates/parts.h"
+#include "templates/phase_centre_note.h"
+#include "templates/template.h"
 #include "tests/support/template_run.h"
 
 namespace {
@@ -225,6 +230,109 @@ TEST(TemplateDimensions, TheDishsCurveTableIsListedPointByPoint) {
   // The header over the columns; the text tool may close up the blank inside "V X".
   EXPECT_TRUE(std::regex_search(text, std::regex("V *X +V *R +XX +RR")));
   EXPECT_EQ(text.find("the curve table stops before the rim"), std::string::npos);
+}
+
+// The phase centre's mark stands where the sheet's note puts the point, as far behind the
+// mouth along the axis as the feed's phase centre lies: on a horn's wall, whose centre line
+// runs from the throat to the mouth at one slope, the plane X mm behind the mouth lies
+// X x wall height / axial length in from the wall's mouth edge (pyramidal), or X / cos of
+// the wall's half angle in from the mouth's arc (conical, sin = developed angle / 360). The
+// W2IMU's lies in front of its mouth: its mouth edge says how far.
+TEST(TemplateDimensions, ThePhaseCentreIsMarkedWhereTheNotePutsIt) {
+  const auto drawingOf = [](const std::vector<std::string>& keys) {
+    RunHeadless(keys);
+    Drawing drawing;
+    std::string message;
+    EXPECT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+    return drawing;
+  };
+  // The note's words, with the distance the mark is drawn for.
+  const auto noted = [](const Drawing& drawing, float mm) {
+    std::string notes;
+    for (const std::string& line : drawing.notes) notes += line + " ";
+    const std::string said = "Phase centre " + Fixed(std::fabs(mm), 1) + " mm " +
+                             (mm < 0 ? "inside" : "in front of") + " the mouth";
+    EXPECT_NE(notes.find(said), std::string::npos) << notes;
+  };
+  const auto labelled = [](const Part& part, float y, float size) {
+    bool found = false;
+    for (const Label& label : PartLabels(part)) {
+      if (label.text == PhaseCentreMarkText) found = std::fabs(label.centre.y - y) < size;
+    }
+    EXPECT_TRUE(found) << part.name;
+  };
+
+  {
+    SCOPED_TRACE("pyramidal horn, default");
+    const Drawing drawing = drawingOf({"4"});
+    const std::optional<float> centre = PhaseCentreFromMouthMm(PyramidalPageFeed(Pyramidal()));
+    ASSERT_TRUE(centre.has_value());
+    ASSERT_LT(*centre, 0);
+    noted(drawing, *centre);
+    const double axial = Pyramidal().axialLengthMm;
+    ASSERT_EQ(drawing.parts.size(), 4u);
+    for (const Part& wall : drawing.parts) {
+      SCOPED_TRACE(wall.name);
+      const bool broad = wall.name.rfind("Broad", 0) == 0;
+      const double height = broad ? Pyramidal().slantS1Mm : Pyramidal().slantS2Mm;
+      const double top = broad ? Pyramidal().guideWidthMm : Pyramidal().guideHeightMm;
+      const double bottom = broad ? Pyramidal().apertureWidthMm : Pyramidal().apertureHeightMm;
+      const double y = height + *centre * height / axial;
+      const double halfWidth = top / 2 + (bottom - top) / 2 * y / height;
+      int ticks = 0;
+      for (const Shape& shape : wall.shapes) {
+        const auto* line = std::get_if<Line>(&shape);
+        if (line == nullptr || line->stroke != Stroke::Mark || line->a.y != line->b.y) continue;
+        ++ticks;
+        EXPECT_NEAR(line->a.y, y, 0.01);
+        // One end of each on a slanted edge of the wall.
+        const double outer = std::max(std::fabs(line->a.x), std::fabs(line->b.x));
+        EXPECT_NEAR(outer, halfWidth, 0.01);
+      }
+      EXPECT_EQ(ticks, 2);
+      labelled(wall, static_cast<float>(y), 3.5f);
+    }
+  }
+  {
+    SCOPED_TRACE("conical horn, default");
+    const Drawing drawing = drawingOf({"5"});
+    const std::optional<float> centre = PhaseCentreFromMouthMm(ConicalPageFeed(Conical()));
+    ASSERT_TRUE(centre.has_value());
+    ASSERT_LT(*centre, 0);
+    noted(drawing, *centre);
+    const double sine = Conical().developedAngleDeg / 360.0;
+    const double radius = Conical().slantS2Mm + *centre / std::sqrt(1 - sine * sine);
+    ASSERT_EQ(drawing.parts.size(), 1u);
+    int arcs = 0;
+    for (const Shape& shape : drawing.parts[0].shapes) {
+      const auto* arc = std::get_if<Arc>(&shape);
+      if (arc == nullptr || arc->stroke != Stroke::Mark) continue;
+      ++arcs;
+      EXPECT_NEAR(arc->radius, radius, 0.05);
+      EXPECT_NEAR(arc->to - arc->from, Conical().developedAngleDeg, 0.01);  // edge to edge
+    }
+    EXPECT_EQ(arcs, 1);
+    // Named inside the arc, a quarter of the sector round from its bisector.
+    const double quarter = (90 - Conical().developedAngleDeg / 4) * 3.14159265358979 / 180;
+    labelled(drawing.parts[0], static_cast<float>((radius - 3.5) * std::sin(quarter)), 3.5f);
+  }
+  {
+    SCOPED_TRACE("W2IMU horn, default");
+    const Drawing drawing = drawingOf({"2"});
+    const std::optional<float> centre = PhaseCentreFromMouthMm(W2imuPageFeed(W2imu()));
+    ASSERT_TRUE(centre.has_value());
+    ASSERT_GE(*centre, 0);
+    noted(drawing, *centre);
+    bool said = false;
+    for (const Part& part : drawing.parts) {
+      for (const Label& label : PartLabels(part)) {
+        if (label.text.find("Mouth edge: the phase centre is " + Fixed(*centre, 1) + " mm") != 0)
+          continue;
+        said = part.name == "Section B wrap" && label.centre.y > W2imu().lengthBMm;
+      }
+    }
+    EXPECT_TRUE(said);
+  }
 }
 
 }  // namespace
