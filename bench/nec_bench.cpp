@@ -13,7 +13,7 @@
 #include "calc/page.h"
 #include "calc/params.h"
 #include "calculators/calculator.h"
-#include "hosts/common/helper_process.h"
+#include "hosts/common/helper_runs.h"
 #include "nec/request.h"
 #include "patterns/page_pattern.h"
 #include "patterns/pattern_screen.h"
@@ -40,7 +40,14 @@ class SimulatingHost : public PcHost {
 
 SimulatingHost Host;
 
-enum Design { HelixDefault, Helix35Turns, DisconeDefault, CornerDefault, Corner45Long };
+enum Design {
+  HelixDefault,
+  Helix35Turns,
+  DisconeDefault,
+  CornerDefault,
+  Corner45Long,
+  Corner90Long
+};
 
 WireDesign PageDesign(Design which) {
   const int16_t id = which <= Helix35Turns     ? HelicalCalculator
@@ -48,19 +55,18 @@ WireDesign PageDesign(Design which) {
                                                : CornerReflectorCalculator;
   SelectCalculatorPage(&Host, id);
   if (which == Helix35Turns) ParamValue[HelixTurnsParam] = 35.0f;
-  if (which == Corner45Long) {
-    VeeAngleChoice = 0;
-    LengthChoice = 1;
-  }
+  if (which == Corner45Long) VeeAngleChoice = 0;
+  if (which == Corner45Long || which == Corner90Long) LengthChoice = 1;
   FirstDraw = true;
   Recalculate();
   return *WireDesignOf(CurrentPageDesign());
 }
 
-std::string RunNec2c(const std::string& deck) {
-  HelperProcess process(DefaultHelperTimeLimit);
-  PcHelperResult r = process.Start(NecRequest(deck, "bench.nec"));
-  if (r.state == PcHelperState::Running) r = process.WaitForEnd();
+// The run's parts side by side, as F4 runs them.
+std::string RunNec2c(const WireDesign& design) {
+  HelperRuns runs(DefaultHelperTimeLimit);
+  PcHelperResult r = runs.Start(NecRequest(WireDeck(design), "bench.nec", WireDeckParts(design)));
+  if (r.state == PcHelperState::Running) r = runs.WaitForEnd();
   return r.output;
 }
 
@@ -75,10 +81,10 @@ void BM_NecPatternScreen(benchmark::State& state, Design which) {
   }
 }
 
-// nec2c alone, on a deck made beforehand, output not read.
+// nec2c alone, on decks made beforehand, output not read.
 void BM_Nec2cRun(benchmark::State& state, Design which) {
-  const std::string deck = WireDeck(PageDesign(which));
-  for (auto _ : state) benchmark::DoNotOptimize(RunNec2c(deck).size());
+  const WireDesign design = PageDesign(which);
+  for (auto _ : state) benchmark::DoNotOptimize(RunNec2c(design).size());
 }
 
 #define NEC_BENCHMARKS(design)                           \
@@ -96,5 +102,6 @@ NEC_BENCHMARKS(Helix35Turns);
 NEC_BENCHMARKS(DisconeDefault);
 NEC_BENCHMARKS(CornerDefault);
 NEC_BENCHMARKS(Corner45Long);
+NEC_BENCHMARKS(Corner90Long);
 
 }  // namespace

@@ -42,8 +42,8 @@ constexpr int PatternLeft = 5 * CellWidth, PatternRight = 50 * CellWidth;
 constexpr int PatternTop = 4 * CellHeight + 8, PatternBottom = 20 * CellHeight + 8;
 
 // The efficiency plot: 100 % to 0 in rows 23..27, F/D from 0.25 to the sweep's end (1.00 at
-// least) in grid steps of 0.25, or 0.5 when the sweep runs on past 1.75; row 29 keeps the
-// clock.
+// least), the grid at whole steps of 0.25, or of 0.5 when the sweep runs on past 1.75; row 29
+// keeps the clock.
 constexpr int EfficiencyTop = 23 * CellHeight + 8, EfficiencyBottom = 27 * CellHeight + 8;
 constexpr double FdFrom = 0.25, FdLeastTo = 1.00, FdGridStep = 0.25, FdWideGridStep = 0.5,
                  FdWideFrom = 1.75;
@@ -137,7 +137,7 @@ void DrawPatternPlot(const PatternReport& report) {
 void DrawEfficiencyPlot(const FeedBlock& feed) {
   const double last = feed.efficiency.empty() ? FdLeastTo : feed.efficiency.back().fOverD;
   const double step = last > FdWideFrom ? FdWideGridStep : FdGridStep;
-  const double fdTo = std::max(FdLeastTo, FdFrom + std::ceil((last - FdFrom) / step - 1e-6) * step);
+  const double fdTo = std::max(FdLeastTo, std::ceil(last / step - 1e-6) * step);
   const Plot plot{PatternLeft, PatternRight, EfficiencyTop, EfficiencyBottom, FdFrom, fdTo, 1, 0};
   for (double e = 0; e <= 1; e += 0.5) {
     const int y = plot.Y(e);
@@ -146,10 +146,13 @@ void DrawEfficiencyPlot(const FeedBlock& feed) {
     const std::string text = FixedText(e * 100, 0) + "%";
     WriteText(static_cast<uint8_t>(5 - text.size()), static_cast<uint8_t>(RowOf(y)), text);
   }
-  for (double fd = FdFrom; fd <= fdTo + 1e-9; fd += step) {
+  // The plot's left end, then the grid's whole steps.
+  Label(plot.X(FdFrom), RowOf(plot.bottom) + 1, FixedText(FdFrom, 2));
+  for (double fd = std::ceil(FdFrom / step + 1e-6) * step; fd <= fdTo + 1e-9; fd += step) {
     const int x = plot.X(fd);
-    if (fd > FdFrom && fd < fdTo) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
-    Label(x, RowOf(plot.bottom) + 1, FixedText(fd, 2));
+    if (fd < fdTo) DrawSegment(x, plot.top, x, plot.bottom, GridColour, 3);
+    // No label where it would run into the left end's.
+    if (fd - FdFrom >= step - 1e-9) Label(x, RowOf(plot.bottom) + 1, FixedText(fd, 2));
   }
   Frame(plot);
   TextColour = EfficiencyColour;

@@ -108,18 +108,16 @@ std::vector<FigureLine> FigureLines(const PatternReport& report) {
     line(" efficiency", Percent(feed.dishPage.total));
     line(feed.stillRising ? " F/D 3.00 rising" : " best F/D " + FixedText(feed.bestFOverD, 2),
          Percent(feed.bestTotal));
+    if (feed.design) {
+      line(" design F/D " + FixedText(feed.design->fOverD, 2), Percent(feed.design->total));
+      line(" taper E H", Tapers(*feed.design));
+    }
     if (feed.phaseCentre) {
       const PhaseCentreBlock& c = *feed.phaseCentre;
       heading("Mean centre " + Millimetres(c.meanMm));
       line(" at the focus", Percent(c.totalCentreAtFocus));
-      line(" mouth at F", Percent(c.totalReferenceAtFocus) + " " +
-                              FixedText(LossDb(c.totalReferenceAtFocus, c.totalCentreAtFocus), 1) +
-                              " dB");
-    }
-    if (feed.design) {
-      heading("Design F/D " + FixedText(feed.design->fOverD, 2));
-      line(" taper E H", Tapers(*feed.design));
-      line(" efficiency", Percent(feed.design->total));
+      line(" mouth at focus", Percent(c.totalReferenceAtFocus));
+      line(" loss", FixedText(LossDb(c.totalReferenceAtFocus, c.totalCentreAtFocus), 1) + " dB");
     }
   }
   if (report.dish) {

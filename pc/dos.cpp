@@ -359,27 +359,42 @@ Result DosDelete(const std::string& name) {
   return Result::Ok();
 }
 
+namespace {
+
+// The stored names of a rename's ordinary source file and of its target.
+Result RenameNames(const std::string& from, const std::string& to, std::string* source,
+                   std::string* target) {
+  if (TakeFault(&Armed.failRename)) return Fail(DosAccessDenied, from, "fault injected");
+  *source = Resolve(from);
+  *target = Resolve(to);
+  if (source->empty() || target->empty()) return Fail(DosFileNotFound, from, "not a DOS name");
+  if (!OrdinaryFile(*source)) return Fail(DosFileNotFound, *source, "no ordinary file");
+  return Result::Ok();
+}
+
+Result Renamed(const std::string& target) {
+  if (!SyncDirectory()) return Fail(DosAccessDenied, target, "the rename could not be kept");
+  return Result::Ok();
+}
+
+}  // namespace
+
 Result DosRename(const std::string& from, const std::string& to) {
   DosCall call;
-  if (TakeFault(&Armed.failRename)) return Fail(DosAccessDenied, from, "fault injected");
-  std::string source = Resolve(from), target = Resolve(to);
-  if (source.empty() || target.empty()) return Fail(DosFileNotFound, from, "not a DOS name");
-  if (!OrdinaryFile(source)) return Fail(DosFileNotFound, source, "no ordinary file");
+  std::string source, target;
+  if (Result names = RenameNames(from, to, &source, &target); names.IsFailed()) return names;
   if (source == target) return Result::Ok();
   struct stat info;
   if (lstat(PathOf(target).c_str(), &info) == 0 && !S_ISREG(info.st_mode))
     return Fail(DosAccessDenied, target, "not an ordinary file, left alone");
   if (rename(PathOf(source).c_str(), PathOf(target).c_str()) != 0) return FailFromErrno(target);
-  if (!SyncDirectory()) return Fail(DosAccessDenied, target, "the rename could not be kept");
-  return Result::Ok();
+  return Renamed(target);
 }
 
 Result DosRenameNew(const std::string& from, const std::string& to) {
   DosCall call;
-  if (TakeFault(&Armed.failRename)) return Fail(DosAccessDenied, from, "fault injected");
-  std::string source = Resolve(from), target = Resolve(to);
-  if (source.empty() || target.empty()) return Fail(DosFileNotFound, from, "not a DOS name");
-  if (!OrdinaryFile(source)) return Fail(DosFileNotFound, source, "no ordinary file");
+  std::string source, target;
+  if (Result names = RenameNames(from, to, &source, &target); names.IsFailed()) return names;
   struct stat info;
   if (lstat(PathOf(target).c_str(), &info) == 0) return Fail(DosFileExists, target, "exists");
 #ifdef __EMSCRIPTEN__
@@ -390,8 +405,7 @@ Result DosRenameNew(const std::string& from, const std::string& to) {
   if (link(PathOf(source).c_str(), PathOf(target).c_str()) != 0) return FailFromErrno(target);
   if (unlink(PathOf(source).c_str()) != 0) return FailFromErrno(source);
 #endif
-  if (!SyncDirectory()) return Fail(DosAccessDenied, target, "the rename could not be kept");
-  return Result::Ok();
+  return Renamed(target);
 }
 
 bool DosReadProgramImage(std::vector<uint8_t>* bytes) {
