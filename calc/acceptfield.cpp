@@ -51,7 +51,7 @@ bool WithinShownLimits(float stored) { return LimitLow <= stored && stored <= Li
 }  // namespace
 
 void AcceptField() {
-  float& field = InputValue(CurrentInputs, CurrentRow);
+  const int j = CurrentInputs.valueBase + CurrentRow;
   FieldEdited = false;
   ReadScreenText(67, static_cast<uint8_t>(CurrentRow), 7);  // columns 68..74
   std::string text = ScreenText;
@@ -59,11 +59,11 @@ void AcceptField() {
   const Real value = TextToReal(text, &ValCode);
   float stored = 0.0f;
   if (ValCode == 0 && StoredAsSingle(value, &stored) && WithinShownLimits(stored)) {
-    field = stored;
+    ParamValue[j] = stored;
     // The dish frequency and the W2IMU/mesh frequency are one design frequency.
-    if (&field == &ParamValue[DishFrequencyParam] || &field == &ParamValue[HornFrequencyParam]) {
-      ParamValue[DishFrequencyParam] = stored;
-      ParamValue[HornFrequencyParam] = stored;
+    if (j == DishFrequencyParam || j == HornFrequencyParam) {
+      ParamValue[DishFrequencyParam] = ParamValue[j];
+      ParamValue[HornFrequencyParam] = ParamValue[j];
     }
   } else {
     RejectField();

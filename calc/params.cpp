@@ -21,6 +21,7 @@ float ParamValue[] = {
     300.0f, 10.0f, 10.0f, 20.0f, 0.0f, 17.0f, 3.0f,  // noise figure
     0.144f, 0.432f,                                  // discone, corner reflector
     10.37f, 600.0f, 650.0f, 57.0f,                   // offset dish
+    100.0f, 1.0f, 0.0f, 290.0f, 0.0f, 0.0f,          // receive system
 };
 // clang-format on
 
@@ -31,6 +32,7 @@ float ParamMin[] = {
     1.0f, 0.75f, 9.0f, 4.0f, 2.0f, 0.125f, 5.0f, 0.1f, 11.0f, 10.0f,
     3.0f, 0.01f, 1.0f, 0.0f, -273.0f, 0.0f, 0.1f,
     1.0f, 100.0f, 100.0f, 1.0f,
+    1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
 };
 // clang-format on
 
@@ -41,11 +43,9 @@ float ParamMax[] = {
     310.0f, 50.0f, 30.0f, 315.0f, 170.0f, 5.0f, 35.0f, 50.0f, 17.83f, 999999.0f,
     1000000.0f, 60.0f, 100.0f, 30.0f, 1000.0f, 30.0f, 3.0f,
     50.0f, 3000.0f, 4000.0f, 1000.0f,
+    10000.0f, 50.0f, 10.0f, 400.0f, 1000.0f, 60.0f,
 };
 // clang-format on
-
-const InputTables ParamTables = {ParamValue, ParamMin, ParamMax,        1,
-                                 LastParam,  11,       OffsetDepthLimit};
 
 int16_t CurrentCalc = MainScreen;
 InputLayout CurrentInputs = {};
@@ -65,34 +65,27 @@ constexpr float LimitTolerance = 1.0005f;
 }  // namespace
 
 float& InputValue(const InputLayout& inputs, int16_t row) {
-  return inputs.tables->value[inputs.valueBase + row];
+  return ParamValue[inputs.valueBase + row];
 }
-float& InputMin(const InputLayout& inputs, int16_t row) {
-  return inputs.tables->min[inputs.limitBase + row];
-}
-float& InputMax(const InputLayout& inputs, int16_t row) {
-  return inputs.tables->max[inputs.limitBase + row];
-}
+float& InputMin(const InputLayout& inputs, int16_t row) { return ParamMin[inputs.limitBase + row]; }
+float& InputMax(const InputLayout& inputs, int16_t row) { return ParamMax[inputs.limitBase + row]; }
 
 void SetFieldLimitsIn(const InputLayout& inputs, int16_t row, float min, float max) {
   if (inputs.firstRow == 0) return;
-  const InputTables& tables = *inputs.tables;
   const int j = inputs.valueBase + row;
   const int k = inputs.limitBase + row;
-  if (j < tables.firstValue || j > tables.lastValue || k < tables.firstLimit ||
-      k > tables.lastLimit)
-    return;
-  float& value = tables.value[j];
-  if (&value == &ParamValue[DishDiameterParam]) DishTooSmall = value < min;
-  tables.min[k] = min;
-  tables.max[k] = max;
+  if (j < 1 || j > LastParam || k < DishFrequencyLimit || k > ReceiveMeasuredSunLimit) return;
+  float& value = ParamValue[j];
+  if (j == DishDiameterParam) DishTooSmall = value < min;
+  ParamMin[k] = min;
+  ParamMax[k] = max;
   // The limits stored above stay as given whichever value the field goes back to.
   if (inputs.resetWavelengths != 0.0f) {
     min = static_cast<float>(static_cast<Real>(WavelengthMm) * inputs.resetWavelengths);
     max = min;
   }
-  if (static_cast<Real>(tables.min[k]) / LimitTolerance > value) value = min;
-  if (static_cast<Real>(tables.max[k]) * LimitTolerance < value) value = max;
+  if (static_cast<Real>(ParamMin[k]) / LimitTolerance > value) value = min;
+  if (static_cast<Real>(ParamMax[k]) * LimitTolerance < value) value = max;
 }
 
 void SetFieldLimits(int16_t row, float min, float max) {

@@ -4,13 +4,13 @@
 #pragma once
 #include <cstdint>
 
-extern float ParamValue[45];  // 1..44
-extern float ParamMin[42];    // 11..41
-extern float ParamMax[42];
+extern float ParamValue[51];  // 1..50
+extern float ParamMin[48];    // 11..47
+extern float ParamMax[48];
 // The values the configuration file's first lines keep in their order; the offset dish's
-// inputs follow them.
+// and the receive system's inputs follow them.
 constexpr int LastSpecifiedParam = 40;
-constexpr int LastParam = 44;
+constexpr int LastParam = 50;
 
 // One name for each parameter; the table itself (calc/params.cpp) is the only place that
 // counts them by number. Each calculator's inputs lie at ParamValue[valueBase + row] (see
@@ -61,6 +61,13 @@ enum Param : int {
   OffsetWidthParam = 42,      // W, mm: the rim's smaller axis
   OffsetHeightParam = 43,     // H, mm: the larger
   OffsetDepthParam = 44,      // d, mm
+  // The receive system of the noise-figure page's F4 screen.
+  ReceiveSolarFluxParam = 45,    // solar flux units at the dish's frequency
+  ReceiveSurfaceRmsParam = 46,   // mm
+  ReceiveFeedLossParam = 47,     // dB
+  ReceiveGroundParam = 48,       // K
+  ReceiveSkyParam = 49,          // K; 0: the zenith sky at the frequency
+  ReceiveMeasuredSunParam = 50,  // dB; 0: none measured
 };
 
 // The limits are numbered apart from the values: ParamMin/ParamMax[limitBase + row]. The two
@@ -98,35 +105,28 @@ enum ParamLimit : int {
   OffsetWidthLimit = 39,
   OffsetHeightLimit = 40,
   OffsetDepthLimit = 41,
+  ReceiveSolarFluxLimit = 42,
+  ReceiveSurfaceRmsLimit = 43,
+  ReceiveFeedLossLimit = 44,
+  ReceiveGroundLimit = 45,
+  ReceiveSkyLimit = 46,
+  ReceiveMeasuredSunLimit = 47,
 };
-
-// The tables an input box's values and limits live in, with the indices that hold inputs: the
-// parameter tables for the calculator pages, a screen's own tables for a screen with a box of
-// its own.
-struct InputTables {
-  float* value;
-  float* min;
-  float* max;
-  int16_t firstValue, lastValue;
-  int16_t firstLimit, lastLimit;
-};
-extern const InputTables ParamTables;  // ParamValue[1..44], ParamMin/ParamMax[11..41]
 
 // Where a calculator page's input rows (firstRow..26) keep their values and limits, and where
 // the limits of the selected row are shown.
 struct InputLayout {
-  int8_t valueBase;     // row r is value[valueBase + r] of the tables
-  int8_t limitBase;     // and min/max[limitBase + r]
+  int8_t valueBase;     // row r is ParamValue[valueBase + r]
+  int8_t limitBase;     // and ParamMin/ParamMax[limitBase + r]
   uint8_t firstRow;     // 0: no calculator page
   uint8_t limitColumn;  // the lower limit; the upper follows limitStep columns on
   uint8_t limitStep;
   // Non-zero: a value found outside new limits goes back to this many wavelengths (in mm)
   // instead of to the limit it broke.
   float resetWavelengths = 0.0f;
-  const InputTables* tables = &ParamTables;
 };
 
-// Row `row`'s value and limits in a layout's tables.
+// Row `row`'s value and limits in a layout.
 float& InputValue(const InputLayout& inputs, int16_t row);
 float& InputMin(const InputLayout& inputs, int16_t row);
 float& InputMax(const InputLayout& inputs, int16_t row);

@@ -31,7 +31,8 @@ const float ConfigLineMin[LastParam + 1] = {
     0.125f, 4.0f, 0.001f, 10.0f,                            // helix
     10.0f, 1.0f, 0.001f, 1.0f, 0.0f, -273.0f, 0.0f,         // noise figure
     0.1f, 0.1f,                                             // discone, corner reflector
-    1.0f, 100.0f, 100.0f, 0.01f};                           // offset dish
+    1.0f, 100.0f, 100.0f, 0.01f,                            // offset dish
+    1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};                    // receive system
 // clang-format on
 // clang-format off
 const float ConfigLineMax[LastParam + 1] = {
@@ -46,7 +47,8 @@ const float ConfigLineMax[LastParam + 1] = {
     5.0f, 40.0f, 1000.0f, 17.9f,
     999999.0f, 1000000.0f, 100.0f, 100.0f, 100.0f, 1000.0f, 100.0f,
     3.0f, 3.0f,
-    50.0f, 3000.0f, 4000.0f, 1000.0f};
+    50.0f, 3000.0f, 4000.0f, 1000.0f,
+    10000.0f, 50.0f, 10.0f, 400.0f, 1000.0f, 60.0f};
 // clang-format on
 
 namespace {

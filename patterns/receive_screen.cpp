@@ -22,48 +22,21 @@
 namespace {
 
 // The box: rows 21..26, in tables of its own indexed by row.
-enum ReceiveRow : int16_t {
-  SolarFluxRow = 21,
-  SurfaceRmsRow,
-  FeedLossRow,
-  GroundRow,
-  SkyRow,
-  MeasuredSunRow,
-};
-constexpr int16_t FirstRow = SolarFluxRow;
-constexpr int TableSize = LastFieldRow + 1;
-
-struct RowEntry {
-  const char* label;
-  float value, min, max;
-};
-// 100 SFU: a quiet sun at the 10 cm wavelength; a surface of 1 mm RMS, good for a home-made
-// dish up to 10 GHz; the ground at the reference 290 K; the sky 0: the zenith sky of the
-// frequency; no sun noise measured.
-constexpr RowEntry Rows[] = {
-    {"Sun flux SFU", 100.0f, 1.0f, 10000.0f}, {"Surf. RMS mm", 1.0f, 0.0f, 50.0f},
-    {"Feed loss dB", 0.0f, 0.0f, 10.0f},      {"Ground    K ", 290.0f, 0.0f, 400.0f},
-    {"Sky (0:auto)", 0.0f, 0.0f, 1000.0f},    {"Sun noise dB", 0.0f, 0.0f, 60.0f},
-};
-static_assert(std::size(Rows) == LastFieldRow - FirstRow + 1);
-
-using Table = std::array<float, TableSize>;
-// A column of Rows laid out by row; the tables hold their defaults from the moment the
-// program is loaded.
-constexpr Table Column(float RowEntry::*member) {
-  Table table{};
-  for (size_t i = 0; i < std::size(Rows); ++i) table[FirstRow + i] = Rows[i].*member;
-  return table;
-}
-Table Value = Column(&RowEntry::value), Min = Column(&RowEntry::min), Max = Column(&RowEntry::max);
-const InputTables Tables = {Value.data(), Min.data(), Max.data(),  FirstRow,
-                            LastFieldRow, FirstRow,   LastFieldRow};
-const InputLayout Layout = {.valueBase = 0,
-                            .limitBase = 0,
-                            .firstRow = FirstRow,
-                            .limitColumn = 57,
-                            .limitStep = 9,
-                            .tables = &Tables};
+// The box: rows 21..26 hold the receive system's parameters. Their defaults (calc/params.cpp):
+// 100 SFU, a quiet sun at the 10 cm wavelength; a surface of 1 mm RMS, good for a home-made
+// dish up to 10 GHz; no feed loss; the ground at the reference 290 K; the sky 0: the zenith
+// sky of the frequency; no sun noise measured.
+constexpr int16_t FirstRow = 21, SurfaceRmsRow = 22;
+constexpr const char* Labels[] = {"Sun flux SFU", "Surf. RMS mm", "Feed loss dB",
+                                  "Ground    K ", "Sky (0:auto)", "Sun noise dB"};
+static_assert(std::size(Labels) == LastFieldRow - FirstRow + 1);
+static_assert(ReceiveMeasuredSunParam - ReceiveSolarFluxParam == LastFieldRow - FirstRow);
+static_assert(ReceiveMeasuredSunLimit - ReceiveSolarFluxLimit == LastFieldRow - FirstRow);
+constexpr InputLayout Layout = {.valueBase = ReceiveSolarFluxParam - FirstRow,
+                                .limitBase = ReceiveSolarFluxLimit - FirstRow,
+                                .firstRow = FirstRow,
+                                .limitColumn = 57,
+                                .limitStep = 9};
 
 constexpr BoxPlace Box = {53, FirstRow, 76, 28};
 constexpr uint8_t LabelColumn = 2, ValueEnd = 33, NoteColumn = 35;
@@ -194,15 +167,25 @@ void DrawNoStation(const std::string& why) {
 void DrawBoxValues() {
   for (int16_t row = FirstRow; row <= LastFieldRow; ++row) {
     TextColour = row == CurrentRow ? White : BoxXorMagenta;
-    const std::string shown = FormatValue(Value[row], BoxFormat);
+    const std::string shown = FormatValue(InputValue(Layout, row), BoxFormat);
     KeepFieldText(row, shown);
     WriteText(ValueColumn, static_cast<uint8_t>(row), shown);
   }
 }
 
+// The surface's error may reach a quarter of the station's wavelength.
+void SetSurfaceLimits() {
+  const float ghz = ParamValue[OffsetDishChosen ? OffsetFrequencyParam : DishFrequencyParam];
+  const Real wavelengthMm = MetresPerGigahertzWave * 1000.0L / ghz;
+  SetFieldLimitsIn(Layout, SurfaceRmsRow, 0.0f,
+                   static_cast<float>(LargestSurfaceRmsWavelengths * wavelengthMm));
+  LimitsShownRow = 0;
+}
+
 void RecalculateStation() {
   TextColour = White;
   if (FieldEdited) AcceptField();
+  SetSurfaceLimits();
   ReceiveSystemStation station;
   std::string why;
   if (ReceiveSystemOfPages(ReceiveEntries(), &station, &why)) {
@@ -221,7 +204,7 @@ void DrawScreen() {
   TextColour = BoxXorMagenta;
   for (int16_t row = FirstRow; row <= LastFieldRow; ++row)
     WriteText(static_cast<uint8_t>(Box.left + 2), static_cast<uint8_t>(row),
-              Rows[row - FirstRow].label);
+              Labels[row - FirstRow]);
   TextColour = BoxXorGrey;
   WriteText(static_cast<uint8_t>(Box.left + 2), KeysRow, KeysPrompt);
   TextColour = White;
@@ -232,8 +215,13 @@ void DrawScreen() {
 }  // namespace
 
 ReceiveSystemEntries ReceiveEntries() {
-  return {Value[SolarFluxRow], Value[SurfaceRmsRow],  Value[FeedLossRow], Value[GroundRow],
-          Value[SkyRow],       Value[MeasuredSunRow], OffsetDishChosen};
+  return {ParamValue[ReceiveSolarFluxParam],
+          ParamValue[ReceiveSurfaceRmsParam],
+          ParamValue[ReceiveFeedLossParam],
+          ParamValue[ReceiveGroundParam],
+          ParamValue[ReceiveSkyParam],
+          ParamValue[ReceiveMeasuredSunParam],
+          OffsetDishChosen};
 }
 
 uint8_t RunReceiveSystemScreen() {
@@ -280,9 +268,4 @@ bool ReceiveSystemText(std::string* text, std::string* why) {
   return true;
 }
 
-void ResetReceiveSystemScreen() {
-  OffsetDishChosen = false;
-  Value = Column(&RowEntry::value);
-  Min = Column(&RowEntry::min);
-  Max = Column(&RowEntry::max);
-}
+void ResetReceiveSystemScreen() { OffsetDishChosen = false; }

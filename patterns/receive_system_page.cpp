@@ -74,6 +74,12 @@ bool ReceiveSystemOfPages(const ReceiveSystemEntries& entries, ReceiveSystemStat
   s = {};
   s.entries = entries;
   if (!(entries.offsetDish ? OffsetDish(&s, why) : PrimeFocusDish(&s, why))) return false;
+  const Real largestRmsMm =
+      LargestSurfaceRmsWavelengths * MetresPerGigahertzWave * 1000.0L / s.frequencyGhz;
+  if (entries.surfaceRmsMm > largestRmsMm) {
+    *why = "no receive system: a surface error over a quarter wavelength leaves no dish";
+    return false;
+  }
 
   const MeshResults& mesh = LastMeshResults();
   s.meshFrequencyGhz = mesh.frequencyGhz;

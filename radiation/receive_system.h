@@ -43,6 +43,9 @@ struct ReceiveSystemFigures {
 constexpr Real SunDiscDeg = 0.53L;
 constexpr Real MoonDiscDeg = 0.52L;
 constexpr Real MoonBrightnessK = 210.0L;
+// Ruze's law holds for errors small against the wavelength; at a quarter wave the surface
+// costs 43 dB (exp(-pi^2)) and the reflector no longer focuses.
+constexpr Real LargestSurfaceRmsWavelengths = 0.25L;
 // The reference temperature of a lossy line.
 constexpr Real ReferenceTempK = 290.0L;
 

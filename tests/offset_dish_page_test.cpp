@@ -83,8 +83,8 @@ TEST(OffsetDishPage, ItsInputsFollowTheFortyLinesOfTheConfiguration) {
                                                 EnterField("76.00"),
                                                 {"Alt+F2"}}));
   const std::vector<std::string> lines = DosLines(ReadBytes(LastRunDir() + "/VELDRAN_.CFG"));
-  ASSERT_EQ(lines.size(), 44u);
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 40, lines.end()),
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 40, lines.begin() + 44),
             (std::vector<std::string>{" 10.37 ", " 800.0 ", " 880.0 ", " 76.00 "}));
   // The file of forty lines the program wrote before them loads, the offset dish keeping
   // what it holds.

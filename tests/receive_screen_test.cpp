@@ -114,6 +114,24 @@ TEST(ReceiveScreen, TheBoxsInputsChangeTheFigures) {
   EXPECT_NEAR(Number(measured, "efficiency_from_sun"), base["feed"]["total"].get<double>(), 0.005);
 }
 
+// Ruze's law ends at a quarter wavelength of surface error: at 50 GHz (6 mm) the box takes
+// at most 1.499 mm, and a file asked for after the dish's frequency rose past an error typed
+// before is refused with why, not computed from a dish that does not focus.
+TEST(ReceiveScreen, TheSurfaceErrorStopsAtAQuarterWavelength) {
+  const HeadlessResult held = RunHeadless({"1", "type:50.00", "Enter", "Esc", "9", "F4", "Down",
+                                           "type:2.000", "Enter", "dump:held", "pattern:s"});
+  ASSERT_EQ(held.exitStatus, 0) << held.errors;
+  EXPECT_NE(DumpRow(held.dumps.at("held"), 18).find("1.499"), std::string::npos);
+  EXPECT_NE(DumpRow(held.dumps.at("held"), 22).find("1.000"), std::string::npos);
+
+  const HeadlessResult refused =
+      RunHeadless({"9", "F4", "Down", "type:40.00", "Enter", "Esc", "Esc", "1", "type:50.00",
+                   "Enter", "Esc", "9", "pattern:s", "F4", "dump:clamped"});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_NE(refused.errors.find("quarter wavelength"), std::string::npos) << refused.errors;
+  EXPECT_NE(DumpRow(refused.dumps.at("clamped"), 22).find("1.499"), std::string::npos);
+}
+
 // The screen shows what it computed, a value out of the box's limits is refused, and Esc
 // goes back to the page as it was.
 TEST(ReceiveScreen, ScreenRefusesOutOfLimitsAndReturnsToThePage) {
