@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ PcHelperResult RunAll(const PcHelperRequest& request, unsigned side) {
   return r;
 }
 
+// nec2c's output without the lines that time the run ("TOTAL RUN TIME: 20 msec", the matrix
+// timing), which differ from run to run of one deck.
+std::string WithoutTimings(const std::string& output) {
+  std::istringstream lines(output);
+  std::string kept, line;
+  while (std::getline(lines, line)) {
+    if (line.find("msec") == std::string::npos) kept += line + "\n";
+  }
+  return kept;
+}
+
 PcHelperRequest PartsRequest(const std::vector<NecJob>& jobs) {
   std::vector<std::string> parts;
   for (const NecJob& job : jobs) parts.push_back(NecDeckText(job.model, job.run));
@@ -43,7 +55,7 @@ TEST(NecParallel, SideBySideEqualsOneAfterAnotherAndTheWholeDeck) {
   const PcHelperResult parallel = RunAll(PartsRequest(jobs), MostHelperRuns);
   ASSERT_EQ(serial.state, PcHelperState::Finished) << serial.detail;
   ASSERT_EQ(parallel.state, PcHelperState::Finished) << parallel.detail;
-  EXPECT_EQ(parallel.output, serial.output);
+  EXPECT_EQ(WithoutTimings(parallel.output), WithoutTimings(serial.output));
 
   // The parts are the whole deck's run and two trials of the dipole after it.
   const NecJob whole = CornerJob(corner);
