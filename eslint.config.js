@@ -10,7 +10,7 @@ const browser = {
   URL: 'readonly', URLSearchParams: 'readonly', Blob: 'readonly', ImageData: 'readonly',
   AudioContext: 'readonly', WebAssembly: 'readonly', indexedDB: 'readonly', confirm: 'readonly',
   fetch: 'readonly', CanvasRenderingContext2D: 'readonly', KeyboardEvent: 'readonly',
-  matchMedia: 'readonly',
+  matchMedia: 'readonly', localStorage: 'readonly',
 };
 const worker = {
   self: 'readonly', caches: 'readonly', fetch: 'readonly', Request: 'readonly', URL: 'readonly',
@@ -20,7 +20,8 @@ const worker = {
 const inPage = {
   VeldranPage: 'readonly', VeldranTest: 'readonly', FS: 'readonly', btoa: 'readonly',
   DOMParser: 'readonly', caches: 'readonly', DataTransfer: 'readonly', File: 'readonly',
-  DragEvent: 'readonly', Event: 'readonly',
+  DragEvent: 'readonly', Event: 'readonly', innerWidth: 'readonly', innerHeight: 'readonly',
+  PerformanceObserver: 'readonly', getComputedStyle: 'readonly',
 };
 const node = {
   require: 'readonly', module: 'writable', process: 'readonly', console: 'readonly',
@@ -37,7 +38,7 @@ module.exports = [
   },
   {files: ['hosts/web/page/sw.js'], languageOptions: {sourceType: 'script', globals: worker}},
   {
-    files: ['tests/web/**/*.js', 'bench/**/*.js', 'hosts/web/*.js', 'eslint.config.js'],
+    files: ['tests/web/**/*.js', 'bench/**/*.js', 'hosts/web/*.js', 'tools/*.js', 'eslint.config.js'],
     languageOptions: {sourceType: 'commonjs', globals: {...node, ...browser, ...inPage}},
   },
   {rules: {'no-unused-vars': ['error', {caughtErrors: 'none'}]}},

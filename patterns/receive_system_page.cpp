@@ -16,6 +16,16 @@
 
 namespace {
 
+// A feed of the dish's list or of the offset dish's, with its figures on that dish.
+template <typename Feed>
+void TakeFeed(const Feed& best, ReceiveSystemStation* s) {
+  s->feed = best.feed;
+  s->feedScaled = best.scaled;
+  s->feedFrequencyGhz = best.frequencyGhz;
+  s->inputs.apertureEfficiency = best.total;
+  s->inputs.spillover = best.spillover;
+}
+
 // The prime-focus dish as its page computes it from what it holds, whichever page is current,
 // with the best of the feeds the pages hold, each with its phase centre at the focus.
 bool PrimeFocusDish(ReceiveSystemStation* s, std::string* why) {
@@ -35,11 +45,7 @@ bool PrimeFocusDish(ReceiveSystemStation* s, std::string* why) {
   s->diameterM = dish.diameterM;
   s->fdRatio = dish.fdRatio;
   s->beamwidthDeg = dish.beamwidthDeg;
-  s->feed = best.feed;
-  s->feedScaled = best.scaled;
-  s->feedFrequencyGhz = best.frequencyGhz;
-  s->inputs.apertureEfficiency = best.total;
-  s->inputs.spillover = best.spillover;
+  TakeFeed(best, s);
   return true;
 }
 
@@ -58,11 +64,7 @@ bool OffsetDish(ReceiveSystemStation* s, std::string* why) {
   s->focalLengthM = dish.focalLengthMm / 1000.0f;
   s->fdRatio = dish.parentFOverD;
   s->beamwidthDeg = DishBeamwidthDeg(MetresPerGigahertzWave / dish.frequencyGhz, s->diameterM);
-  s->feed = best.feed;
-  s->feedScaled = best.scaled;
-  s->feedFrequencyGhz = best.frequencyGhz;
-  s->inputs.apertureEfficiency = best.total;
-  s->inputs.spillover = best.spillover;
+  TakeFeed(best, s);
   return true;
 }
 

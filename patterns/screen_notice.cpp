@@ -22,6 +22,7 @@ constexpr size_t NoticeWidth = NoticeBox.right - NoticeBox.left - 3;
 struct ScreenNotice::Kept {
   uint8_t planes[4][VgaPlaneBytes];
   uint16_t text[80 * 50];
+  uint16_t cellText[VgaGraphicsTextRows * 80];
   uint8_t textColour;
 };
 
@@ -29,6 +30,7 @@ ScreenNotice::ScreenNotice(const std::string& first, const std::string& second)
     : kept_(std::make_unique<Kept>()) {
   std::memcpy(kept_->planes, Vga.planes, sizeof Vga.planes);
   std::memcpy(kept_->text, Vga.text, sizeof Vga.text);
+  std::memcpy(kept_->cellText, Vga.cellText, sizeof Vga.cellText);
   kept_->textColour = TextColour;
   DrawBox(NoticeBox, BoxStyle::Page);
   TextColour = BoxXorLightRed;
@@ -40,6 +42,7 @@ ScreenNotice::ScreenNotice(const std::string& first, const std::string& second)
 ScreenNotice::~ScreenNotice() {
   std::memcpy(Vga.planes, kept_->planes, sizeof Vga.planes);
   std::memcpy(Vga.text, kept_->text, sizeof Vga.text);
+  std::memcpy(Vga.cellText, kept_->cellText, sizeof Vga.cellText);
   TextColour = kept_->textColour;
   VgaShownChanged();
 }

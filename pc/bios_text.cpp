@@ -36,7 +36,22 @@ void FillBytes(uint8_t* bytes, bool ones, int count, bool* differs) {
 // (XOR into the screen when bit 7 is set), clear pixels 0 (or left alone for XOR). True
 // when a byte on screen changed: in XOR every set bit changes one; otherwise the cell is
 // first compared with what it is to become, and left alone when it already is that.
+// The cell's text after the write: a glyph in colour 0 shows nothing, and one XORed over the
+// same glyph takes it away.
+void NoteCellWrite(uint8_t code, uint8_t attr, int row, int col) {
+  if (row >= VgaGraphicsTextRows) return;
+  const uint16_t now = Vga.cellText[row * 80 + col];
+  if ((attr & 15) == 0) {
+    if ((attr & 0x80) == 0) VgaNoteCellText(row, col, 0);
+  } else if ((attr & 0x80) != 0 && (now & VgaCellText) != 0 && (now & 0xFF) == code) {
+    VgaNoteCellText(row, col, 0);
+  } else {
+    VgaNoteCellText(row, col, code);
+  }
+}
+
 bool DrawCell(uint8_t code, uint8_t attr, int row, int col) {
+  NoteCellWrite(code, attr, row, col);
   const uint8_t* glyph = &RomFont8x16[code * 16];
   const int start = row * CellBytes + col;
   const int lines = std::min(16, (VgaPlaneBytes - start + VgaBytesPerLine - 1) / VgaBytesPerLine);
@@ -80,6 +95,7 @@ bool FillCells(uint8_t attr, int left, int top, int right, int bottom) {
   bool differs = false;
   for (int row = top; row <= bottom; ++row) {
     if (Vga.mode == 0x12) {
+      for (int col = left; col <= right; ++col) VgaNoteCellText(row, col, 0);
       uint8_t colour = attr & 15;
       bool rowDiffers = false;
       for (int y = 0; y < 16; ++y) {
@@ -111,6 +127,7 @@ bool ScrollUpOne() {
       differs |= std::memcmp(plane, plane + CellBytes, moved) != 0;
       std::memmove(plane, plane + CellBytes, moved);
     }
+    std::memmove(Vga.cellText, Vga.cellText + 80, (rows - 1) * 80 * sizeof Vga.cellText[0]);
     differs |= FillCells(0, 0, rows - 1, 79, rows - 1);
   } else {
     size_t moved = (rows - 1) * 80 * sizeof Vga.text[0];

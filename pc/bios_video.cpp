@@ -31,6 +31,7 @@ void BiosSetVideoMode(uint8_t mode) {
   if ((mode & 0x80) == 0) {  // bit 7 keeps video memory
     std::memset(Vga.planes, 0, sizeof Vga.planes);
     for (auto& cell : Vga.text) cell = 0x0720;
+    VgaClearCellText();
   }
   std::memcpy(Vga.palette, VgaDefaultPalette, sizeof Vga.palette);
   Vga.border = 0;

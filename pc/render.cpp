@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the monitor shows, and what can be read on it.
 //
-// Reading a cell of mode 12h: for each colour present in the cell, the pixels of that
-// colour form a pattern that is looked up among the ROM glyphs. A cell of one colour is a
-// space. When the patterns of several colours are glyphs (the half blocks and the
-// bullet/inverse-bullet pairs are each other's inverse), the glyph of the highest colour
-// number is taken: the program draws its text in a colour numbered above the cell's
-// background. A cell whose patterns match no glyph reads as U+FFFD.
+// The text of mode 12h is what the program wrote as text (the adapter's cellText), in the
+// cells that still show something: pictures, the cursor's underline and the shading between
+// the letters add nothing to it and take nothing away.
 #include "pc/render.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "pc/cp437.h"
@@ -39,36 +35,6 @@ struct PlaneExpansion {
 
 const PlaneExpansion& Expansion() {
   static const PlaneExpansion table;
-  return table;
-}
-
-struct PatternKey {
-  std::array<uint8_t, 16> bytes;
-  bool operator==(const PatternKey&) const = default;
-};
-
-struct PatternHash {
-  size_t operator()(const PatternKey& k) const {
-    uint64_t a, b;
-    std::memcpy(&a, k.bytes.data(), 8);
-    std::memcpy(&b, k.bytes.data() + 8, 8);
-    return std::hash<uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
-  }
-};
-
-// Glyph pattern -> character; of glyphs with the same pattern the printable one is kept.
-const std::unordered_map<PatternKey, uint8_t, PatternHash>& GlyphCodes() {
-  static const auto table = [] {
-    std::unordered_map<PatternKey, uint8_t, PatternHash> codes;
-    auto add = [&](int code) {
-      PatternKey key;
-      std::memcpy(key.bytes.data(), &RomFont8x16[code * 16], 16);
-      codes.emplace(key, static_cast<uint8_t>(code));
-    };
-    for (int code = 0x20; code < 0x100; ++code) add(code);
-    for (int code = 0x01; code < 0x20; ++code) add(code);
-    return codes;
-  }();
   return table;
 }
 
@@ -256,45 +222,24 @@ bool CellOfOneColour(const VgaState& vga, int row, int col) {
   return true;
 }
 
+// A cell shows the character written into it as text unless it is of one colour now
+// (painted over, or the text in the colour of its background); a big letter's cell shows
+// its letter whatever its own pixels are.
 void AppendGraphicsCell(const VgaState& vga, int row, int col, std::string* out) {
-  if (CellOfOneColour(vga, row, col)) {
+  const uint16_t cell = vga.cellText[row * 80 + col];
+  const bool shown = (cell & VgaCellBigText) != 0 ||
+                     ((cell & VgaCellText) != 0 && !CellOfOneColour(vga, row, col));
+  const uint8_t code = static_cast<uint8_t>(cell);
+  if (!shown || code == 0xFF) {
     out->push_back(' ');
-    return;
+  } else {
+    AppendCode(out, code);
   }
-  uint8_t colours[16][8];
-  uint16_t present = 0;
-  const PlaneExpansion& e = Expansion();
-  for (int y = 0; y < 16; ++y) {
-    int offset = (row * 16 + y) * VgaBytesPerLine + col;
-    uint64_t c = e.spread[0][vga.planes[0][offset]] | e.spread[1][vga.planes[1][offset]] |
-                 e.spread[2][vga.planes[2][offset]] | e.spread[3][vga.planes[3][offset]];
-    for (int x = 0; x < 8; ++x) {
-      colours[y][x] = static_cast<uint8_t>(c >> (8 * x)) & 15;
-      present |= static_cast<uint16_t>(1u << colours[y][x]);
-    }
-  }
-  const auto& glyphs = GlyphCodes();
-  for (int colour = 15; colour >= 0; --colour) {
-    if ((present & (1u << colour)) == 0) continue;
-    PatternKey key;
-    for (int y = 0; y < 16; ++y) {
-      uint8_t bits = 0;
-      for (int x = 0; x < 8; ++x) {
-        if (colours[y][x] == colour) bits |= static_cast<uint8_t>(0x80 >> x);
-      }
-      key.bytes[y] = bits;
-    }
-    auto found = glyphs.find(key);
-    if (found == glyphs.end()) continue;
-    AppendCode(out, found->second);
-    return;
-  }
-  AppendUtf8(out, U'\uFFFD');
 }
 
 std::string GraphicsText(const VgaState& vga) {
   std::string out;
-  for (int row = 0; row < 30; ++row) {
+  for (int row = 0; row < VgaGraphicsTextRows; ++row) {
     for (int col = 0; col < 80; ++col) AppendGraphicsCell(vga, row, col, &out);
     out.push_back('\n');
   }

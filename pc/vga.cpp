@@ -56,11 +56,19 @@ void VgaSetPixel(int x, int y, uint8_t colour) {
   if (differs != 0 && VgaPlaneOffsetShown(offset)) VgaShownChanged();
 }
 
+void VgaNoteCellText(int row, int col, uint8_t code, uint16_t flags) {
+  if (row < 0 || row >= VgaGraphicsTextRows || col < 0 || col >= 80) return;
+  Vga.cellText[row * 80 + col] = code == 0 || code == ' ' ? 0 : static_cast<uint16_t>(code | flags);
+}
+
+void VgaClearCellText() { std::memset(Vga.cellText, 0, sizeof Vga.cellText); }
+
 void VgaReset(int textRows) {
   uint32_t generation = Vga.generation;
   Vga.mode = 3;
   std::memset(Vga.planes, 0, sizeof Vga.planes);
   for (auto& cell : Vga.text) cell = 0x0720;
+  VgaClearCellText();
   Vga.textRows = textRows;
   std::memcpy(Vga.palette, VgaDefaultPalette, sizeof Vga.palette);
   Vga.border = 0;

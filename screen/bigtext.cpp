@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "screen/text.h"
 
+#include "pc/vga.h"
+
 namespace {
 
 // The four glyphs that hold the quarters of the last big character drawn.
@@ -39,5 +41,12 @@ void DrawBigText(uint8_t col, uint8_t row, const std::string& s) {
     BuildBigGlyphs(static_cast<uint8_t>(s[i - 1]));
     DrawText(x, row, upper);
     DrawText(x, static_cast<int16_t>(row + 1), lower);
+  }
+  // Read as text, the letters stand side by side in the cells of their upper quarters.
+  const int first = 2 * col + 2;
+  for (size_t i = 0; i < 2 * length; ++i) {
+    const uint8_t letter = i < length ? static_cast<uint8_t>(s[i]) : ' ';
+    VgaNoteCellText(row, static_cast<int>(first + i), letter, VgaCellText | VgaCellBigText);
+    VgaNoteCellText(row + 1, static_cast<int>(first + i), ' ');
   }
 }

@@ -32,7 +32,7 @@ uint16_t CursorLineAddress(uint8_t col, uint8_t row, uint16_t line) {
 
 void DrawCursor(uint8_t col, uint8_t row) {
   if (InsertMode) {
-    DrawText(col, row, "\xDB");
+    DrawGlyphs(col, row, "\xDB");
   } else {
     VgaWriteByte(CursorLineAddress(col, row, CursorFirstLine), 0xFF);
     VgaWriteByte(CursorLineAddress(col, row, CursorFirstLine + 1), 0xFF);
@@ -68,7 +68,7 @@ void WaitForKey(uint8_t col, uint8_t row) {
       CursorShown = true;
     }
     if ((!evenPhase && CursorShown) || waiting) {
-      DrawText(col, row, std::string(1, static_cast<char>(saved)));
+      DrawGlyphs(col, row, std::string(1, static_cast<char>(saved)));
       ShowClock();
       CursorShown = false;
     }

@@ -24,7 +24,7 @@ void LoadFont() {
   std::memcpy(FontTable, info.glyphs, sizeof FontTable);
 }
 
-void DrawText(uint8_t col, int16_t row, const std::string& s) {
+void DrawGlyphs(uint8_t col, int16_t row, const std::string& s) {
   size_t length = s.size() < MaxTextLength ? s.size() : MaxTextLength;
   // Rows up to 30 are text rows (16 pixel lines each); anything larger is a pixel line.
   uint16_t stride = row <= 30 ? BytesPerTextRow : BytesPerPixelLine;
@@ -35,6 +35,31 @@ void DrawText(uint8_t col, int16_t row, const std::string& s) {
       VgaWriteByte(static_cast<uint16_t>(base + BytesPerPixelLine * y + i), glyph[y]);
     }
   }
+}
+
+namespace {
+
+// The character the program's font shows for code: code itself, or the character of the
+// BIOS font with the same glyph where the program gave code another one ('#' the note);
+// 0 for a glyph of the program's own (a big letter's quarter).
+uint8_t CharacterShown(uint8_t code) {
+  const uint8_t* rom = BiosGetFontInfo(6).glyphs;
+  if (std::memcmp(FontTable[code], &rom[code * 16], 16) == 0) return code;
+  for (int other = 1; other < 256; ++other) {
+    if (std::memcmp(FontTable[code], &rom[other * 16], 16) == 0) return static_cast<uint8_t>(other);
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The text goes into the cells it covers most: a text row, or the row nearest a pixel line.
+void DrawText(uint8_t col, int16_t row, const std::string& s) {
+  DrawGlyphs(col, row, s);
+  const int cellRow = row <= 30 ? row : (row + PixelLinesPerRow / 2) / PixelLinesPerRow;
+  const size_t length = s.size() < MaxTextLength ? s.size() : MaxTextLength;
+  for (size_t i = 0; i < length; ++i)
+    VgaNoteCellText(cellRow, static_cast<int>(col + i), CharacterShown(static_cast<uint8_t>(s[i])));
 }
 
 void ClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {

@@ -17,7 +17,14 @@ extern std::string WriteBuffer;
 extern std::string ScreenText;
 
 void LoadFont();
+// The program's glyphs of s at cell col of row (a text row up to 30, else a pixel line),
+// written into all planes; DrawText records them as the cells' text, DrawGlyphs (for the
+// cursor and what it covered) leaves the text as it is.
 void DrawText(uint8_t col, int16_t row, const std::string& s);
+void DrawGlyphs(uint8_t col, int16_t row, const std::string& s);
+// Double-size letters of s from cell 2 * (col + 1) of rows row and row + 1; their text is s
+// itself, from the first of those cells on.
+
 void DrawBigText(uint8_t col, uint8_t row, const std::string& s);
 void ClearWindow(uint8_t attr, uint8_t left, uint8_t top, uint8_t right, uint8_t bottom);
 void WriteText(uint8_t col, uint8_t row, const std::string& s);

@@ -30,7 +30,6 @@ const char* const TermsNotice = "Free software: GNU GPL v2 or later, with NO WAR
 const char* const OwnershipNotice = "VELDRAN V 1.2  -  Copyright (C) 2026 the VELDRAN developers";
 const char* const MenuPrompt = "Select with \x18\x19 <Enter> or 1-9";
 
-constexpr uint8_t MenuColumn = 26;
 // Menu line n is on row n + MenuRowOffset.
 constexpr int16_t MenuRowOffset = 11;
 const char* MenuTitle(int16_t choice) { return CalculatorOf(choice).title; }
@@ -106,12 +105,14 @@ void RunMainMenu() {
       continue;
     }
     ShowFileStatus(25);
-    WaitForKey(70, 30);
+    WaitForKey(MenuWaitColumn, 30);
     const uint8_t ch = ReadKey();
     ShowFileStatus(25);
     ActOnKey(ch);
     if (IsCalculator(CurrentCalc)) EnterCalculatorPage();
   }
 }
+
+int16_t MenuRow(int16_t n) { return static_cast<int16_t>(n + MenuRowOffset); }
 
 void ResetMainMenu() { MenuChoice = 1; }

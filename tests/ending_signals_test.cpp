@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +70,12 @@ int ExitStatus(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// ASAN_OPTIONS as the test has it, with one more option.
+std::string AsanOptionsWith(const std::string& option) {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  return "ASAN_OPTIONS=" + (given != nullptr ? std::string(given) + ":" : std::string()) + option;
+}
+
 struct SimulationRun {
   pid_t pid;
   std::string pids, temp;
@@ -120,7 +127,7 @@ TEST(EndingSignals, ASignalAtEachRenameOfATemplateSetLeavesTheNewSetWhole) {
                        "VELDRAN_TEST_SIGNAL_AT_RENAME=" + std::to_string(at),
                        "VELDRAN_TEST_SIGNAL=" + std::to_string(SIGTERM),
                        // A sanitized build's runtime would refuse the preloaded library.
-                       "ASAN_OPTIONS=verify_asan_link_order=0"});
+                       AsanOptionsWith("verify_asan_link_order=0")});
     EXPECT_EQ(ExitStatus(pid), at <= Renames ? 128 + SIGTERM : 0);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(out))

@@ -4,6 +4,7 @@
 // as the screen shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,25 @@ struct PageFile {
   int resultColumn, resultFirstRow;     // the block read back from the screen (28 = none)
 };
 
-// Cells of a dump as the program reads them back: a cell of pixels that make no character
-// (a sketch line through it) and the full block read as a space.
-std::string ReadBack(const std::string& dump, int row, int col, int count) {
+// Text the dump holds where the program, which reads the result block back from the pixels,
+// reads no character: the conical horn's sketch label " MA ", drawn at a pixel line so that
+// it stands across the cells of two rows, of which the dump gives it the heading's row.
+struct SketchLabel {
+  const char* page;  // the menu digit
+  int row, col, count;
+};
+constexpr SketchLabel UnreadLabels[] = {{"5", 17, 26, 4}};
+
+// Cells of a dump as the program reads them back: the full block and a sketch label as spaces.
+std::string ReadBack(const std::string& page, const std::string& dump, int row, int col,
+                     int count) {
   std::string text = DumpCells(dump, row, col, count);
-  for (const char* unreadable : {"\xEF\xBF\xBD", "\xE2\x96\x88"}) {
+  for (const SketchLabel& label : UnreadLabels) {
+    if (page != label.page || row != label.row) continue;
+    const int from = std::max(label.col, col), to = std::min(label.col + label.count, col + count);
+    if (from < to) text.replace(from - col, to - from, to - from, ' ');
+  }
+  for (const char* unreadable : {"\xE2\x96\x88"}) {
     for (size_t at = text.find(unreadable); at != std::string::npos; at = text.find(unreadable)) {
       text.replace(at, 3, " ");
     }
@@ -43,7 +58,7 @@ TEST_P(PageFileTest, HoldsHeaderTitleInputsAndTheResultsOnScreen) {
   expected.insert(expected.end(), page.fieldLines.begin(), page.fieldLines.end());
   expected.push_back("");
   for (int row = page.resultFirstRow; row <= 27; ++row) {
-    expected.push_back(ReadBack(run.dumps["page"], row, page.resultColumn + 1, 28));
+    expected.push_back(ReadBack(page.key, run.dumps["page"], row, page.resultColumn + 1, 28));
   }
   EXPECT_EQ(ReadBytes(LastRunDir() + "/" + page.fileName), CrLfLines(expected));
   EXPECT_EQ(DirNames(LastRunDir()), std::vector<std::string>{page.fileName});
@@ -113,7 +128,7 @@ TEST(PageFile, TheResultBlockIsTheScreensForOtherDesigns) {
     ASSERT_EQ(run.errors, "");
     std::vector<std::string> block;
     for (int row = c.resultFirstRow; row <= 27; ++row) {
-      block.push_back(ReadBack(run.dumps["page"], row, c.resultColumn + 1, 28));
+      block.push_back(ReadBack(c.keys.front(), run.dumps["page"], row, c.resultColumn + 1, 28));
     }
     const std::string file = ReadBytes(LastRunDir() + "/" + c.fileName);
     const std::string expected = CrLfLines(block);

@@ -73,38 +73,43 @@ TEST_F(RenderTest, TextHasThirtyRowsOfEightyCells) {
   EXPECT_EQ(DumpRow(text, 30), "");
 }
 
-TEST_F(RenderTest, CellsReadAsTheGlyphOfOneOfTheirColours) {
+// The text is what was written as text, in the cells that still show something.
+TEST_F(RenderTest, CellsReadAsTheCharacterWrittenIntoThem) {
   Write(0x0F, 0, 0, "A");  // white on colour 0
   BiosClearWindow(3, 1, 0, 1, 0);
   Write(0x8C, 0, 1, "B");          // XOR: 15 on colour 3
   BiosClearWindow(9, 2, 0, 2, 0);  // one colour
-  Write(0x0F, 0, 3, "\xDC");       // lower half block: its inverse is a glyph too
-  DrawGlyph(0x08, 0, 4);           // inverse bullet: its inverse is the bullet
+  Write(0x0F, 0, 3, "\xDC");       // lower half block
+  DrawGlyph(0x08, 0, 4);           // a glyph's pixels, written as no text
   VgaWriteByte(5 + 80 * 3, 0x3C);  // a sketch fragment
   Write(0x0E, 0, 6, "\xC4");       // box drawing
   Write(0x0F, 0, 7, "\x0E");       // the music note, a graphic of the control range
-  EXPECT_EQ(Cell(0, 0), "A");
-  EXPECT_EQ(Cell(0, 1), "B");
-  EXPECT_EQ(Cell(0, 2), " ");
-  EXPECT_EQ(Cell(0, 3), "▄");
-  EXPECT_EQ(Cell(0, 4), "◘");
-  EXPECT_EQ(Cell(0, 5), "\uFFFD");
-  EXPECT_EQ(Cell(0, 6), "─");
-  EXPECT_EQ(Cell(0, 7), "♫");
+  Write(0x0F, 0, 8, "C");
+  BiosClearWindow(4, 8, 0, 8, 0);  // painted over
+  Write(0x00, 0, 9, "D");          // in the colour of the background
+  Write(0x8F, 0, 10, "EE");        // the first XORed twice: gone
+  Write(0x8F, 0, 10, "E");
+  EXPECT_EQ(DumpRow(RenderText(), 0), "AB ▄  ─♫   E" + std::string(68, ' '));
 }
 
-TEST_F(RenderTest, CellWithThreeColoursReadsByTheColourThatFormsAGlyph) {
-  BiosClearWindow(3, 0, 0, 0, 0);
-  Write(0x8C, 0, 0, "x");  // 15 on 3
-  VgaSetPixel(0, 15, 12);  // a stray pixel of a third colour
-  EXPECT_EQ(Cell(0, 0), "x");
-}
-
-TEST_F(RenderTest, TheBlinkingUnderlineSpoilsTheCell) {
+// Pictures drawn over text leave it readable: the cursor's underline, a line through it.
+TEST_F(RenderTest, TheBlinkingUnderlineAndASketchLineLeaveTheCharacter) {
   Write(0x0F, 4, 4, "7");
   VgaWriteByte(4 * 1280 + 1040 + 4, 0xFF);
   VgaWriteByte(4 * 1280 + 1120 + 4, 0xFF);
-  EXPECT_EQ(Cell(4, 4), "\uFFFD");
+  VgaSetPixel(4 * 8 + 2, 4 * 16 + 1, 9);
+  EXPECT_EQ(Cell(4, 4), "7");
+}
+
+TEST_F(RenderTest, AModeSetAndAScrollMoveTheText) {
+  Write(0x0F, 29, 0, "bottom");
+  Write(0x0F, 29, 79, "\n");  // the teletype's line feed on the last row scrolls
+  EXPECT_EQ(DumpCells(RenderText(), 28, 0, 6), "bottom");
+  EXPECT_EQ(DumpRow(RenderText(), 29), std::string(80, ' '));
+  BiosSetVideoMode(0x92);  // keeps video memory, and its text
+  EXPECT_EQ(DumpCells(RenderText(), 28, 0, 6), "bottom");
+  BiosSetVideoMode(0x12);
+  EXPECT_EQ(DumpRow(RenderText(), 28), std::string(80, ' '));
 }
 
 using Rects = std::vector<RenderRect>;

@@ -59,7 +59,7 @@ target_link_options(veldran PRIVATE -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STAC
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0)
 
 # The page: its files, the zip library its "Download all" loads (pinned in package.json,
-# installed by npm ci), the licence and the source; then the service worker stamped with
+# installed by npm ci), the licence as text and the source; then the service worker stamped with
 # the build's files.
 set(VELDRAN_FFLATE ${PROJECT_SOURCE_DIR}/node_modules/fflate/esm/browser.js)
 if(NOT EXISTS ${VELDRAN_FFLATE})
@@ -69,7 +69,7 @@ file(GLOB VELDRAN_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/hosts/web/p
 # page/package.json only tells node that the folder's .js files are ES modules; the site needs it not.
 list(FILTER VELDRAN_PAGE_FILES EXCLUDE REGEX "/package\\.json$")
 list(APPEND VELDRAN_PAGE_FILES ${PROJECT_SOURCE_DIR}/desktop/veldran.svg
-     ${PROJECT_SOURCE_DIR}/desktop/veldran.png ${PROJECT_SOURCE_DIR}/COPYING)
+     ${PROJECT_SOURCE_DIR}/desktop/veldran.png)
 add_custom_command(TARGET veldran POST_BUILD
   COMMAND ${VELDRAN_NODE} $<TARGET_FILE:veldran-seal-wasm> ${VELDRAN_SITE}/veldran.wasm)
 add_dependencies(veldran veldran-seal-wasm)
@@ -77,6 +77,8 @@ add_custom_target(veldran-page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VELDRAN_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELDRAN_PAGE_FILES} ${VELDRAN_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELDRAN_FFLATE} ${VELDRAN_SITE}/fflate.js
+  # As .txt, which any server sends as text for the browser to show.
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/COPYING ${VELDRAN_SITE}/COPYING.txt
   COMMAND ${PROJECT_SOURCE_DIR}/hosts/web/pack_source.sh ${PROJECT_SOURCE_DIR} ${VELDRAN_SITE}/veldran-source.tar.gz
   COMMAND ${VELDRAN_NODE} ${PROJECT_SOURCE_DIR}/hosts/web/stamp_build.js ${VELDRAN_SITE})
 add_dependencies(veldran-page veldran)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "calc/fieldedit.h"
 #include "calc/page.h"
 #include "calc/params.h"
 #include "hosts/web/web_audio.h"
@@ -13,6 +14,9 @@
 #include "hosts/web/web_storage.h"
 #include "pc/dos.h"
 #include "pc/fault.h"
+#include "pc/vga.h"
+#include "shell/mainmenu.h"
+#include "shell/page_snapshot.h"
 #include "shell/startup.h"
 
 namespace {
@@ -21,8 +25,12 @@ namespace {
 // clang-format off
 EM_JS(void, WebOfferRestart, (), { VeldranPage.offerRestart(); });
 EM_JS(int, WebRestartAsked, (), { return VeldranPage.takeRestart() ? 1 : 0; });
-// The selected field's row of a calculator page, or -1, for the page's screen readers.
-EM_JS(void, WebSelectedRow, (int row), { VeldranPage.selectedRow(row); });
+// At a wait for a key: for the page's screen readers the cell of the line the user is on
+// (row -1: none) and whether the beep is on; for the page's pattern button whether the page's
+// pattern needs a simulation, which the browser cannot run (the button then gives its input).
+EM_JS(void, WebKeyWait, (int row, int col, int beepOn, int simulated), {
+  VeldranPage.keyWait(row, col, beepOn !== 0, simulated !== 0);
+});
 // The storage's free space in KiB (-1 when unknown), which the page reads again after every change.
 EM_JS(double, WebFreeKiB, (), { return VeldranPage.freeKiB(); });
 EM_JS(void, WebOfferText, (const char* name, const char* text, const char* message), {
@@ -32,6 +40,21 @@ EM_JS(void, WebOfferText, (const char* name, const char* text, const char* messa
 // clang-format on
 
 bool ReportOnScreen() { return HaltReason != 0 || FaultHasLocation; }
+
+// The cell a key wait is on: a page's field, where the wait's cursor is; on the main screen,
+// whose wait is below the screen, the menu's choice; none (row -1) for the waits of the help,
+// the pattern screen and the notices, which are below the screen too.
+struct ScreenCell {
+  int row, col;
+};
+ScreenCell SelectedCell() {
+  if (Vga.cursorRow < VgaGraphicsTextRows && CurrentCalc != MainScreen)
+    return {Vga.cursorRow, Vga.cursorCol};
+  if (Vga.cursorRow >= VgaGraphicsTextRows && CurrentCalc == MainScreen &&
+      Vga.cursorCol == MenuWaitColumn)
+    return {MenuRow(MenuChoice), MenuColumn};
+  return {-1, -1};
+}
 
 void StopIfRestartAsked() {
   if (WebRestartAsked()) PcStopRun();
@@ -46,7 +69,11 @@ void WebHost::Idle(bool keyWait, uint16_t untilTick) {
   StopIfRestartAsked();
   if (TakeWebInput()) return;
   if (keyWait && ReportOnScreen()) WebOfferRestart();
-  if (keyWait) WebSelectedRow(CurrentCalc != MainScreen ? CurrentRow : -1);
+  if (keyWait) {
+    const bool simulated = CurrentWireDesign().has_value();
+    const ScreenCell selected = SelectedCell();
+    WebKeyWait(selected.row, selected.col, BeepOn ? 1 : 0, simulated ? 1 : 0);
+  }
   if (clock_.IsVirtual()) {
     // The virtual clock stands still while the program waits for a key.
     if (!keyWait) {

@@ -3,6 +3,7 @@
 #include "help/helpdoc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "files/export.h"
 #include "help/helpviewer.h"
 #include "pc/render.h"
+#include "pc/rom_font.h"
 #include "pc/vga.h"
 #include "screen/palette.h"
 #include "shell/mainmenu.h"
@@ -68,7 +70,6 @@ const LimitException LimitExceptions[] = {
 };
 
 constexpr double LimitTolerance = 1.0005;
-constexpr char32_t Unreadable = 0xFFFD;
 
 using Screen = std::vector<std::u32string>;
 constexpr size_t RowCells = 80;
@@ -171,12 +172,45 @@ std::optional<ShownNumber> ParseShown(const std::string& cells) {
 // The six characters a limit is shown with.
 std::string LimitText(float limit) { return FormatNumber(limit, LowLimitFormat); }
 
+// Whether the pixels of a cell of mode 12h show its text: the pixels of one of its colours
+// form the glyph of its character, or it is of one colour (a picture drawn across it, or a
+// stray pixel, spoil it).
+bool CellShowsItsText(int row, int column) {
+  if (Vga.mode != 0x12 || row < 0 || row >= VgaGraphicsTextRows || column < 0 || column >= 80)
+    return true;
+  const uint16_t cell = Vga.cellText[row * 80 + column];
+  if ((cell & VgaCellBigText) != 0) return true;
+  const uint8_t* glyph = &RomFont8x16[(cell & 0xFF) * 16];
+  uint16_t present = 0;
+  uint8_t colours[16][8];
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      colours[y][x] = VgaPixel(column * 8 + x, row * 16 + y);
+      present |= static_cast<uint16_t>(1u << colours[y][x]);
+    }
+  }
+  if (std::popcount(present) == 1) return true;  // of one colour: a blank
+  if ((cell & VgaCellText) == 0) return false;   // a blank with pixels across it
+  for (int colour = 0; colour < 16; ++colour) {
+    if ((present & (1u << colour)) == 0) continue;
+    bool glyphOfColour = true;
+    for (int y = 0; y < 16 && glyphOfColour; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        if ((colours[y][x] == colour) != ((glyph[y] & (0x80 >> x)) != 0)) glyphOfColour = false;
+      }
+    }
+    if (glyphOfColour) return true;
+  }
+  return false;
+}
+
 std::optional<MonkeyFailure> CheckCells(const Screen& screen, const std::string& where, int row,
                                         int column, int width) {
   const std::u32string cells = Cells(screen, row, column, width);
   std::u32string lower;
-  for (char32_t c : cells) {
-    if (c == Unreadable) {
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const char32_t c = cells[i];
+    if (!CellShowsItsText(row, column + static_cast<int>(i))) {
       return Failure("unreadable cell among the values", where,
                      "row " + std::to_string(row) + " column " + std::to_string(column) + ": [" +
                          Utf8(cells) + "]");

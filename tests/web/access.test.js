@@ -110,21 +110,6 @@ describe('screen readers', () => {
     return nodes.filter((node) => !node.ignored).map((node) => (node.name && node.name.value) || '').join('\n');
   }
 
-  test('the screen is named and its text is there; the selected field and a rejected value are announced', async () => {
-    const {context, page} = await run.newPage();
-    const menu = await spoken(page);
-    for (const text of ['VELDRAN screen', '1 Parabolic Dish Antenna Design', '9 Hot-Cold Noise Figure Calc.']) {
-      assert.ok(menu.includes(text), text);
-    }
-    await h.press(page, ['1', 'Down']);
-    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('Diameter'));
-    assert.match(await page.textContent('#announce'), /Diameter m 10\.00$/);  // the field selected, last
-    await h.press(page, ['type:999', 'Enter']);
-    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('Error'));
-    assert.match(await spoken(page), /Diameter m Error/);
-    await context.close();
-  });
-
   test('the file list\'s buttons are named with their file', async () => {
     const {context, page} = await run.newPage();
     await h.press(page, ['Alt+F2', '1', 'F3']);
@@ -159,6 +144,18 @@ describe('uploads', () => {
     assert.equal(await page.locator('#files li').count(), 0);
     await h.press(page, ['1']);
     assert.equal(await page.textContent('#message'), '');
+    await context.close();
+  });
+
+  test('many refused files make one message, grouped by why, with a few names of each', async () => {
+    const {context, page} = await run.newPage();
+    const files = [...Array.from({length: 58}, (_, i) => `LONGNAME${i}.TEXT`), 'CON', 'PRN.DAT']
+        .map((name) => ({name, mimeType: 'text/plain', buffer: Buffer.from('x')}));
+    await page.setInputFiles('#upload', files);
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.equal(await page.textContent('#message'),
+                 'Not a DOS file name (up to 8 characters, a dot and up to 3 more): LONGNAME0.TEXT, LONGNAME1.TEXT, ' +
+                 'LONGNAME2.TEXT and 55 more. The name of a DOS device: CON, PRN.DAT');
     await context.close();
   });
 
@@ -222,5 +219,14 @@ test('the audio context is suspended once the beep of a rejected value has ended
   await h.press(page, ['type:999', 'Enter']);
   await page.waitForTimeout(2000);
   assert.deepEqual(await page.evaluate(() => window.audioStates), ['suspended', 'running', 'suspended']);
+  await context.close();
+});
+
+test('the pattern button is named after what it gives: the NEC-2 input on the wire antennas\' pages', async () => {
+  const {context, page} = await run.newPage();
+  for (const [keys, name] of [[['1'], 'Pattern file'], [['Esc', '6'], 'NEC-2 input file'], [['Esc', '4'], 'Pattern file']]) {
+    await h.press(page, keys);
+    assert.equal(await page.textContent('#pattern'), name, keys.join(' '));
+  }
   await context.close();
 });

@@ -19,7 +19,7 @@ const Clock = '2024-03-01T10:00:00';
 
 const Types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png',
-               '.webmanifest': 'application/manifest+json'};
+               '.webmanifest': 'application/manifest+json', '.txt': 'text/plain'};
 
 // A plain static server, as any web host would be: no special headers. answer(name), when
 // given, may answer a request itself: it returns a status, or 0 to serve the file.
@@ -125,6 +125,16 @@ function headless(tokens, directory = tempDir('veldran-dir-'), runner = Headless
   return {screen, directory};
 }
 
+// The runner's text dump after tokens: the screen's text, line by line.
+function headlessText(tokens) {
+  const out = tempDir('veldran-out-');
+  execFileSync(Headless, ['--dir', tempDir('veldran-dir-'), '--out', out, '--clock', Clock, ...tokens, 'dump:shown'],
+               {stdio: ['ignore', 'ignore', 'inherit']});
+  const text = fs.readFileSync(path.join(out, 'shown.txt'), 'utf8');
+  fs.rmSync(out, {recursive: true, force: true});
+  return text;
+}
+
 // The runner's pattern file (pattern:NAME) after tokens, as text.
 function headlessPattern(tokens) {
   const out = tempDir('veldran-out-');
@@ -193,5 +203,5 @@ function startBrowser() {
 }
 
 module.exports = {Root, Site, Hooks, Headless, Clock, serve, launch, startBrowser, open, settle, press, canvasPixels, headless,
-                  headlessPattern, headlessNec,
+                  headlessText, headlessPattern, headlessNec,
                   headlessFinal, tempDir, screenDifference};

@@ -92,7 +92,9 @@ test('a new build is taken whole and only when its files check, and offered with
   stamp(site);
   assert.equal(await nextWorker(page), 'installed');
   await page.waitForSelector('#update', {state: 'visible'});
-  assert.equal((await page.textContent('#update')).replace(/\s+/g, ' ').trim(), 'A new version is ready: reload');
+  assert.equal((await page.textContent('#update')).replace(/\s+/g, ' ').trim(),
+               'A new version is ready. Reloading starts the program afresh: values not saved with Alt+F2 are lost. ' +
+               'Save with Alt+F2 and reload Reload');
   const names = await cacheNames(page);
   assert.equal(names.length, 2);
   const next = names.find((name) => name !== first);
@@ -111,6 +113,37 @@ test('a new build is taken whole and only when its files check, and offered with
   await Promise.all([page.waitForEvent('load'), page.click('#reload')]);
   await h.settle(page);
   assert.deepEqual(await cacheNames(page), [next]);
+  await context.close();
+  server.close();
+});
+
+// A build's mark in its page and in its style sheet: which build each came from.
+const builds = (page) => page.evaluate(() => [document.querySelector('meta[name=build]')?.content || 'first',
+                                              getComputedStyle(document.body).getPropertyValue('--build').trim() || 'first']);
+
+test('while a kept build runs, a new one on the server is never mixed in; saved first, the new one runs whole', async () => {
+  const site = siteCopy();
+  const server = await h.serve(site);
+  const context = await browser.newContext();
+  const page = await h.open(context, server.url);
+  await controlled(page);
+  const index = path.join(site, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', '<head>\n<meta name="build" content="next">'));
+  fs.appendFileSync(path.join(site, 'page.css'), 'body { --build: next; }\n');
+  stamp(site);
+  // Loaded again while the new build installs and waits: all of the kept build.
+  await page.reload();
+  await h.settle(page);
+  assert.deepEqual(await builds(page), ['first', 'first']);
+  await h.press(page, ['1', 'type:2', 'Enter']);
+  await page.waitForSelector('#update', {state: 'visible'});
+  await Promise.all([page.waitForEvent('load'), page.click('#save-reload')]);
+  await h.settle(page);
+  assert.deepEqual(await builds(page), ['next', 'next']);
+  // The value typed before was saved with Alt+F2 and is read at the start.
+  await h.press(page, ['1']);
+  const {directory} = h.headless(['1', 'type:2', 'Enter', 'Alt+F2']);
+  assert.equal(h.screenDifference(await h.canvasPixels(page), h.headless(['1'], directory).screen), '');
   await context.close();
   server.close();
 });

@@ -167,13 +167,14 @@ describe('files', () => {
     await context.close();
   });
 
-  test('without storage a save reports the disc and the page says files cannot be kept', async () => {
+  test('without storage a save is kept for the visit, and the page says that it goes with the page', async () => {
     const {context, page} = await freshPage({noStorage: true});
-    assert.match(await page.textContent('#message'), /Files cannot be kept/);
+    assert.match(await page.textContent('#message'), /no storage: files are kept only until the page is closed/);
     const tokens = ['1', 'F3'];
     await h.press(page, tokens);
-    const expected = h.headless(['--free-kb', '0', ...tokens]).screen;
-    assert.equal(h.screenDifference(await h.canvasPixels(page), expected), '');
+    assert.equal(h.screenDifference(await h.canvasPixels(page), h.headless(tokens).screen), '');
+    await page.waitForSelector('#files a[download="DISHHORN.001"]');
+    assert.match(await page.textContent('#message'), /kept only until the page is closed/);
     await context.close();
   });
 });
@@ -209,10 +210,11 @@ describe('keys, touch, sound and offline use', () => {
       window.seen = [];
       window.addEventListener('keydown', (e) => window.seen.push([e.key, e.defaultPrevented]));
     });
-    const keys = ['F1', 'Escape', 'F3', 'F5', 'F10', 'Alt+F2', 'Alt+x', 'Backspace'];
+    // Alt+X last: the program's end gives the focus to Start again.
+    const keys = ['F1', 'Escape', 'F3', 'F5', 'F10', 'Alt+F2', 'Backspace', 'Alt+x'];
     for (const key of keys) await page.keyboard.press(key);
     const seen = await page.evaluate(() => window.seen.filter(([key]) => key !== 'Alt'));
-    assert.deepEqual(seen, ['F1', 'Escape', 'F3', 'F5', 'F10', 'F2', 'x', 'Backspace'].map((k) => [k, true]));
+    assert.deepEqual(seen, ['F1', 'Escape', 'F3', 'F5', 'F10', 'F2', 'Backspace', 'x'].map((k) => [k, true]));
     await context.close();
   });
 
@@ -253,7 +255,7 @@ describe('keys, touch, sound and offline use', () => {
     for (const enter of [() => page.keyboard.press('Alt+Enter'), () => page.click('#fullscreen')]) {
       await enter();
       await page.waitForFunction(() => document.fullscreenElement !== null);
-      assert.equal(await fullscreen(), 'stage');
+      assert.equal(await fullscreen(), 'play');
       await page.keyboard.press('Alt+Enter');
       await page.waitForFunction(() => document.fullscreenElement === null);
     }

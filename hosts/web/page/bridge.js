@@ -6,13 +6,15 @@ import {speaker} from './audio.js';
 import {Directory, offerDownload, syncFiles} from './files.js';
 import {InputKind} from './input_kinds.js';
 import {showMessage} from './messages.js';
-import {drawRect, focusScreen, showScreenText, showSelectedRow} from './screen.js';
+import {drawRect, focusScreen} from './screen.js';
+import {keyWait, showScreenText} from './speech.js';
 import {state} from './state.js';
 import {dropInput, waitFor, wake} from './waiting.js';
 
 export const ProgramImage = '/veldran.wasm';
 const ended = document.getElementById('ended');
 const again = document.getElementById('again');
+const pattern = document.getElementById('pattern');
 
 // Start again: the line goes, keys typed for the run that ended are dropped.
 again.addEventListener('click', () => {
@@ -50,7 +52,10 @@ window.VeldranPage = {
   wait: waitFor,
   drawRect,
   screenText: showScreenText,
-  selectedRow: showSelectedRow,
+  keyWait(row, col, beep, simulated) {
+    keyWait(row, col, beep);
+    pattern.textContent = simulated ? 'NEC-2 input file' : 'Pattern file';
+  },
   freeKiB: () => state.freeKiB,
   syncFiles,
   speaker,

@@ -9,6 +9,7 @@ import {state} from './state.js';
 
 export const Directory = '/dos';
 const CannotKeep = 'Files cannot be kept: the browser\'s storage is unavailable or full.';
+const NoStorage = 'This browser gives the page no storage: files are kept only until the page is closed.';
 // The program's own files are a few KiB; a megabyte is more than it ever reads.
 const MaxUploadBytes = 1 << 20;
 const LinkLifeMs = 60000;
@@ -86,7 +87,13 @@ function showList(entries) {
   }
   downloadAll.hidden = entries.length === 0;
   downloadAll.onclick = async (event) => {
-    const {zipSync} = await import('./fflate.js');
+    let zipSync;
+    try {
+      ({zipSync} = await import('./fflate.js'));
+    } catch (error) {
+      showMessage('Download all is not at hand: fflate.js could not be loaded. Try again, or download the files one by one.');
+      return;
+    }
     const files = Object.fromEntries(entries.map((entry) => [entry.name, entry.read()]));
     saveAs('veldran-files.zip', new Blob([zipSync(files)], {type: 'application/zip'}));
     afterClick(event);
@@ -143,15 +150,19 @@ async function freeSpace() {
   }
 }
 
+// Without the browser's storage the files live in memory, whose room is not counted.
 export async function refreshFreeSpace() {
-  state.freeKiB = state.storageOk ? await freeSpace() : 0;
+  state.freeKiB = state.storageOk ? await freeSpace() : -1;
 }
 
 export function syncFiles() {
   return new Promise((resolve) => {
+    // Without storage the files are in memory for this visit, which the page said: the
+    // program's write stands, and its files can be downloaded until the page is closed.
     if (!state.storageOk) {
       refreshFiles();
-      resolve(false);
+      showMessage(NoStorage);
+      resolve(true);
       return;
     }
     FS.syncfs(false, async (error) => {
@@ -176,8 +187,8 @@ export function mountFiles() {
   const done = (error) => {
     if (error) state.storageOk = false;
     if (!state.storageOk) {
-      state.freeKiB = 0;
-      showMessage(CannotKeep);
+      state.freeKiB = -1;
+      showMessage(NoStorage);
     }
     refreshFiles();
     removeRunDependency('files');
@@ -188,6 +199,18 @@ export function mountFiles() {
 
 // ---- uploads
 
+// The refused files in one message, grouped by why: at most a few names of each group.
+const NamesShownPerReason = 3;
+export function refusalMessage(refused) {
+  const byReason = new Map();
+  for (const {why, name} of refused) byReason.set(why, [...(byReason.get(why) || []), name]);
+  return [...byReason].map(([why, names]) => {
+    const shown = names.slice(0, NamesShownPerReason).join(', ');
+    const more = names.length > NamesShownPerReason ? ` and ${names.length - NamesShownPerReason} more` : '';
+    return `${why}: ${shown}${more}`;
+  }).join('. ');
+}
+
 async function upload(files) {
   if (!state.programLoaded) return;
   const refused = [];
@@ -195,7 +218,7 @@ async function upload(files) {
   for (const file of files) {
     const why = uploadRefusal(file.name, file.size, freeBytes);
     if (why !== '') {
-      refused.push(`${why}: ${file.name}`);
+      refused.push({why, name: file.name});
       continue;
     }
     const existing = directoryFiles().find((n) => n.toUpperCase() === file.name.toUpperCase());
@@ -205,7 +228,7 @@ async function upload(files) {
     FS.writeFile(Directory + '/' + (existing || file.name.toUpperCase()), bytes);
     if (freeBytes >= 0) freeBytes -= bytes.length;
   }
-  showMessage(refused.join('; '));
+  showMessage(refusalMessage(refused));
   await syncFiles();
 }
 

@@ -3,20 +3,24 @@
 // browser's storage, turns keys and touch buttons into the BIOS keys the program reads,
 // shows the frames the program draws and its text, and lists the files of its directory.
 import './bridge.js';
+import {offerColours} from './colours.js';
 import {acceptUploads} from './files.js';
 import {makeTouchKeys} from './input.js';
 import {InputKind} from './input_kinds.js';
 import {loadProgram} from './loader.js';
 import {keepOffline} from './offline.js';
-import {fitScreen, focusScreen, toggleFullscreen} from './screen.js';
+import {fitScreen, focusScreen, redrawScreen, toggleFullscreen} from './screen.js';
 import {queueInput} from './waiting.js';
 
 makeTouchKeys(document.getElementById('touch'));
 acceptUploads(document.getElementById('upload'), document.body);
-document.getElementById('fullscreen').addEventListener('click', () => {
-  toggleFullscreen();
-  focusScreen();
-});
+offerColours(document.getElementById('colours'), redrawScreen);
+for (const id of ['fullscreen', 'leave-fullscreen']) {
+  document.getElementById(id).addEventListener('click', () => {
+    toggleFullscreen();
+    focusScreen();
+  });
+}
 // The pattern file of the page shown (the window's Ctrl+F4, which browsers keep for closing
 // the tab).
 document.getElementById('pattern').addEventListener('click', () => {

@@ -1,48 +1,64 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program's screen: the canvas, scaled to the largest size that fits in whole device
 // pixels (and below one CSS pixel a pixel only where the window is smaller than the screen);
-// fullscreen; and the screen's text for screen readers, with its changes announced.
+// and fullscreen.
+import {pickedColours, recolour} from './colours.js';
+
 const canvas = document.getElementById('screen');
 const context = canvas.getContext('2d');
+const play = document.getElementById('play');
 const stage = document.getElementById('stage');
 const touch = document.getElementById('touch');
-const screenText = document.getElementById('screen-text');
-const announcer = document.getElementById('announce');
 const progress = document.getElementById('loading');
 
 export function focusScreen() {
   canvas.focus({preventScroll: true});
 }
 
-// Device pixels per emulated pixel: a whole number where at least one CSS pixel per pixel
-// fits, else exactly what fits (nearest neighbour keeps it sharp enough to read).
-export function screenScale(availableWidth, availableHeight, width, height, deviceRatio) {
+// Device pixels per emulated pixel: a whole number where at least one fits, else what fits;
+// on a phone held upright (a window narrower than the screen and taller than wide) what fits
+// (nearest neighbour keeps it sharp enough to read), as a whole number would halve it.
+export function screenScale(availableWidth, availableHeight, width, height, deviceRatio, upright = false) {
   const fit = Math.min(availableWidth / width, availableHeight / height) * deviceRatio;
-  return fit >= deviceRatio ? Math.floor(fit) : fit;
+  return fit >= 1 && !upright ? Math.floor(fit) : fit;
 }
 
+// Sideways on a touch device the keys stand beside the screen in at least this width.
+const SideKeysMinWidth = 200;
+
 export function fitScreen() {
-  const full = document.fullscreenElement === stage;
+  const full = document.fullscreenElement === play;
   const ratio = window.devicePixelRatio || 1;
   // The layout viewport: a phone widens the window's own width to whatever overflows it.
-  const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
-  // The touch keys take room below the screen unless they would leave it less than half.
-  const keys = full || touch.offsetHeight > height / 2 ? 0 : touch.offsetHeight;
-  const scale = screenScale(width, height - keys, canvas.width, canvas.height, ratio);
+  const width = full ? window.innerWidth : document.documentElement.clientWidth;
+  const height = full ? window.innerHeight : document.documentElement.clientHeight;
+  const body = document.body;
+  const upright = height > width && width < canvas.width;
+  body.classList.toggle('portrait', upright);
+  body.classList.toggle('landscape', width > height);
+  document.documentElement.style.setProperty('--viewport-height', height + 'px');
+  let scale;
+  if (body.classList.contains('touch') && width > height) {
+    scale = screenScale(width - SideKeysMinWidth, height, canvas.width, canvas.height, ratio);
+  } else {
+    // The touch keys take room below the screen unless they would leave it less than half.
+    const keys = touch.offsetHeight > height / 2 ? 0 : touch.offsetHeight;
+    scale = screenScale(width, height - keys, canvas.width, canvas.height, ratio, upright);
+  }
   canvas.style.width = canvas.width * scale / ratio + 'px';
   canvas.style.height = canvas.height * scale / ratio + 'px';
   stage.style.height = full ? '' : canvas.style.height;
-  document.body.classList.toggle('portrait', height > width && width < canvas.width);
 }
 
+// Fullscreen takes the screen with its keys; its button leaves it.
 export async function toggleFullscreen() {
   if (document.fullscreenElement) {
     document.exitFullscreen();
     return;
   }
-  if (!stage.requestFullscreen) return;
+  if (!play.requestFullscreen) return;
   try {
-    await stage.requestFullscreen();
+    await play.requestFullscreen();
     // Esc then reaches the program; browsers leave fullscreen when it is held.
     if (navigator.keyboard && navigator.keyboard.lock) await navigator.keyboard.lock(['Escape']);
   } catch (error) {
@@ -50,87 +66,22 @@ export async function toggleFullscreen() {
   }
 }
 
+// The program's frame in its own colours, kept to show it again in other colours.
+let frame = new ImageData(canvas.width, canvas.height);
+
 export function drawRect(rgba, x, y, w, h, width, height) {
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
+    frame = new ImageData(width, height);
     fitScreen();
   }
-  context.putImageData(new ImageData(new Uint8ClampedArray(rgba), w, h), x, y);
+  for (let row = 0; row < h; ++row) frame.data.set(rgba.subarray(row * w * 4, (row + 1) * w * 4), ((y + row) * width + x) * 4);
+  const pixels = new Uint8ClampedArray(rgba);
+  context.putImageData(new ImageData(recolour(pixels, pickedColours()), w, h), x, y);
   progress.hidden = true;
 }
 
-// ---- the screen's text
-
-const AnnounceAfterMs = 300;
-// More changed lines than this are a new screen: its first lines of text are announced.
-const LinesOfAChange = 4;
-let shownLines = [];
-let pending = [];
-let announceTimer = null;
-
-// What a line says, without the frames, shading and pictures drawn with characters.
-function spoken(line) {
-  return line.replace(/[^\x20-\x7e\u2190-\u2193]+/g, ' ').replace(/\s+/g, ' ').trim();
-}
-
-// The clock's seconds change a line every second; that alone is no news.
-function withoutClock(line) {
-  return line.replace(/\d\d:\d\d:\d\d/g, '');
-}
-
-// Typing changes one line key by key: a new text of the same line replaces the one waiting
-// to be announced unless that one said something the new one does not (" Error", "saved").
-function words(text) {
-  return text.match(/[A-Za-z]{2,}/g) || [];
-}
-
-function addPending(row, text) {
-  const last = pending[pending.length - 1];
-  if (last !== undefined && last.row === row) {
-    const now = new Set(words(text));
-    if (words(last.text).every((word) => now.has(word))) {
-      last.text = text;
-      return;
-    }
-  }
-  pending.push({row, text});
-}
-
-function announceSoon() {
-  clearTimeout(announceTimer);
-  announceTimer = setTimeout(() => {
-    announcer.textContent = pending.map((line) => line.text).join('. ');
-    pending = [];
-  }, AnnounceAfterMs);
-}
-
-// A newly selected field is told by its line, which the selection only colours.
-let selectedRow = -1;
-export function showSelectedRow(row) {
-  if (row === selectedRow) return;
-  selectedRow = row;
-  const said = row >= 0 ? spoken(shownLines[row] || '') : '';
-  if (said === '') return;
-  addPending(row, said);
-  announceSoon();
-}
-
-export function showScreenText(text) {
-  const lines = text.split('\n');
-  screenText.textContent = lines.map((line) => line.trimEnd()).join('\n');
-  const changed = [];
-  lines.forEach((line, row) => {
-    if (withoutClock(line) === withoutClock(shownLines[row] || '')) return;
-    const said = spoken(line);
-    if (said !== '') changed.push({row, text: said});
-  });
-  shownLines = lines;
-  if (changed.length === 0) return;
-  if (changed.length > LinesOfAChange) {
-    pending = changed.slice(0, LinesOfAChange);
-  } else {
-    for (const line of changed) addPending(line.row, line.text);
-  }
-  announceSoon();
+export function redrawScreen() {
+  context.putImageData(new ImageData(recolour(new Uint8ClampedArray(frame.data), pickedColours()), frame.width, frame.height), 0, 0);
 }

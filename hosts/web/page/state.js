@@ -14,4 +14,6 @@ export const state = {
   silence: null,       // the timer that suspends the audio context once no tone sounds
   messageTimer: null,  // the timer that clears the page's message
   programLoaded: false, // the module runs and its directory is mounted
+  keysSinceWait: [],   // the names of the keys given since the program last waited for one
+  screenText: '',      // the program's screen as text, line by line, as the web host sent it last
 };

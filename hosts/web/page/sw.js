@@ -2,11 +2,10 @@
 // Offline use: one cache per build of the page, taken whole. A build's files are fetched
 // and checked against the digests the build wrote below before the cache is made; an older
 // build's cache goes once the new one takes over, which the page asks for when its user
-// reloads. The network is asked first, briefly; the cache answers when it is slow, away or
-// answers with anything but the file.
+// reloads. While a build is kept, its files come from its cache alone; the browser looks for
+// a new worker (and with it a new build) on each visit.
 const Build = {version: 'unbuilt', files: {}};  // written by the build (stamp_build.js)
 const CacheName = 'veldran-' + Build.version;
-const NetworkWaitMs = 3000;
 
 function hex(buffer) {
   return [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
@@ -53,17 +52,9 @@ function ownFile(url) {
   return Object.hasOwn(Build.files, file) ? file : null;
 }
 
-async function networkOrCache(request, file) {
-  const abort = new AbortController();
-  const timer = setTimeout(() => abort.abort(), NetworkWaitMs);
-  try {
-    const response = await fetch(request, {signal: abort.signal});
-    if (response.status === 200) return response;
-  } catch (error) {
-    // offline, or slower than the wait
-  } finally {
-    clearTimeout(timer);
-  }
+// A build's file comes from its own cache, so that a page never mixes two builds; only
+// before the build is kept (the first visit, while it installs) does it come from the server.
+async function ownBuildsFile(request, file) {
   const cached = await caches.open(CacheName).then((cache) => cache.match(file));
   return cached || fetch(request);
 }
@@ -71,5 +62,5 @@ async function networkOrCache(request, file) {
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   const file = ownFile(new URL(event.request.url));
-  if (file !== null) event.respondWith(networkOrCache(event.request, file));
+  if (file !== null) event.respondWith(ownBuildsFile(event.request, file));
 });

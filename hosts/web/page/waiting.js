@@ -14,6 +14,7 @@ export function wake() {
 
 export function queueInput(item) {
   state.queue.push(item);
+  if (item.name !== undefined) state.keysSinceWait.push(item.name);
   if (state.waiter !== null && state.waiter.keysWake) wake();
 }
 
