@@ -49,8 +49,9 @@ PagePlan PlanPages(const Drawing& drawing, Paper paper) {
   if (PackWhole(drawing, below, plan.area, true, 0, &plan.placed)) return plan;
   plan.placed.clear();
 
-  // The first page holds the lists and the map; the whole parts follow, then the tiles.
-  PackWhole(drawing, plan.area, plan.area, false, 1, &plan.placed);
+  // The first page holds the lists and the map; the whole parts follow, then the tiles (so
+  // whether every part went onto one page does not matter here: those left are tiled below).
+  (void)PackWhole(drawing, plan.area, plan.area, false, 1, &plan.placed);
   int pages = NumberPagesByPart(drawing.parts.size(), &plan.placed);
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
     const bool placed = std::any_of(plan.placed.begin(), plan.placed.end(),
