@@ -35,8 +35,8 @@ bool ConicalHornDrawing(const ConicalHornResults& horn, Drawing* drawing) {
                          LengthLine("Tab width", tab)};
   drawing->notes = {"Roll the sector until the cut edge meets the fold",
                     "line and solder it onto the tab.", SheetNote(drawing->sheetMm)};
-  for (const std::string& line : PhaseCentreNote(ConicalPageFeed(horn)))
-    drawing->notes.push_back(line);
+  const std::optional<float> phaseCentre = PhaseCentreFromMouthMm(ConicalPageFeed(horn));
+  for (const std::string& line : PhaseCentreNote(phaseCentre)) drawing->notes.push_back(line);
   if (drawing->sheetMm > 0) {
     drawing->developed = {LengthLine("Sector outer radius (mid-sheet)", outer),
                           LengthLine("Sector inner radius (mid-sheet)", inner)};

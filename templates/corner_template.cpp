@@ -56,11 +56,9 @@ bool CornerDrawing(const CornerResults& corner, Drawing* drawing) {
   const std::string dipoleText = "Dipole here";
   const float dipoleWidth = TextLabel(Text{{}, dipoleText, size}).Width();
   AddLabel(&gauge, {arm + 1.5f + dipoleWidth / 2, s + arm + size}, dipoleText, size);
-  // The angle beside the bisector near the apex, where the Vee is wide enough for it.
-  const std::string angleText = AngleLine("A", vee);
-  const float angleWidth = TextLabel(Text{{}, angleText, size}).Width();
-  const float angleY = static_cast<float>((angleWidth + 4) / std::tan(half)) + size;
-  AddLabel(&gauge, {angleWidth / 2 + 2, std::min(angleY, left.y * 0.8f)}, angleText, size);
+  // The angle just above the apex it measures, outside the Vee, where no line of the gauge
+  // runs: it is printed on the apex's tile.
+  AddLabel(&gauge, {0, -(size + 1.5f)}, AngleLine("A", vee), size);
   drawing->parts.push_back(gauge);
 
   // A rod, not cut from the sheet: drawn for its length.

@@ -8,6 +8,9 @@
 
 #include "patterns/aperture_reports.h"
 
+// The mean phase centre's distance from the mouth plane along the axis, in mm: negative
+// inside the horn, behind the mouth; none without a horn or where it has no phase centre.
+std::optional<float> PhaseCentreFromMouthMm(const std::optional<PageFeed>& horn);
 // Two note lines: "Phase centre 14.2 mm inside the mouth: put this", "point at the dish's
-// focus." (or in front of the mouth); none without a horn.
-std::vector<std::string> PhaseCentreNote(const std::optional<PageFeed>& horn);
+// focus." (or in front of the mouth); none without a phase centre.
+std::vector<std::string> PhaseCentreNote(std::optional<float> fromMouthMm);

@@ -78,8 +78,8 @@ bool PyramidalHornDrawing(const PyramidalHornResults& horn, Drawing* drawing) {
     drawing->notes.push_back("edges: they are cut 2t wider, their fold lines");
     drawing->notes.push_back("on the broad walls' outer faces.");
   }
-  for (const std::string& line : PhaseCentreNote(PyramidalPageFeed(horn)))
-    drawing->notes.push_back(line);
+  const std::optional<float> phaseCentre = PhaseCentreFromMouthMm(PyramidalPageFeed(horn));
+  for (const std::string& line : PhaseCentreNote(phaseCentre)) drawing->notes.push_back(line);
 
   for (int i = 0; i < 2; ++i) {
     drawing->parts.push_back(

@@ -68,8 +68,8 @@ bool W2imuDrawing(const W2imuResults& horn, Drawing* drawing) {
                         AngleLine("Step sector angle", developed)};
   drawing->notes = {"The top edge of section A's wrap is the end cap's",
                     "end; the cross marks the probe's hole.", SheetNote(sheet)};
-  for (const std::string& line : PhaseCentreNote(W2imuPageFeed(horn)))
-    drawing->notes.push_back(line);
+  const std::optional<float> phaseCentre = PhaseCentreFromMouthMm(W2imuPageFeed(horn));
+  for (const std::string& line : PhaseCentreNote(phaseCentre)) drawing->notes.push_back(line);
 
   Part sectionA = Wrap("Section A wrap", "Diameter A", diameterA, "Length A", lengthA, tab, sheet);
   const float probeX = MidCircumference(diameterA, sheet) / 2;

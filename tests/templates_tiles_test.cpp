@@ -255,3 +255,53 @@ TEST(TemplateTiles, EveryPrintedTileHasSomeOfItsPart) {
 }
 
 }  // namespace
+
+// The Vee gauge's angle is written at the apex it measures, on the tile that prints the apex,
+// however long the panels make the gauge (the 45 degree long design's gauge is 2.8 m long).
+// Its centre stands no further from the apex than half its own width (about 12 mm for
+// "A = 45.0 deg" in 3.5 mm capitals) and a few millimetres of clearance: 25 mm.
+TEST(TemplateTiles, TheVeeAngleIsLabelledAtTheApex) {
+  constexpr float Nearest = 25;  // mm
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    const char* angle;
+  } cases[] = {{"90 degrees short", {"8"}, "A = 90.0 deg"},
+               {"45 degrees short", {"8", "F7"}, "A = 45.0 deg"},
+               {"45 degrees long", {"8", "F7", "F8"}, "A = 45.0 deg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunHeadless(c.keys);
+    Drawing drawing;
+    std::string message;
+    ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+    size_t gauge = drawing.parts.size();
+    for (size_t i = 0; i < drawing.parts.size(); ++i) {
+      if (drawing.parts[i].name.rfind("Vee gauge", 0) == 0) gauge = i;
+    }
+    ASSERT_LT(gauge, drawing.parts.size());
+    const PagePlan plan = PlanPages(drawing, Paper::A4);
+    const TiledPart* tiled = nullptr;
+    for (const TiledPart& t : plan.tiled) {
+      if (t.part == gauge) tiled = &t;
+    }
+    // The apex is the gauge's (0, 0).
+    bool found = false;
+    if (tiled == nullptr) {
+      for (const Label& label : PartLabels(drawing.parts[gauge])) {
+        if (label.text != c.angle) continue;
+        found = true;
+        EXPECT_LT(std::hypot(label.centre.x, label.centre.y), Nearest);
+      }
+    } else {
+      for (const TileLabel& label : tiled->labels) {
+        if (label.label.text != c.angle) continue;
+        found = true;
+        EXPECT_LT(std::hypot(label.label.centre.x, label.label.centre.y), Nearest);
+        const Box tile = plan.TileBox(*tiled, label.tile.row, label.tile.column);
+        EXPECT_TRUE(tile.left <= 0 && tile.right >= 0 && tile.top <= 0 && tile.bottom >= 0);
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+}
