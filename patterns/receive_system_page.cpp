@@ -13,6 +13,7 @@
 #include "calculators/noisefigure.h"
 #include "calculators/offset_dish.h"
 #include "patterns/aperture_reports.h"
+#include "patterns/pattern_json.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ std::string ReceiveSystemJson(const ReceiveSystemStation& s) {
                           {"mesh", s.meshUsed ? Json(3) : Json(nullptr)},
                           {"receiver_temperature", 9}};
   Json j;
+  j["format_version"] = PatternFileFormatVersion;
   j["calculator"] = "receive system";
   j["frequency_ghz"] = To(in.frequencyGhz, 6);
   j["inputs"] = inputs;

@@ -64,7 +64,10 @@ struct Table {
 };
 
 struct Drawing {
-  float sheetMm = 0;                    // the sheet's thickness the rolled parts are developed for
+  float sheetMm = 0;  // the sheet's thickness the rolled parts are developed for
+  // How the program is told another thickness, where it can be: the desktop programs'
+  // option; empty in the browser, which has none.
+  std::string sheetSetting;
   std::string title;                    // "Conical horn 10.000 GHz 20.00 dBi"
   std::vector<std::string> inputs;      // "Design frequency = 10.000 GHz", ...
   std::vector<std::string> dimensions;  // "S2 = 197.0 mm", one to a line: inside sizes

@@ -98,7 +98,9 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
   lines.push_back("Dimensions (inside sizes of the finished part):");
   for (const std::string& s : drawing.dimensions) lines.push_back("  " + s);
   lines.push_back("  " + LengthLine("Sheet thickness", drawing.sheetMm) +
-                  (drawing.sheetMm > 0 ? "" : " (--sheet-thickness)"));
+                  (drawing.sheetMm > 0 || drawing.sheetSetting.empty()
+                       ? ""
+                       : " (" + drawing.sheetSetting + ")"));
   if (!drawing.developed.empty()) {
     lines.push_back("");
     lines.push_back("Cut sizes (developed for the sheet):");

@@ -29,6 +29,7 @@ double Number(const Json& j, const char* member) { return j.at(member).get<doubl
 TEST(ReceiveScreen, ValuesFlowFromTheDishTheMeshAndTheReceiverPages) {
   const Json base = StationAfter({"9", "F4"});
   EXPECT_EQ(base["calculator"], "receive system");
+  EXPECT_EQ(base["format_version"], 1);
   EXPECT_NEAR(Number(base, "receiver_temperature_k"), 200.0 / 9, 0.001);
   EXPECT_TRUE(base["mesh"].is_null());
   EXPECT_TRUE(base["inputs"]["from_pages"]["mesh"].is_null());

@@ -8,6 +8,7 @@
 
 #include "shell/page_snapshot.h"
 #include "templates/sheet.h"
+#include "templates/sheet_lists.h"
 #include "templates/template.h"
 #include "tests/support/template_run.h"
 
@@ -186,3 +187,19 @@ TEST(TemplateSheets, TitlesEndInsideTheRightMargin) {
 }
 
 }  // namespace
+
+// The sheet names the way to set another thickness only where the program has one: the
+// desktop programs' option, not the browser.
+TEST(TemplateLists, TheThicknessSettingIsNamedWhereThereIsOne) {
+  Drawing drawing;
+  const auto thicknessLine = [&] {
+    for (const std::string& line : ListLines(drawing, "2011-07-07", nullptr))
+      if (line.find("Sheet thickness") != std::string::npos) return line;
+    return std::string();
+  };
+  EXPECT_EQ(thicknessLine().find("--"), std::string::npos) << thicknessLine();
+  drawing.sheetSetting = "--sheet-thickness";
+  EXPECT_NE(thicknessLine().find("(--sheet-thickness)"), std::string::npos) << thicknessLine();
+  drawing.sheetMm = 0.5f;
+  EXPECT_EQ(thicknessLine().find("--"), std::string::npos) << thicknessLine();
+}

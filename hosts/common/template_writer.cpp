@@ -20,6 +20,7 @@ bool MakeFiles(const TemplateOptions& options, const PcDateTime& date, TemplateF
                std::string* message) {
   Drawing drawing;
   if (CurrentTemplate(&drawing, message, options.sheetMm) != TemplateStatus::Made) return false;
+  drawing.sheetSetting = "--sheet-thickness";
   if (!RenderTemplateFiles(drawing, TemplateDateText(date), TemplateTimeText(date), options.paper,
                            files)) {
     *message = "no template: the drawing could not be rendered";
