@@ -3,6 +3,7 @@
 // diameter with the conductor's path on it, and the reflector (ground plane).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calc/maths.h"
 #include "calculators/helical.h"
@@ -67,6 +68,7 @@ bool HelixDrawing(const HelicalResults& helix, Drawing* drawing) {
   former.shapes.push_back(Line{{0, length}, {circumference, length}, Stroke::Mark});
   const float numberSize = std::clamp(pitch / 3, 1.0f, 3.5f);
   const int wholeTurns = static_cast<int>(std::ceil(turns));
+  std::vector<Line> path;  // the conductor's centre line, turn by turn from A
   for (int k = 0; k < wholeTurns; ++k) {
     const Ext y0 = static_cast<Ext>(length) - static_cast<Ext>(pitch) * k;
     const Ext share =
@@ -74,9 +76,10 @@ bool HelixDrawing(const HelicalResults& helix, Drawing* drawing) {
     const Ext rise = circumference * share;
     const float start = right ? 0 : circumference;
     const float end = static_cast<float>(right ? rise : circumference - rise);
-    former.shapes.push_back(Line{{start, static_cast<float>(y0)},
-                                 {end, static_cast<float>(y0 - pitch * share)},
-                                 Stroke::Mark});
+    path.push_back(Line{{start, static_cast<float>(y0)},
+                        {end, static_cast<float>(y0 - pitch * share)},
+                        Stroke::Mark});
+    former.shapes.push_back(path.back());
     // The turn's number where it starts, inside the edge.
     former.shapes.push_back(Text{
         {right ? 1 : circumference - 1, static_cast<float>(y0 - pitch * 0.5L + numberSize / 2)},
@@ -104,6 +107,17 @@ bool HelixDrawing(const HelicalResults& helix, Drawing* drawing) {
       Dimension{{circumference, 0}, {0, 0}, -3, LengthLine("pi x inside diameter", circumference)});
   AddDimension(&former, Dimension{{0, 0}, {0, length}, -3, LengthLine("Length A to B", length)});
   drawing->parts.push_back(former);
+
+  // The wire, not cut from the sheet: its first turn from A as the former's marks lay it,
+  // for its hand and pitch, with the whole conductor's developed length.
+  Part wire{"Helix conductor: turn 1 of " + Fixed(turns, 2) + ", " + hand, {}};
+  wire.reference = true;
+  const Line first = path.front();
+  wire.shapes.push_back(
+      Line{{first.a.x, first.a.y - length}, {first.b.x, first.b.y - length}, Stroke::Mark});
+  AddLabel(&wire, {circumference / 2, std::min(first.a.y, first.b.y) - length - 2 - noteSize},
+           LengthLine("Developed length", conductorLength), noteSize, circumference / 2);
+  drawing->parts.push_back(wire);
 
   Part reflector{"Reflector (ground plane)", {}};
   AddDisc(&reflector, plane);

@@ -31,6 +31,22 @@ int NumberPagesByPart(size_t parts, std::vector<PlacedPart>* placed) {
   return pages;
 }
 
+// A part not cut from the sheet (a wire, a rod) is built to its listed size: it is printed
+// where it shares a page with a cut part, but is given no page of its own. The pages left
+// are numbered on without a gap.
+void DropPagesOfReferencesOnly(const Drawing& drawing, std::vector<PlacedPart>* placed) {
+  int pages = 1;
+  for (const PlacedPart& p : *placed) pages = std::max(pages, p.page + 1);
+  std::vector<bool> cut(static_cast<size_t>(pages), false);
+  for (const PlacedPart& p : *placed)
+    if (!drawing.parts[p.part].reference) cut[static_cast<size_t>(p.page)] = true;
+  std::erase_if(*placed, [&](const PlacedPart& p) { return !cut[static_cast<size_t>(p.page)]; });
+  std::vector<int> renumbered(static_cast<size_t>(pages), 0);
+  for (int page = 1, next = 1; page < pages; ++page)
+    if (cut[static_cast<size_t>(page)]) renumbered[static_cast<size_t>(page)] = next++;
+  for (PlacedPart& p : *placed) p.page = renumbered[static_cast<size_t>(p.page)];
+}
+
 }  // namespace
 
 PaperSize PaperMm(Paper paper) {
@@ -52,6 +68,7 @@ PagePlan PlanPages(const Drawing& drawing, Paper paper) {
   // The first page holds the lists and the map; the whole parts follow, then the tiles (so
   // whether every part went onto one page does not matter here: those left are tiled below).
   (void)PackWhole(drawing, plan.area, plan.area, false, 1, &plan.placed);
+  DropPagesOfReferencesOnly(drawing, &plan.placed);
   int pages = NumberPagesByPart(drawing.parts.size(), &plan.placed);
   for (size_t i = 0; i < drawing.parts.size(); ++i) {
     const bool placed = std::any_of(plan.placed.begin(), plan.placed.end(),

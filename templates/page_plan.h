@@ -29,7 +29,9 @@ struct TiledPart {
   size_t part = 0;
   Box box;  // the part's own
   int rows = 0, columns = 0;
-  bool byDimensions = false;      // a plain rectangle: no tile printed, its sides listed
+  // A plain rectangle, its sides listed, or a part not cut from the sheet, built to the
+  // sizes listed: no tile printed.
+  bool byDimensions = false;
   float sideA = 0, sideB = 0;     // mm, of that rectangle
   std::vector<TilePage> tiles;    // the printed ones, row by row
   std::vector<TileLabel> labels;  // where each label is printed (none when only the map is)

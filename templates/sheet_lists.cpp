@@ -116,7 +116,8 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
         if (p.part == i) where = ", page " + std::to_string(p.page + 1);
       }
       for (const TiledPart& t : plan->tiled) {
-        if (t.part == i && t.byDimensions) where = ", by its sides, no page";
+        if (t.part == i && t.byDimensions)
+          where = drawing.parts[i].reference ? ", no page" : ", by its sides, no page";
         if (t.part == i && !t.tiles.empty()) {
           where = ", tiles: pages " + std::to_string(t.tiles.front().page + 1) + " to " +
                   std::to_string(t.tiles.back().page + 1);
@@ -139,6 +140,10 @@ std::vector<std::string> ListLines(const Drawing& drawing, const std::string& da
     bool tiles = false;
     for (const TiledPart& t : plan->tiled) {
       const std::string part = "Part " + std::to_string(t.part + 1);
+      if (t.byDimensions && drawing.parts[t.part].reference) {
+        lines.push_back(part + ": not cut, no page: made to the sizes listed;");
+        continue;
+      }
       if (t.byDimensions) {
         lines.push_back(part + ": a rectangle " + Fixed(t.sideA, 1) + " x " + Fixed(t.sideB, 1) +
                         " mm, square corners;");

@@ -164,6 +164,12 @@ TiledPart TilePart(const Drawing& drawing, size_t index, const PagePlan& plan) {
       std::max(1, static_cast<int>(std::ceil((tiled.box.Width() - TileOverlap) / plan.StepX())));
   tiled.rows =
       std::max(1, static_cast<int>(std::ceil((tiled.box.Height() - TileOverlap) / plan.StepY())));
+  // A part not cut from the sheet (a wire, a rod) larger than a page is built to its listed
+  // size: tiles of it would only repeat what the cut parts' marks show.
+  if (part.reference) {
+    tiled.byDimensions = true;
+    return tiled;
+  }
   if (PlainRectangle(part)) {
     const std::vector<Point> p = CutContours(part)[0].points;
     tiled.byDimensions = true;

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "calculators/helical.h"
 #include "shell/page_snapshot.h"
 #include "templates/dxf/dxf_file.h"
 #include "templates/sheet.h"
@@ -60,6 +61,7 @@ class Reader : public DL_CreationAdapter {
   std::set<std::string> layers;
   std::vector<std::string> words;
   std::vector<ReadPolyline> polylines;
+  std::map<std::string, std::vector<DL_LineData>> lineEnds;
 
   void setVariableInt(const std::string& key, int value, int) override {
     if (key == "$INSUNITS") units = value;
@@ -67,6 +69,7 @@ class Reader : public DL_CreationAdapter {
   void addLayer(const DL_LayerData& data) override { layers.insert(data.name); }
   void addLine(const DL_LineData& d) override {
     ++lines[attributes.getLayer()];
+    lineEnds[attributes.getLayer()].push_back(d);
     Here().Add(d.x1, d.y1);
     Here().Add(d.x2, d.y2);
   }
@@ -287,6 +290,47 @@ TEST(TemplateDxf, EachPartIsOneClosedOutlineAndDimensionsAreOnTheirOwnLayer) {
     EXPECT_EQ(
         static_cast<size_t>(reader.lines.count("REFERENCE") ? reader.lines.at("REFERENCE") : 0),
         referenceLines);
+  }
+}
+
+// The helix's conductor is a wire, not cut from the sheet: the DXF holds its first turn from
+// A on REFERENCE as the former's marks lay it, one circumference (pi x inside diameter)
+// across and one turn spacing up, rising to the right for a right-hand helix and to the left
+// for a left-hand one (the file's y grows upwards, as A to B does), named with its developed
+// length; CUT holds the former's and the reflector's outlines and nothing of the wire.
+TEST(TemplateDxf, TheHelixConductorIsAReferencePartNotACut) {
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right-hand" : "left-hand");
+    RunHeadless(right ? std::vector<std::string>{"6"} : std::vector<std::string>{"6", "H"});
+    const HelicalResults& helix = LastHelicalResults();
+    ASSERT_EQ(helix.rightHanded, right);
+    Drawing drawing;
+    std::string message;
+    ASSERT_EQ(CurrentTemplate(&drawing, &message), TemplateStatus::Made) << message;
+    const Reader reader = ReadBack(drawing, "2011-07-07");
+    ASSERT_EQ(reader.lineEnds.count("REFERENCE"), 1u);
+    ASSERT_EQ(reader.lineEnds.at("REFERENCE").size(), 1u);
+    const DL_LineData& turn = reader.lineEnds.at("REFERENCE")[0];
+    const double across = turn.x2 - turn.x1, up = turn.y2 - turn.y1;
+    EXPECT_NEAR(std::fabs(across), Pi * helix.insideDiameterMm, 0.01);
+    EXPECT_NEAR(std::fabs(up), helix.turnSpacingMm, 0.01);
+    EXPECT_EQ(across * up > 0, right);
+    const std::string developed = "Developed length = " + Fixed(helix.conductorLengthMm, 1) + " mm";
+    bool named = false;
+    for (const std::string& word : reader.words) named |= word == developed;
+    EXPECT_TRUE(named) << developed;
+    // The former and the reflector alone are cut; no cut outline runs along the wire.
+    size_t cut = 0;
+    for (const ReadPolyline& p : reader.polylines) {
+      if (p.layer != "CUT") continue;
+      ++cut;
+      for (size_t i = 0; i + 1 < p.vertices.size(); ++i) {
+        const DL_VertexData &a = p.vertices[i], &b = p.vertices[i + 1];
+        EXPECT_FALSE(std::fabs(b.x - a.x - across) < 0.01 && std::fabs(b.y - a.y - up) < 0.01);
+      }
+    }
+    EXPECT_EQ(cut, 2u);
+    EXPECT_EQ(reader.lines.count("CUT"), 0u);
   }
 }
 
