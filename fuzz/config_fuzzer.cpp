@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target: any bytes as VELDRAN_.CFG, loaded at start-up; then every page is opened,
 // which recalculates it, and loaded again with Alt+F5 while the page is shown. The load
-// always succeeds, and no page may fault, hang, or show nan, inf or an unreadable cell
-// among its values. Values a hand-edited file brings in may lie outside their limits.
+// succeeds, or says "Disc error" for a file of which no line could be taken; no page may
+// fault, hang, or show nan, inf or an unreadable cell among its values. Values a hand-edited
+// file brings in may lie outside their limits.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -41,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // between two pages shows none.
   run.checked = [](size_t given) { return given % 3 != 0; };
   run.atWait = [](size_t) {
-    if (FileStatus != 1) FuzzFailure("the file did not load: status " + std::to_string(FileStatus));
+    if (FileStatus != FileLoaded && FileStatus != DiscError)
+      FuzzFailure("the load ended neither loaded nor refused: status " +
+                  std::to_string(FileStatus));
   };
   RunFuzzKeys(run);
   return 0;
