@@ -113,6 +113,22 @@ describe('what the page cannot load', () => {
     });
   }
 
+  test('a service worker that cannot be had is named, the program runs on, and Retry keeps the copy', async () => {
+    let missing = true;
+    const server = await h.serve(h.Site, (name) => (missing && name === '/sw.js' ? 404 : 0));
+    const context = await run.browser.newContext();
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('#no-offline', {state: 'visible'});
+    assert.match(await page.textContent('#no-offline-text'), /will not work offline/);
+    await page.waitForFunction(() => window.VeldranPage !== undefined);
+    missing = false;
+    await page.click('#no-offline-retry');
+    await page.waitForSelector('#no-offline', {state: 'hidden'});
+    await context.close();
+    server.close();
+  });
+
   test('without JavaScript the page says what it needs', async () => {
     const context = await run.browser.newContext({javaScriptEnabled: false});
     const page = await context.newPage();

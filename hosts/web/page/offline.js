@@ -11,6 +11,9 @@ const notice = document.getElementById('update');
 const reload = document.getElementById('reload');
 const saveReload = document.getElementById('save-reload');
 const source = document.getElementById('source');
+const noOffline = document.getElementById('no-offline');
+const noOfflineText = document.getElementById('no-offline-text');
+const noOfflineRetry = document.getElementById('no-offline-retry');
 
 function takeOver(worker) {
   navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
@@ -57,7 +60,14 @@ export function keepOffline() {
   window.addEventListener('online', showSourceReach);
   window.addEventListener('offline', showSourceReach);
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  keepCopy();
+}
+
+// The program runs without its offline copy; a copy that could not be kept is named, and
+// Retry asks for it again.
+function keepCopy() {
   navigator.serviceWorker.register('sw.js').then((registration) => {
+    noOffline.hidden = true;
     // The first build a browser keeps needs no notice: nothing ran before it.
     const ready = () => {
       if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
@@ -69,5 +79,10 @@ export function keepOffline() {
         if (worker.state === 'installed') ready();
       });
     });
-  }).catch(() => {});
+  }).catch((error) => {
+    noOfflineText.textContent =
+      `This page will not work offline: its offline copy could not be kept (${error.message}).`;
+    noOffline.hidden = false;
+    noOfflineRetry.onclick = keepCopy;
+  });
 }
