@@ -22,15 +22,8 @@ namespace {
 
 // A run that ends after a few polls; the user presses Ctrl+F4 while it goes on (the request
 // is posted as the window posts it, while the host takes its input in Idle).
-class RunningHost : public FakeHost {
+class RunningHost : public ShortRunHost {
  public:
-  PcHelperResult StartHelper(const PcHelperRequest&) override {
-    return {PcHelperState::Running, "", ""};
-  }
-  PcHelperResult PollHelper() override {
-    if (++polls < 4) return {PcHelperState::Running, "", ""};
-    return {PcHelperState::Finished, "the output", ""};
-  }
   void StopHelper() override { ++stops; }
   void Idle(bool keyWait, uint16_t untilTick) override {
     if (!posted) {
@@ -41,7 +34,7 @@ class RunningHost : public FakeHost {
   }
 
   bool posted = false;
-  int polls = 0, stops = 0;
+  int stops = 0;
   std::vector<std::string> served;
 };
 

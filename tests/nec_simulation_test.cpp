@@ -47,7 +47,7 @@ TEST(NecSimulation, EscStopsARunAndTheKeysBeforeItWaitForThePage) {
   const auto before = std::make_unique<VgaState>(Vga);
 
   const Expected<std::string> output =
-      SimulateDeck("the deck", {"part 1", "part 2"}, "veldran_helix.nec");
+      SimulateDeck("the deck", {"first sweep deck", "second sweep deck"}, "veldran_helix.nec");
   EXPECT_TRUE(output.IsFailed());
   EXPECT_EQ(output.Message(), "Simulation stopped");
   EXPECT_EQ(host.stops, 1);
@@ -55,7 +55,8 @@ TEST(NecSimulation, EscStopsARunAndTheKeysBeforeItWaitForThePage) {
   EXPECT_EQ(host.started.program, "nec2c");
   EXPECT_EQ(host.started.inputText, "the deck");
   EXPECT_EQ(host.started.offeredName, "veldran_helix.nec");
-  EXPECT_EQ(host.started.partTexts, (std::vector<std::string>{"part 1", "part 2"}));
+  EXPECT_EQ(host.started.partTexts,
+            (std::vector<std::string>{"first sweep deck", "second sweep deck"}));
   EXPECT_EQ(std::memcmp(Vga.planes, before->planes, sizeof Vga.planes), 0);
   for (char typed : {'1', '2'}) {
     uint16_t key = 0;
@@ -65,19 +66,6 @@ TEST(NecSimulation, EscStopsARunAndTheKeysBeforeItWaitForThePage) {
   uint16_t key;
   EXPECT_FALSE(BiosKeyWaiting(&key)) << "Esc itself is not left for the page";
 }
-
-// A run that ends after a few polls with an output.
-class ShortRunHost : public FakeHost {
- public:
-  PcHelperResult StartHelper(const PcHelperRequest&) override {
-    return {PcHelperState::Running, "", ""};
-  }
-  PcHelperResult PollHelper() override {
-    if (++polls < 4) return {PcHelperState::Running, "", ""};
-    return {PcHelperState::Finished, "the output", ""};
-  }
-  int polls = 0;
-};
 
 TEST(NecSimulation, AKeyTypedDuringARunTakesEffectAfterIt) {
   ShortRunHost host;

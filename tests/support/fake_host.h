@@ -25,3 +25,16 @@ class FakeHost : public PcHost {
   std::vector<std::string> speaker;  // "on DIVISOR" / "off"
   std::vector<uint8_t> modeChanges;
 };
+
+// A helper run that ends after a few polls with an output.
+class ShortRunHost : public FakeHost {
+ public:
+  PcHelperResult StartHelper(const PcHelperRequest&) override {
+    return {PcHelperState::Running, "", ""};
+  }
+  PcHelperResult PollHelper() override {
+    if (++polls < 4) return {PcHelperState::Running, "", ""};
+    return {PcHelperState::Finished, "the output", ""};
+  }
+  int polls = 0;
+};
